@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Corvella Desktop and runs every test (installs missing Debian packages first).
+# One test: ./test.sh -R model/tst_selection_list
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/prepare.sh
+corvella_build
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
