@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// Free bytes on the volume that holds `path` or, when it does not exist yet, its nearest existing
+// ancestor. Asks the host over the system channel first and falls back to "df -Pk". None when the
+// free space cannot be determined (no such folder, no answer, unexpected df output). Throws
+// std::filesystem::filesystem_error ("Exists failed") when the existence test itself fails.
+QCoro::Task<std::optional<qint64>> availableBytes(QString path);
+
+// Asks the host to close the main window. A host without the method, or one that answers with an
+// error, is ignored.
+QCoro::Task<void> closeWindow();
