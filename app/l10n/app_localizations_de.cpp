@@ -1,0 +1,584 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_de.h"
+
+AppLocalizationsDe::AppLocalizationsDe(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsDe::brandSubtitle() const {
+    return QStringLiteral("Desktop · Auswahl übernehmen");
+}
+
+QString AppLocalizationsDe::cancel() const {
+    return QStringLiteral("Abbrechen");
+}
+
+QString AppLocalizationsDe::checkAgain() const {
+    return QStringLiteral("Erneut prüfen");
+}
+
+QString AppLocalizationsDe::choose() const {
+    return QStringLiteral("Wählen");
+}
+
+QString AppLocalizationsDe::chooseCardPlaceholder() const {
+    return QStringLiteral("Karte oder Ordner wählen …");
+}
+
+QString AppLocalizationsDe::chooseTargetPlaceholder() const {
+    return QStringLiteral("Zielordner wählen …");
+}
+
+QString AppLocalizationsDe::clear() const {
+    return QStringLiteral("Leeren");
+}
+
+QString AppLocalizationsDe::columnAuthor() const {
+    return QStringLiteral("Autor");
+}
+
+QString AppLocalizationsDe::columnCaptured() const {
+    return QStringLiteral("Aufnahme");
+}
+
+QString AppLocalizationsDe::columnComment() const {
+    return QStringLiteral("Bemerkung");
+}
+
+QString AppLocalizationsDe::columnFile() const {
+    return QStringLiteral("Datei");
+}
+
+QString AppLocalizationsDe::columnStars() const {
+    return QStringLiteral("Sterne");
+}
+
+QString AppLocalizationsDe::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Kopiere … ") + percent;
+}
+
+QString AppLocalizationsDe::copyModeAuto() const {
+    return QStringLiteral("Auto (Prio RAW)");
+}
+
+QString AppLocalizationsDe::copyModeAutoHint() const {
+    return QStringLiteral("RAW, wenn vorhanden – sonst JPG");
+}
+
+QString AppLocalizationsDe::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsDe::copyModeBothHint() const {
+    return QStringLiteral("RAW und JPG desselben Fotos");
+}
+
+QString AppLocalizationsDe::copyModeImageOnly() const {
+    return QStringLiteral("Nur JPG");
+}
+
+QString AppLocalizationsDe::copyModeImageOnlyHint() const {
+    return QStringLiteral("Nur JPG bzw. HEIF");
+}
+
+QString AppLocalizationsDe::copyModeRawOnly() const {
+    return QStringLiteral("Nur RAW");
+}
+
+QString AppLocalizationsDe::copyModeRawOnlyHint() const {
+    return QStringLiteral("Nur die RAW-Datei jedes Fotos");
+}
+
+QString AppLocalizationsDe::copyModeTitle() const {
+    return QStringLiteral("Kopiermodus");
+}
+
+QString AppLocalizationsDe::editComment() const {
+    return QStringLiteral("Bemerkung bearbeiten");
+}
+
+QString AppLocalizationsDe::editCommentTooltip() const {
+    return QStringLiteral("Doppelklick auf eine Bemerkung, um sie zu korrigieren");
+}
+
+QString AppLocalizationsDe::emptyFormats() const {
+    return QStringLiteral("TXT, CSV oder JSON aus Corvella");
+}
+
+QString AppLocalizationsDe::emptyHint() const {
+    return QStringLiteral("Liste hierher ziehen oder klicken, um sie zu öffnen.");
+}
+
+QString AppLocalizationsDe::emptyTitle() const {
+    return QStringLiteral("Noch keine Auswahlliste geladen");
+}
+
+QString AppLocalizationsDe::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Eintrag");
+    return QString::number(count) + QStringLiteral(" Einträge");
+}
+
+QString AppLocalizationsDe::errorDropNotAList() const {
+    return QStringLiteral("Nur Auswahllisten (TXT, CSV, JSON) lassen sich hineinziehen.");
+}
+
+QString AppLocalizationsDe::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("Die Liste lässt sich nicht lesen (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsDe::errorNoRowsRecognized() const {
+    return QStringLiteral("Keine Zeilen erkannt – das ist keine Auswahlliste von Corvella.");
+}
+
+QString AppLocalizationsDe::errorNotASelectionList() const {
+    return QStringLiteral("Die JSON-Datei ist keine Auswahlliste von Corvella.");
+}
+
+QString AppLocalizationsDe::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Fehlercode ") + QString::number(code);
+}
+
+QString AppLocalizationsDe::exifToolMissing() const {
+    return QStringLiteral("ExifTool fehlt – Sterne und Bemerkung werden nicht geschrieben.");
+}
+
+QString AppLocalizationsDe::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" bereit");
+}
+
+QString AppLocalizationsDe::exifToolSearching() const {
+    return QStringLiteral("ExifTool wird gesucht …");
+}
+
+QString AppLocalizationsDe::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("keine Antwort nach ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsDe::importButton() const {
+    return QStringLiteral("Importieren");
+}
+
+QString AppLocalizationsDe::listFormatText() const {
+    return QStringLiteral("Textliste");
+}
+
+QString AppLocalizationsDe::listTitle() const {
+    return QStringLiteral("Auswahlliste");
+}
+
+QString AppLocalizationsDe::listTypeLabel() const {
+    return QStringLiteral("Auswahllisten");
+}
+
+QString AppLocalizationsDe::logCancelledDuringSearch() const {
+    return QStringLiteral("Abgebrochen – noch nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Abgebrochen: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsDe::logCardEmpty() const {
+    return QStringLiteral("Auf der Karte wurden keine Dateien gefunden.");
+}
+
+QString AppLocalizationsDe::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("Speicherkarte nicht gefunden: ") + folder;
+}
+
+QString AppLocalizationsDe::logChooseCardFirst() const {
+    return QStringLiteral("Bitte zuerst die Speicherkarte wählen.");
+}
+
+QString AppLocalizationsDe::logChooseTargetFirst() const {
+    return QStringLiteral("Bitte zuerst den Zielordner wählen.");
+}
+
+QString AppLocalizationsDe::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Bemerkung geändert: ") + file;
+}
+
+QString AppLocalizationsDe::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und 1 gleichnamige Datei)");
+    return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und ") + QString::number(count) +
+           QStringLiteral(" gleichnamige Dateien)");
+}
+
+QString AppLocalizationsDe::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Datei (") + size + QStringLiteral(") nach ") + folder;
+    return QString::number(count) + QStringLiteral(" Dateien (") + size + QStringLiteral(") nach ") + folder;
+}
+
+QString AppLocalizationsDe::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason;
+}
+
+QString AppLocalizationsDe::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason + QStringLiteral(" – Datei ohne Metadaten kopiert");
+}
+
+QString AppLocalizationsDe::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" gefunden");
+}
+
+QString AppLocalizationsDe::logExifToolMissing() const {
+    return QStringLiteral("ExifTool nicht gefunden – Dateien werden ohne Sterne und Bemerkung kopiert.");
+}
+
+QString AppLocalizationsDe::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Datei gefunden.");
+    return QString::number(count) + QStringLiteral(" Dateien gefunden.");
+}
+
+QString AppLocalizationsDe::logFinished(const QString &summary) const {
+    return QStringLiteral("Fertig: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsDe::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Import ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsDe::logListCleared() const {
+    return QStringLiteral("Auswahlliste geleert.");
+}
+
+QString AppLocalizationsDe::logListKept() const {
+    return QStringLiteral("Neue Liste nicht geladen – die korrigierten Bemerkungen bleiben.");
+}
+
+QString AppLocalizationsDe::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Geladen: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsDe::logNewerListFormat() const {
+    return QStringLiteral("Die Liste stammt aus einer neueren Version von Corvella. Falls etwas fehlt, "
+                          "Corvella Desktop aktualisieren.");
+}
+
+QString AppLocalizationsDe::logNoList() const {
+    return QStringLiteral("Keine Auswahlliste geladen.");
+}
+
+QString AppLocalizationsDe::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Zu wenig Platz im Zielordner: ") + needed +
+           QStringLiteral(" nötig (mit Reserve), ") + available + QStringLiteral(" frei – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logNothingToCopy() const {
+    return QStringLiteral("Keine passenden Dateien – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logReady() const {
+    return QStringLiteral("Bereit. Auswahlliste öffnen oder ins Fenster ziehen.");
+}
+
+QString AppLocalizationsDe::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Entfernt: ") + file;
+}
+
+QString AppLocalizationsDe::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Entfernt: 1 Zeile");
+    return QStringLiteral("Entfernt: ") + QString::number(count) + QStringLiteral(" Zeilen");
+}
+
+QString AppLocalizationsDe::logRenamed(const QString &name) const {
+    return QStringLiteral("Name schon vergeben – gespeichert als ") + name;
+}
+
+QString AppLocalizationsDe::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Im Zielordner liegt schon eine andere Datei ") + name +
+           QStringLiteral(" – gespeichert als ") + savedAs;
+}
+
+QString AppLocalizationsDe::logReplaced(const QString &name) const {
+    return QStringLiteral("Frühere Kopie ersetzt: ") + name;
+}
+
+QString AppLocalizationsDe::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Zeile erkannt.");
+    return QString::number(count) + QStringLiteral(" Zeilen erkannt.");
+}
+
+QString AppLocalizationsDe::logSearchingCard() const {
+    return QStringLiteral("Durchsuche die Karte …");
+}
+
+QString AppLocalizationsDe::logSearchingCardRecursive() const {
+    return QStringLiteral("Durchsuche die Karte samt Unterordnern …");
+}
+
+QString AppLocalizationsDe::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Oben nichts gefunden, aber 1 Unterordner – durchsuche ihn mit.");
+    return QStringLiteral("Oben nichts gefunden, aber ") + QString::number(count) +
+           QStringLiteral(" Unterordner – durchsuche sie mit.");
+}
+
+QString AppLocalizationsDe::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("XMP-Begleitdatei nicht geschrieben: ") + reason;
+}
+
+QString AppLocalizationsDe::logSidecarKept(const QString &name) const {
+    return QStringLiteral("Im Zielordner liegt schon eine andere ") + name +
+           QStringLiteral(" – nicht verändert, keine XMP-Begleitdatei geschrieben");
+}
+
+QString AppLocalizationsDe::logSkippedSourceFolder(const QString &file) const {
+    return file +
+           QStringLiteral(": liegt schon im Zielordner – übersprungen, das Original bleibt unberührt.");
+}
+
+QString AppLocalizationsDe::logSourceInTarget() const {
+    return QStringLiteral(
+        "Die Speicherkarte liegt im Zielordner. Bitte einen anderen Zielordner wählen – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logTargetIsSource() const {
+    return QStringLiteral("Der Zielordner ist die Speicherkarte selbst oder liegt darauf. Bitte einen "
+                          "Zielordner ausserhalb der Karte wählen – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("In den Zielordner kann nicht geschrieben werden: ") + folder +
+           QStringLiteral(" – bitte Zugriffsrechte prüfen oder einen anderen Ordner wählen.");
+}
+
+QString AppLocalizationsDe::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("Zielordner nicht erreichbar: ") + folder +
+           QStringLiteral(" – ist das Laufwerk angeschlossen?");
+}
+
+QString AppLocalizationsDe::logTitle() const {
+    return QStringLiteral("Protokoll");
+}
+
+QString AppLocalizationsDe::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Unerwarteter Fehler: ") + error;
+}
+
+QString AppLocalizationsDe::logWithoutMetadata() const {
+    return QStringLiteral("(ohne Metadaten)");
+}
+
+QString AppLocalizationsDe::memoryCard() const {
+    return QStringLiteral("Speicherkarte");
+}
+
+QString AppLocalizationsDe::menuChooseCard() const {
+    return QStringLiteral("Speicherkarte wählen …");
+}
+
+QString AppLocalizationsDe::menuChooseTarget() const {
+    return QStringLiteral("Zielordner wählen …");
+}
+
+QString AppLocalizationsDe::menuClearList() const {
+    return QStringLiteral("Liste leeren");
+}
+
+QString AppLocalizationsDe::menuCloseWindow() const {
+    return QStringLiteral("Fenster schliessen");
+}
+
+QString AppLocalizationsDe::menuCopy() const {
+    return QStringLiteral("Kopieren");
+}
+
+QString AppLocalizationsDe::menuCut() const {
+    return QStringLiteral("Ausschneiden");
+}
+
+QString AppLocalizationsDe::menuEdit() const {
+    return QStringLiteral("Bearbeiten");
+}
+
+QString AppLocalizationsDe::menuFile() const {
+    return QStringLiteral("Ablage");
+}
+
+QString AppLocalizationsDe::menuOpenList() const {
+    return QStringLiteral("Auswahlliste öffnen …");
+}
+
+QString AppLocalizationsDe::menuPaste() const {
+    return QStringLiteral("Einsetzen");
+}
+
+QString AppLocalizationsDe::menuRedo() const {
+    return QStringLiteral("Wiederholen");
+}
+
+QString AppLocalizationsDe::menuRemoveSelection() const {
+    return QStringLiteral("Auswahl entfernen");
+}
+
+QString AppLocalizationsDe::menuSelectAll() const {
+    return QStringLiteral("Alles auswählen");
+}
+
+QString AppLocalizationsDe::menuStartImport() const {
+    return QStringLiteral("Import starten");
+}
+
+QString AppLocalizationsDe::menuUndo() const {
+    return QStringLiteral("Widerrufen");
+}
+
+QString AppLocalizationsDe::menuWindow() const {
+    return QStringLiteral("Fenster");
+}
+
+QString AppLocalizationsDe::open() const {
+    return QStringLiteral("Öffnen");
+}
+
+QString AppLocalizationsDe::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Auswahlliste öffnen (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsDe::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral(": ") + QString::number(count) +
+           QStringLiteral("× vorhanden – gewählt aus ") + folder + QStringLiteral(" (") + reason +
+           QStringLiteral(")");
+}
+
+QString AppLocalizationsDe::planClockOffset(const QString &offset) const {
+    return QStringLiteral("Die Dateien auf der Karte weichen um ") + offset +
+           QStringLiteral(
+               " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
+}
+
+QString AppLocalizationsDe::planMissing(const QString &file) const {
+    return QStringLiteral("Fehlt: ") + file;
+}
+
+QString AppLocalizationsDe::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral(": kein passendes Format für «") + mode + QStringLiteral("» (vorhanden: ") +
+           available + QStringLiteral(")");
+}
+
+QString AppLocalizationsDe::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Fehlt: ") + file +
+           QStringLiteral(" – auf der Karte liegt nur die gleichnamige Aufnahme von ") + time;
+}
+
+QString AppLocalizationsDe::planReasonCaptureTime() const {
+    return QStringLiteral("passt zur Aufnahmezeit");
+}
+
+QString AppLocalizationsDe::planReasonNewest() const {
+    return QStringLiteral("neueste Datei");
+}
+
+QString AppLocalizationsDe::planTimesUnreliable() const {
+    return QStringLiteral("Die Zeiten der Dateien passen nicht zu den Aufnahmezeiten der Liste (umkopiert?) "
+                          "– zugeordnet wird nach dem Namen.");
+}
+
+QString AppLocalizationsDe::ratingNone() const {
+    return QStringLiteral("0 (ohne)");
+}
+
+QString AppLocalizationsDe::ratingTitle() const {
+    return QStringLiteral("Bewertung");
+}
+
+QString AppLocalizationsDe::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Zeile entfernen");
+    return QString::number(count) + QStringLiteral(" Zeilen entfernen");
+}
+
+QString AppLocalizationsDe::removeRowTooltip() const {
+    return QStringLiteral("Zeile aus der Auswahlliste entfernen");
+}
+
+QString AppLocalizationsDe::replaceListConfirm() const {
+    return QStringLiteral("Ersetzen");
+}
+
+QString AppLocalizationsDe::replaceListMessage() const {
+    return QStringLiteral("In der aktuellen Auswahlliste sind Bemerkungen korrigiert. Diese Korrekturen "
+                          "gehen verloren, wenn du die neue Liste lädst.");
+}
+
+QString AppLocalizationsDe::replaceListTitle() const {
+    return QStringLiteral("Liste ersetzen?");
+}
+
+QString AppLocalizationsDe::searchSubfolders() const {
+    return QStringLiteral("Unterordner durchsuchen");
+}
+
+QString AppLocalizationsDe::searchSubfoldersTooltip() const {
+    return QStringLiteral("Speicherkarten legen Fotos in Unterordnern ab, etwa DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsDe::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral(" GB");
+}
+
+QString AppLocalizationsDe::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral(" KB");
+}
+
+QString AppLocalizationsDe::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral(" MB");
+}
+
+QString AppLocalizationsDe::stillNeeded(const QString &items) const {
+    return QStringLiteral("Noch nötig: ") + items;
+}
+
+QString AppLocalizationsDe::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Datei kopiert");
+    return QString::number(count) + QStringLiteral(" Dateien kopiert");
+}
+
+QString AppLocalizationsDe::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" mit Fehler");
+}
+
+QString AppLocalizationsDe::summaryFiltered(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" durch Bewertungsfilter übersprungen");
+}
+
+QString AppLocalizationsDe::summaryMissing(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" nicht gefunden");
+}
+
+QString AppLocalizationsDe::summaryNotCopied(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" nicht kopiert");
+}
+
+QString AppLocalizationsDe::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 XMP-Begleitdatei");
+    return QString::number(count) + QStringLiteral(" XMP-Begleitdateien");
+}
+
+QString AppLocalizationsDe::targetFolder() const {
+    return QStringLiteral("Zielordner");
+}
+
+QString AppLocalizationsDe::writeSidecars() const {
+    return QStringLiteral("Zusätzlich XMP-Begleitdateien schreiben");
+}
+
+QString AppLocalizationsDe::writeSidecarsHint() const {
+    return QStringLiteral("Legt neben jede RAW-Datei eine .xmp-Datei mit Sternen und Bemerkung – für "
+                          "Programme, die nur Begleitdateien lesen. Lightroom braucht sie nicht.");
+}
+
+QString AppLocalizationsDe::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Braucht ExifTool.");
+}

@@ -1,0 +1,585 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_en.h"
+
+AppLocalizationsEn::AppLocalizationsEn(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsEn::brandSubtitle() const {
+    return QStringLiteral("Desktop · Import your selection");
+}
+
+QString AppLocalizationsEn::cancel() const {
+    return QStringLiteral("Cancel");
+}
+
+QString AppLocalizationsEn::checkAgain() const {
+    return QStringLiteral("Check again");
+}
+
+QString AppLocalizationsEn::choose() const {
+    return QStringLiteral("Choose");
+}
+
+QString AppLocalizationsEn::chooseCardPlaceholder() const {
+    return QStringLiteral("Choose card or folder…");
+}
+
+QString AppLocalizationsEn::chooseTargetPlaceholder() const {
+    return QStringLiteral("Choose destination folder…");
+}
+
+QString AppLocalizationsEn::clear() const {
+    return QStringLiteral("Clear");
+}
+
+QString AppLocalizationsEn::columnAuthor() const {
+    return QStringLiteral("Author");
+}
+
+QString AppLocalizationsEn::columnCaptured() const {
+    return QStringLiteral("Captured");
+}
+
+QString AppLocalizationsEn::columnComment() const {
+    return QStringLiteral("Note");
+}
+
+QString AppLocalizationsEn::columnFile() const {
+    return QStringLiteral("File");
+}
+
+QString AppLocalizationsEn::columnStars() const {
+    return QStringLiteral("Stars");
+}
+
+QString AppLocalizationsEn::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Copying… ") + percent;
+}
+
+QString AppLocalizationsEn::copyModeAuto() const {
+    return QStringLiteral("Auto (RAW first)");
+}
+
+QString AppLocalizationsEn::copyModeAutoHint() const {
+    return QStringLiteral("RAW if available – otherwise JPG");
+}
+
+QString AppLocalizationsEn::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsEn::copyModeBothHint() const {
+    return QStringLiteral("RAW and JPG of the same photo");
+}
+
+QString AppLocalizationsEn::copyModeImageOnly() const {
+    return QStringLiteral("JPG only");
+}
+
+QString AppLocalizationsEn::copyModeImageOnlyHint() const {
+    return QStringLiteral("Only JPG or HEIF");
+}
+
+QString AppLocalizationsEn::copyModeRawOnly() const {
+    return QStringLiteral("RAW only");
+}
+
+QString AppLocalizationsEn::copyModeRawOnlyHint() const {
+    return QStringLiteral("Only the RAW file of each photo");
+}
+
+QString AppLocalizationsEn::copyModeTitle() const {
+    return QStringLiteral("Copy mode");
+}
+
+QString AppLocalizationsEn::editComment() const {
+    return QStringLiteral("Edit Note");
+}
+
+QString AppLocalizationsEn::editCommentTooltip() const {
+    return QStringLiteral("Double-click a note to correct it");
+}
+
+QString AppLocalizationsEn::emptyFormats() const {
+    return QStringLiteral("TXT, CSV or JSON from Corvella");
+}
+
+QString AppLocalizationsEn::emptyHint() const {
+    return QStringLiteral("Drag a list here or click to open one.");
+}
+
+QString AppLocalizationsEn::emptyTitle() const {
+    return QStringLiteral("No selection list loaded yet");
+}
+
+QString AppLocalizationsEn::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 entry");
+    return QString::number(count) + QStringLiteral(" entries");
+}
+
+QString AppLocalizationsEn::errorDropNotAList() const {
+    return QStringLiteral("Only selection lists (TXT, CSV, JSON) can be dropped here.");
+}
+
+QString AppLocalizationsEn::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("The list can't be read (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsEn::errorNoRowsRecognized() const {
+    return QStringLiteral("No rows recognized – this isn't a Corvella selection list.");
+}
+
+QString AppLocalizationsEn::errorNotASelectionList() const {
+    return QStringLiteral("This JSON file is not a Corvella selection list.");
+}
+
+QString AppLocalizationsEn::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Error code ") + QString::number(code);
+}
+
+QString AppLocalizationsEn::exifToolMissing() const {
+    return QStringLiteral("ExifTool is missing – stars and notes won't be written.");
+}
+
+QString AppLocalizationsEn::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" ready");
+}
+
+QString AppLocalizationsEn::exifToolSearching() const {
+    return QStringLiteral("Looking for ExifTool…");
+}
+
+QString AppLocalizationsEn::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("no response after ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsEn::importButton() const {
+    return QStringLiteral("Import");
+}
+
+QString AppLocalizationsEn::listFormatText() const {
+    return QStringLiteral("Text list");
+}
+
+QString AppLocalizationsEn::listTitle() const {
+    return QStringLiteral("Selection list");
+}
+
+QString AppLocalizationsEn::listTypeLabel() const {
+    return QStringLiteral("Selection lists");
+}
+
+QString AppLocalizationsEn::logCancelledDuringSearch() const {
+    return QStringLiteral("Canceled – nothing copied yet.");
+}
+
+QString AppLocalizationsEn::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Canceled: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEn::logCardEmpty() const {
+    return QStringLiteral("No files were found on the card.");
+}
+
+QString AppLocalizationsEn::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("Memory card not found: ") + folder;
+}
+
+QString AppLocalizationsEn::logChooseCardFirst() const {
+    return QStringLiteral("Please choose the memory card first.");
+}
+
+QString AppLocalizationsEn::logChooseTargetFirst() const {
+    return QStringLiteral("Please choose the destination folder first.");
+}
+
+QString AppLocalizationsEn::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Note changed: ") + file;
+}
+
+QString AppLocalizationsEn::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and 1 file with the same name)");
+    return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and ") + QString::number(count) +
+           QStringLiteral(" files with the same name)");
+}
+
+QString AppLocalizationsEn::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file (") + size + QStringLiteral(") to ") + folder;
+    return QString::number(count) + QStringLiteral(" files (") + size + QStringLiteral(") to ") + folder;
+}
+
+QString AppLocalizationsEn::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason;
+}
+
+QString AppLocalizationsEn::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason + QStringLiteral(" – file copied without metadata");
+}
+
+QString AppLocalizationsEn::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" found");
+}
+
+QString AppLocalizationsEn::logExifToolMissing() const {
+    return QStringLiteral("ExifTool not found – files will be copied without stars and notes.");
+}
+
+QString AppLocalizationsEn::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file found.");
+    return QString::number(count) + QStringLiteral(" files found.");
+}
+
+QString AppLocalizationsEn::logFinished(const QString &summary) const {
+    return QStringLiteral("Done: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEn::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Import ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsEn::logListCleared() const {
+    return QStringLiteral("Selection list cleared.");
+}
+
+QString AppLocalizationsEn::logListKept() const {
+    return QStringLiteral("New list not loaded – your corrected notes are kept.");
+}
+
+QString AppLocalizationsEn::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Loaded: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsEn::logNewerListFormat() const {
+    return QStringLiteral(
+        "This list comes from a newer version of Corvella. If anything is missing, update Corvella Desktop.");
+}
+
+QString AppLocalizationsEn::logNoList() const {
+    return QStringLiteral("No selection list loaded.");
+}
+
+QString AppLocalizationsEn::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Not enough space in the destination folder: ") + needed +
+           QStringLiteral(" needed (including a reserve), ") + available +
+           QStringLiteral(" available – nothing copied.");
+}
+
+QString AppLocalizationsEn::logNothingToCopy() const {
+    return QStringLiteral("No matching files – nothing copied.");
+}
+
+QString AppLocalizationsEn::logReady() const {
+    return QStringLiteral("Ready. Open a selection list or drag it into the window.");
+}
+
+QString AppLocalizationsEn::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Removed: ") + file;
+}
+
+QString AppLocalizationsEn::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Removed: 1 row");
+    return QStringLiteral("Removed: ") + QString::number(count) + QStringLiteral(" rows");
+}
+
+QString AppLocalizationsEn::logRenamed(const QString &name) const {
+    return QStringLiteral("Name already taken – saved as ") + name;
+}
+
+QString AppLocalizationsEn::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("A different file named ") + name +
+           QStringLiteral(" is already in the destination folder – saved as ") + savedAs;
+}
+
+QString AppLocalizationsEn::logReplaced(const QString &name) const {
+    return QStringLiteral("Replaced earlier copy: ") + name;
+}
+
+QString AppLocalizationsEn::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 row recognized.");
+    return QString::number(count) + QStringLiteral(" rows recognized.");
+}
+
+QString AppLocalizationsEn::logSearchingCard() const {
+    return QStringLiteral("Searching the card…");
+}
+
+QString AppLocalizationsEn::logSearchingCardRecursive() const {
+    return QStringLiteral("Searching the card and its subfolders…");
+}
+
+QString AppLocalizationsEn::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nothing found at the top level, but there's 1 subfolder – searching it too.");
+    return QStringLiteral("Nothing found at the top level, but there are ") + QString::number(count) +
+           QStringLiteral(" subfolders – searching them too.");
+}
+
+QString AppLocalizationsEn::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("XMP sidecar file not written: ") + reason;
+}
+
+QString AppLocalizationsEn::logSidecarKept(const QString &name) const {
+    return QStringLiteral("A different ") + name +
+           QStringLiteral(
+               " is already in the destination folder – left unchanged, no XMP sidecar file written");
+}
+
+QString AppLocalizationsEn::logSkippedSourceFolder(const QString &file) const {
+    return file +
+           QStringLiteral(": already in the destination folder – skipped, the original is left untouched.");
+}
+
+QString AppLocalizationsEn::logSourceInTarget() const {
+    return QStringLiteral("The memory card is inside the destination folder. Please choose a different "
+                          "destination folder – nothing copied.");
+}
+
+QString AppLocalizationsEn::logTargetIsSource() const {
+    return QStringLiteral("The destination folder is the memory card itself or on it. Please choose a "
+                          "destination folder outside the card – nothing copied.");
+}
+
+QString AppLocalizationsEn::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("Can't write to the destination folder: ") + folder +
+           QStringLiteral(" – please check the permissions or choose another folder.");
+}
+
+QString AppLocalizationsEn::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("Destination folder not available: ") + folder +
+           QStringLiteral(" – is the drive connected?");
+}
+
+QString AppLocalizationsEn::logTitle() const {
+    return QStringLiteral("Log");
+}
+
+QString AppLocalizationsEn::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Unexpected error: ") + error;
+}
+
+QString AppLocalizationsEn::logWithoutMetadata() const {
+    return QStringLiteral("(without metadata)");
+}
+
+QString AppLocalizationsEn::memoryCard() const {
+    return QStringLiteral("Memory card");
+}
+
+QString AppLocalizationsEn::menuChooseCard() const {
+    return QStringLiteral("Choose Memory Card…");
+}
+
+QString AppLocalizationsEn::menuChooseTarget() const {
+    return QStringLiteral("Choose Destination Folder…");
+}
+
+QString AppLocalizationsEn::menuClearList() const {
+    return QStringLiteral("Clear List");
+}
+
+QString AppLocalizationsEn::menuCloseWindow() const {
+    return QStringLiteral("Close Window");
+}
+
+QString AppLocalizationsEn::menuCopy() const {
+    return QStringLiteral("Copy");
+}
+
+QString AppLocalizationsEn::menuCut() const {
+    return QStringLiteral("Cut");
+}
+
+QString AppLocalizationsEn::menuEdit() const {
+    return QStringLiteral("Edit");
+}
+
+QString AppLocalizationsEn::menuFile() const {
+    return QStringLiteral("File");
+}
+
+QString AppLocalizationsEn::menuOpenList() const {
+    return QStringLiteral("Open Selection List…");
+}
+
+QString AppLocalizationsEn::menuPaste() const {
+    return QStringLiteral("Paste");
+}
+
+QString AppLocalizationsEn::menuRedo() const {
+    return QStringLiteral("Redo");
+}
+
+QString AppLocalizationsEn::menuRemoveSelection() const {
+    return QStringLiteral("Remove Selected Rows");
+}
+
+QString AppLocalizationsEn::menuSelectAll() const {
+    return QStringLiteral("Select All");
+}
+
+QString AppLocalizationsEn::menuStartImport() const {
+    return QStringLiteral("Start Import");
+}
+
+QString AppLocalizationsEn::menuUndo() const {
+    return QStringLiteral("Undo");
+}
+
+QString AppLocalizationsEn::menuWindow() const {
+    return QStringLiteral("Window");
+}
+
+QString AppLocalizationsEn::open() const {
+    return QStringLiteral("Open");
+}
+
+QString AppLocalizationsEn::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Open selection list (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsEn::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral(": found ") + QString::number(count) +
+           QStringLiteral("× – chose the one in ") + folder + QStringLiteral(" (") + reason +
+           QStringLiteral(")");
+}
+
+QString AppLocalizationsEn::planClockOffset(const QString &offset) const {
+    return QStringLiteral("The files on the card differ from the list's capture times by ") + offset +
+           QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
+}
+
+QString AppLocalizationsEn::planMissing(const QString &file) const {
+    return QStringLiteral("Missing: ") + file;
+}
+
+QString AppLocalizationsEn::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral(": no matching format for “") + mode + QStringLiteral("” (available: ") +
+           available + QStringLiteral(")");
+}
+
+QString AppLocalizationsEn::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Missing: ") + file +
+           QStringLiteral(" – the card only has the shot of the same name from ") + time;
+}
+
+QString AppLocalizationsEn::planReasonCaptureTime() const {
+    return QStringLiteral("matches the capture time");
+}
+
+QString AppLocalizationsEn::planReasonNewest() const {
+    return QStringLiteral("newest file");
+}
+
+QString AppLocalizationsEn::planTimesUnreliable() const {
+    return QStringLiteral(
+        "The file times don't match the list's capture times (copied elsewhere?) – matching by name.");
+}
+
+QString AppLocalizationsEn::ratingNone() const {
+    return QStringLiteral("0 (none)");
+}
+
+QString AppLocalizationsEn::ratingTitle() const {
+    return QStringLiteral("Rating");
+}
+
+QString AppLocalizationsEn::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Remove Row");
+    return QStringLiteral("Remove ") + QString::number(count) + QStringLiteral(" Rows");
+}
+
+QString AppLocalizationsEn::removeRowTooltip() const {
+    return QStringLiteral("Remove row from the selection list");
+}
+
+QString AppLocalizationsEn::replaceListConfirm() const {
+    return QStringLiteral("Replace");
+}
+
+QString AppLocalizationsEn::replaceListMessage() const {
+    return QStringLiteral("You've corrected notes in the current selection list. These corrections will be "
+                          "lost if you load the new list.");
+}
+
+QString AppLocalizationsEn::replaceListTitle() const {
+    return QStringLiteral("Replace list?");
+}
+
+QString AppLocalizationsEn::searchSubfolders() const {
+    return QStringLiteral("Search subfolders");
+}
+
+QString AppLocalizationsEn::searchSubfoldersTooltip() const {
+    return QStringLiteral("Memory cards store photos in subfolders, e.g. DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsEn::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral(" GB");
+}
+
+QString AppLocalizationsEn::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral(" KB");
+}
+
+QString AppLocalizationsEn::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral(" MB");
+}
+
+QString AppLocalizationsEn::stillNeeded(const QString &items) const {
+    return QStringLiteral("Still needed: ") + items;
+}
+
+QString AppLocalizationsEn::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file copied");
+    return QString::number(count) + QStringLiteral(" files copied");
+}
+
+QString AppLocalizationsEn::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" failed");
+}
+
+QString AppLocalizationsEn::summaryFiltered(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" skipped by the rating filter");
+}
+
+QString AppLocalizationsEn::summaryMissing(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" not found");
+}
+
+QString AppLocalizationsEn::summaryNotCopied(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" not copied");
+}
+
+QString AppLocalizationsEn::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 XMP sidecar file");
+    return QString::number(count) + QStringLiteral(" XMP sidecar files");
+}
+
+QString AppLocalizationsEn::targetFolder() const {
+    return QStringLiteral("Destination folder");
+}
+
+QString AppLocalizationsEn::writeSidecars() const {
+    return QStringLiteral("Also write XMP sidecar files");
+}
+
+QString AppLocalizationsEn::writeSidecarsHint() const {
+    return QStringLiteral("Saves an .xmp file with stars and note next to each RAW file – for apps that only "
+                          "read sidecar files. Lightroom doesn't need them.");
+}
+
+QString AppLocalizationsEn::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Requires ExifTool.");
+}

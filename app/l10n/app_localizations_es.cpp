@@ -1,0 +1,592 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_es.h"
+
+AppLocalizationsEs::AppLocalizationsEs(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsEs::brandSubtitle() const {
+    return QStringLiteral("Desktop · Importa tu selección");
+}
+
+QString AppLocalizationsEs::cancel() const {
+    return QStringLiteral("Cancelar");
+}
+
+QString AppLocalizationsEs::checkAgain() const {
+    return QStringLiteral("Volver a comprobar");
+}
+
+QString AppLocalizationsEs::choose() const {
+    return QStringLiteral("Elegir");
+}
+
+QString AppLocalizationsEs::chooseCardPlaceholder() const {
+    return QStringLiteral("Elige la tarjeta o una carpeta…");
+}
+
+QString AppLocalizationsEs::chooseTargetPlaceholder() const {
+    return QStringLiteral("Elige la carpeta de destino…");
+}
+
+QString AppLocalizationsEs::clear() const {
+    return QStringLiteral("Vaciar");
+}
+
+QString AppLocalizationsEs::columnAuthor() const {
+    return QStringLiteral("Autor");
+}
+
+QString AppLocalizationsEs::columnCaptured() const {
+    return QStringLiteral("Captura");
+}
+
+QString AppLocalizationsEs::columnComment() const {
+    return QStringLiteral("Nota");
+}
+
+QString AppLocalizationsEs::columnFile() const {
+    return QStringLiteral("Archivo");
+}
+
+QString AppLocalizationsEs::columnStars() const {
+    return QStringLiteral("Estrellas");
+}
+
+QString AppLocalizationsEs::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Copiando… ") + percent;
+}
+
+QString AppLocalizationsEs::copyModeAuto() const {
+    return QStringLiteral("Auto (RAW primero)");
+}
+
+QString AppLocalizationsEs::copyModeAutoHint() const {
+    return QStringLiteral("RAW si existe; si no, JPG");
+}
+
+QString AppLocalizationsEs::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsEs::copyModeBothHint() const {
+    return QStringLiteral("RAW y JPG de la misma foto");
+}
+
+QString AppLocalizationsEs::copyModeImageOnly() const {
+    return QStringLiteral("Solo JPG");
+}
+
+QString AppLocalizationsEs::copyModeImageOnlyHint() const {
+    return QStringLiteral("Solo JPG o HEIF");
+}
+
+QString AppLocalizationsEs::copyModeRawOnly() const {
+    return QStringLiteral("Solo RAW");
+}
+
+QString AppLocalizationsEs::copyModeRawOnlyHint() const {
+    return QStringLiteral("Solo el archivo RAW de cada foto");
+}
+
+QString AppLocalizationsEs::copyModeTitle() const {
+    return QStringLiteral("Modo de copia");
+}
+
+QString AppLocalizationsEs::editComment() const {
+    return QStringLiteral("Editar nota");
+}
+
+QString AppLocalizationsEs::editCommentTooltip() const {
+    return QStringLiteral("Haz doble clic en una nota para corregirla");
+}
+
+QString AppLocalizationsEs::emptyFormats() const {
+    return QStringLiteral("TXT, CSV o JSON de Corvella");
+}
+
+QString AppLocalizationsEs::emptyHint() const {
+    return QStringLiteral("Arrastra una lista aquí o haz clic para abrirla.");
+}
+
+QString AppLocalizationsEs::emptyTitle() const {
+    return QStringLiteral("Todavía no hay ninguna lista de selección");
+}
+
+QString AppLocalizationsEs::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 entrada");
+    return QString::number(count) + QStringLiteral(" entradas");
+}
+
+QString AppLocalizationsEs::errorDropNotAList() const {
+    return QStringLiteral("Solo se pueden arrastrar listas de selección (TXT, CSV, JSON).");
+}
+
+QString AppLocalizationsEs::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("No se puede leer la lista (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsEs::errorNoRowsRecognized() const {
+    return QStringLiteral("No se reconoce ninguna fila: no es una lista de selección de Corvella.");
+}
+
+QString AppLocalizationsEs::errorNotASelectionList() const {
+    return QStringLiteral("Este archivo JSON no es una lista de selección de Corvella.");
+}
+
+QString AppLocalizationsEs::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Código de error ") + QString::number(code);
+}
+
+QString AppLocalizationsEs::exifToolMissing() const {
+    return QStringLiteral("Falta ExifTool: no se escribirán las estrellas ni las notas.");
+}
+
+QString AppLocalizationsEs::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" listo");
+}
+
+QString AppLocalizationsEs::exifToolSearching() const {
+    return QStringLiteral("Buscando ExifTool…");
+}
+
+QString AppLocalizationsEs::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("sin respuesta tras ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsEs::importButton() const {
+    return QStringLiteral("Importar");
+}
+
+QString AppLocalizationsEs::listFormatText() const {
+    return QStringLiteral("Lista de texto");
+}
+
+QString AppLocalizationsEs::listTitle() const {
+    return QStringLiteral("Lista de selección");
+}
+
+QString AppLocalizationsEs::listTypeLabel() const {
+    return QStringLiteral("Listas de selección");
+}
+
+QString AppLocalizationsEs::logCancelledDuringSearch() const {
+    return QStringLiteral("Cancelado: todavía no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Cancelado: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEs::logCardEmpty() const {
+    return QStringLiteral("No se encontraron archivos en la tarjeta.");
+}
+
+QString AppLocalizationsEs::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("No se encontró la tarjeta de memoria: ") + folder;
+}
+
+QString AppLocalizationsEs::logChooseCardFirst() const {
+    return QStringLiteral("Elige primero la tarjeta de memoria.");
+}
+
+QString AppLocalizationsEs::logChooseTargetFirst() const {
+    return QStringLiteral("Elige primero la carpeta de destino.");
+}
+
+QString AppLocalizationsEs::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Nota cambiada: ") + file;
+}
+
+QString AppLocalizationsEs::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nota cambiada: ") + file +
+               QStringLiteral(" (y 1 archivo con el mismo nombre)");
+    return QStringLiteral("Nota cambiada: ") + file + QStringLiteral(" (y ") + QString::number(count) +
+           QStringLiteral(" archivos con el mismo nombre)");
+}
+
+QString AppLocalizationsEs::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 archivo (") + size + QStringLiteral(") a ") + folder;
+    return QString::number(count) + QStringLiteral(" archivos (") + size + QStringLiteral(") a ") + folder;
+}
+
+QString AppLocalizationsEs::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason;
+}
+
+QString AppLocalizationsEs::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason + QStringLiteral(" – archivo copiado sin metadatos");
+}
+
+QString AppLocalizationsEs::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" encontrado");
+}
+
+QString AppLocalizationsEs::logExifToolMissing() const {
+    return QStringLiteral("No se encontró ExifTool: los archivos se copiarán sin estrellas ni notas.");
+}
+
+QString AppLocalizationsEs::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 archivo encontrado.");
+    return QString::number(count) + QStringLiteral(" archivos encontrados.");
+}
+
+QString AppLocalizationsEs::logFinished(const QString &summary) const {
+    return QStringLiteral("Terminado: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEs::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Importación ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsEs::logListCleared() const {
+    return QStringLiteral("Lista de selección vaciada.");
+}
+
+QString AppLocalizationsEs::logListKept() const {
+    return QStringLiteral("No se ha cargado la nueva lista: se conservan las notas corregidas.");
+}
+
+QString AppLocalizationsEs::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Cargada: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsEs::logNewerListFormat() const {
+    return QStringLiteral("La lista procede de una versión más reciente de Corvella. Si falta algo, "
+                          "actualiza Corvella Desktop.");
+}
+
+QString AppLocalizationsEs::logNoList() const {
+    return QStringLiteral("No hay ninguna lista de selección cargada.");
+}
+
+QString AppLocalizationsEs::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("No hay espacio suficiente en la carpeta de destino: se necesitan ") + needed +
+           QStringLiteral(" (con reserva) y hay ") + available +
+           QStringLiteral(" libres; no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logNothingToCopy() const {
+    return QStringLiteral("No hay archivos que coincidan: no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logReady() const {
+    return QStringLiteral("Listo. Abre una lista de selección o arrástrala a la ventana.");
+}
+
+QString AppLocalizationsEs::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Quitado: ") + file;
+}
+
+QString AppLocalizationsEs::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 fila quitada");
+    return QString::number(count) + QStringLiteral(" filas quitadas");
+}
+
+QString AppLocalizationsEs::logRenamed(const QString &name) const {
+    return QStringLiteral("El nombre ya existe: guardado como ") + name;
+}
+
+QString AppLocalizationsEs::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Ya hay otro archivo ") + name +
+           QStringLiteral(" en la carpeta de destino: guardado como ") + savedAs;
+}
+
+QString AppLocalizationsEs::logReplaced(const QString &name) const {
+    return QStringLiteral("Copia anterior reemplazada: ") + name;
+}
+
+QString AppLocalizationsEs::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 fila reconocida.");
+    return QString::number(count) + QStringLiteral(" filas reconocidas.");
+}
+
+QString AppLocalizationsEs::logSearchingCard() const {
+    return QStringLiteral("Buscando en la tarjeta…");
+}
+
+QString AppLocalizationsEs::logSearchingCardRecursive() const {
+    return QStringLiteral("Buscando en la tarjeta y sus subcarpetas…");
+}
+
+QString AppLocalizationsEs::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nada en el nivel superior, pero hay 1 subcarpeta: se busca también en ella.");
+    return QStringLiteral("Nada en el nivel superior, pero hay ") + QString::number(count) +
+           QStringLiteral(" subcarpetas: se busca también en ellas.");
+}
+
+QString AppLocalizationsEs::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("No se ha escrito el archivo XMP complementario: ") + reason;
+}
+
+QString AppLocalizationsEs::logSidecarKept(const QString &name) const {
+    return QStringLiteral("Ya hay otro ") + name +
+           QStringLiteral(" en la carpeta de destino: se deja sin cambios y no se escribe el archivo XMP "
+                          "complementario");
+}
+
+QString AppLocalizationsEs::logSkippedSourceFolder(const QString &file) const {
+    return file + QStringLiteral(": ya está en la carpeta de destino; se omite y el original no se toca.");
+}
+
+QString AppLocalizationsEs::logSourceInTarget() const {
+    return QStringLiteral("La tarjeta de memoria está dentro de la carpeta de destino. Elige otra carpeta de "
+                          "destino: no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logTargetIsSource() const {
+    return QStringLiteral("La carpeta de destino es la propia tarjeta de memoria o está en ella. Elige una "
+                          "carpeta de destino fuera de la tarjeta: no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("No se puede escribir en la carpeta de destino: ") + folder +
+           QStringLiteral(". Comprueba los permisos o elige otra carpeta.");
+}
+
+QString AppLocalizationsEs::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("No se puede acceder a la carpeta de destino: ") + folder +
+           QStringLiteral(". ¿Está conectada la unidad?");
+}
+
+QString AppLocalizationsEs::logTitle() const {
+    return QStringLiteral("Registro");
+}
+
+QString AppLocalizationsEs::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Error inesperado: ") + error;
+}
+
+QString AppLocalizationsEs::logWithoutMetadata() const {
+    return QStringLiteral("(sin metadatos)");
+}
+
+QString AppLocalizationsEs::memoryCard() const {
+    return QStringLiteral("Tarjeta de memoria");
+}
+
+QString AppLocalizationsEs::menuChooseCard() const {
+    return QStringLiteral("Elegir tarjeta de memoria…");
+}
+
+QString AppLocalizationsEs::menuChooseTarget() const {
+    return QStringLiteral("Elegir carpeta de destino…");
+}
+
+QString AppLocalizationsEs::menuClearList() const {
+    return QStringLiteral("Vaciar lista");
+}
+
+QString AppLocalizationsEs::menuCloseWindow() const {
+    return QStringLiteral("Cerrar ventana");
+}
+
+QString AppLocalizationsEs::menuCopy() const {
+    return QStringLiteral("Copiar");
+}
+
+QString AppLocalizationsEs::menuCut() const {
+    return QStringLiteral("Cortar");
+}
+
+QString AppLocalizationsEs::menuEdit() const {
+    return QStringLiteral("Edición");
+}
+
+QString AppLocalizationsEs::menuFile() const {
+    return QStringLiteral("Archivo");
+}
+
+QString AppLocalizationsEs::menuOpenList() const {
+    return QStringLiteral("Abrir lista de selección…");
+}
+
+QString AppLocalizationsEs::menuPaste() const {
+    return QStringLiteral("Pegar");
+}
+
+QString AppLocalizationsEs::menuRedo() const {
+    return QStringLiteral("Rehacer");
+}
+
+QString AppLocalizationsEs::menuRemoveSelection() const {
+    return QStringLiteral("Quitar filas seleccionadas");
+}
+
+QString AppLocalizationsEs::menuSelectAll() const {
+    return QStringLiteral("Seleccionar todo");
+}
+
+QString AppLocalizationsEs::menuStartImport() const {
+    return QStringLiteral("Iniciar importación");
+}
+
+QString AppLocalizationsEs::menuUndo() const {
+    return QStringLiteral("Deshacer");
+}
+
+QString AppLocalizationsEs::menuWindow() const {
+    return QStringLiteral("Ventana");
+}
+
+QString AppLocalizationsEs::open() const {
+    return QStringLiteral("Abrir");
+}
+
+QString AppLocalizationsEs::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Abrir lista de selección (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsEs::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral(": ") + QString::number(count) +
+           QStringLiteral("× en la tarjeta – elegido de ") + folder + QStringLiteral(" (") + reason +
+           QStringLiteral(")");
+}
+
+QString AppLocalizationsEs::planClockOffset(const QString &offset) const {
+    return QStringLiteral("Los archivos de la tarjeta difieren ") + offset +
+           QStringLiteral(" h de las horas de captura de la lista (zona horaria u horario de verano); se "
+                          "tiene en cuenta.");
+}
+
+QString AppLocalizationsEs::planMissing(const QString &file) const {
+    return QStringLiteral("Falta: ") + file;
+}
+
+QString AppLocalizationsEs::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral(": ningún formato adecuado para “") + mode +
+           QStringLiteral("” (disponible: ") + available + QStringLiteral(")");
+}
+
+QString AppLocalizationsEs::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Falta: ") + file +
+           QStringLiteral(" – en la tarjeta solo está la foto del mismo nombre tomada a las ") + time;
+}
+
+QString AppLocalizationsEs::planReasonCaptureTime() const {
+    return QStringLiteral("coincide con la hora de captura");
+}
+
+QString AppLocalizationsEs::planReasonNewest() const {
+    return QStringLiteral("archivo más reciente");
+}
+
+QString AppLocalizationsEs::planTimesUnreliable() const {
+    return QStringLiteral("Las horas de los archivos no coinciden con las horas de captura de la lista "
+                          "(¿copiados?): se asignan por nombre.");
+}
+
+QString AppLocalizationsEs::ratingNone() const {
+    return QStringLiteral("0 (ninguna)");
+}
+
+QString AppLocalizationsEs::ratingTitle() const {
+    return QStringLiteral("Valoración");
+}
+
+QString AppLocalizationsEs::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Quitar fila");
+    return QStringLiteral("Quitar ") + QString::number(count) + QStringLiteral(" filas");
+}
+
+QString AppLocalizationsEs::removeRowTooltip() const {
+    return QStringLiteral("Quitar la fila de la lista de selección");
+}
+
+QString AppLocalizationsEs::replaceListConfirm() const {
+    return QStringLiteral("Reemplazar");
+}
+
+QString AppLocalizationsEs::replaceListMessage() const {
+    return QStringLiteral("Has corregido notas en la lista de selección actual. Esas correcciones se "
+                          "perderán si cargas la nueva lista.");
+}
+
+QString AppLocalizationsEs::replaceListTitle() const {
+    return QStringLiteral("¿Reemplazar la lista?");
+}
+
+QString AppLocalizationsEs::searchSubfolders() const {
+    return QStringLiteral("Buscar en subcarpetas");
+}
+
+QString AppLocalizationsEs::searchSubfoldersTooltip() const {
+    return QStringLiteral("Las tarjetas de memoria guardan las fotos en subcarpetas, p. ej. DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsEs::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral(" GB");
+}
+
+QString AppLocalizationsEs::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral(" KB");
+}
+
+QString AppLocalizationsEs::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral(" MB");
+}
+
+QString AppLocalizationsEs::stillNeeded(const QString &items) const {
+    return QStringLiteral("Falta: ") + items;
+}
+
+QString AppLocalizationsEs::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 archivo copiado");
+    return QString::number(count) + QStringLiteral(" archivos copiados");
+}
+
+QString AppLocalizationsEs::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" con error");
+}
+
+QString AppLocalizationsEs::summaryFiltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 omitido por el filtro de valoración");
+    return QString::number(count) + QStringLiteral(" omitidos por el filtro de valoración");
+}
+
+QString AppLocalizationsEs::summaryMissing(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 no encontrado");
+    return QString::number(count) + QStringLiteral(" no encontrados");
+}
+
+QString AppLocalizationsEs::summaryNotCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 sin copiar");
+    return QString::number(count) + QStringLiteral(" sin copiar");
+}
+
+QString AppLocalizationsEs::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 archivo XMP complementario");
+    return QString::number(count) + QStringLiteral(" archivos XMP complementarios");
+}
+
+QString AppLocalizationsEs::targetFolder() const {
+    return QStringLiteral("Carpeta de destino");
+}
+
+QString AppLocalizationsEs::writeSidecars() const {
+    return QStringLiteral("Escribir también archivos XMP complementarios");
+}
+
+QString AppLocalizationsEs::writeSidecarsHint() const {
+    return QStringLiteral("Guarda junto a cada archivo RAW un archivo .xmp con las estrellas y la nota, para "
+                          "programas que solo leen archivos complementarios. Lightroom no los necesita.");
+}
+
+QString AppLocalizationsEs::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Requiere ExifTool.");
+}

@@ -1,0 +1,597 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_fr.h"
+
+AppLocalizationsFr::AppLocalizationsFr(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsFr::brandSubtitle() const {
+    return QStringLiteral("Desktop · Importer votre sélection");
+}
+
+QString AppLocalizationsFr::cancel() const {
+    return QStringLiteral("Annuler");
+}
+
+QString AppLocalizationsFr::checkAgain() const {
+    return QStringLiteral("Vérifier à nouveau");
+}
+
+QString AppLocalizationsFr::choose() const {
+    return QStringLiteral("Choisir");
+}
+
+QString AppLocalizationsFr::chooseCardPlaceholder() const {
+    return QStringLiteral("Choisir la carte ou un dossier…");
+}
+
+QString AppLocalizationsFr::chooseTargetPlaceholder() const {
+    return QStringLiteral("Choisir le dossier de destination…");
+}
+
+QString AppLocalizationsFr::clear() const {
+    return QStringLiteral("Vider");
+}
+
+QString AppLocalizationsFr::columnAuthor() const {
+    return QStringLiteral("Auteur");
+}
+
+QString AppLocalizationsFr::columnCaptured() const {
+    return QStringLiteral("Prise de vue");
+}
+
+QString AppLocalizationsFr::columnComment() const {
+    return QStringLiteral("Remarque");
+}
+
+QString AppLocalizationsFr::columnFile() const {
+    return QStringLiteral("Fichier");
+}
+
+QString AppLocalizationsFr::columnStars() const {
+    return QStringLiteral("Étoiles");
+}
+
+QString AppLocalizationsFr::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Copie en cours… ") + percent;
+}
+
+QString AppLocalizationsFr::copyModeAuto() const {
+    return QStringLiteral("Auto (RAW d'abord)");
+}
+
+QString AppLocalizationsFr::copyModeAutoHint() const {
+    return QStringLiteral("RAW s'il existe – sinon JPG");
+}
+
+QString AppLocalizationsFr::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsFr::copyModeBothHint() const {
+    return QStringLiteral("RAW et JPG de la même photo");
+}
+
+QString AppLocalizationsFr::copyModeImageOnly() const {
+    return QStringLiteral("JPG seulement");
+}
+
+QString AppLocalizationsFr::copyModeImageOnlyHint() const {
+    return QStringLiteral("Uniquement JPG ou HEIF");
+}
+
+QString AppLocalizationsFr::copyModeRawOnly() const {
+    return QStringLiteral("RAW seulement");
+}
+
+QString AppLocalizationsFr::copyModeRawOnlyHint() const {
+    return QStringLiteral("Uniquement le fichier RAW de chaque photo");
+}
+
+QString AppLocalizationsFr::copyModeTitle() const {
+    return QStringLiteral("Mode de copie");
+}
+
+QString AppLocalizationsFr::editComment() const {
+    return QStringLiteral("Modifier la remarque");
+}
+
+QString AppLocalizationsFr::editCommentTooltip() const {
+    return QStringLiteral("Double-cliquez sur une remarque pour la corriger");
+}
+
+QString AppLocalizationsFr::emptyFormats() const {
+    return QStringLiteral("TXT, CSV ou JSON depuis Corvella");
+}
+
+QString AppLocalizationsFr::emptyHint() const {
+    return QStringLiteral("Faites glisser une liste ici ou cliquez pour l'ouvrir.");
+}
+
+QString AppLocalizationsFr::emptyTitle() const {
+    return QStringLiteral("Aucune liste de sélection chargée");
+}
+
+QString AppLocalizationsFr::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" entrée");
+    return QString::number(count) + QStringLiteral(" entrées");
+}
+
+QString AppLocalizationsFr::errorDropNotAList() const {
+    return QStringLiteral("Seules les listes de sélection (TXT, CSV, JSON) peuvent être déposées ici.");
+}
+
+QString AppLocalizationsFr::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("Impossible de lire la liste (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsFr::errorNoRowsRecognized() const {
+    return QStringLiteral("Aucune ligne reconnue – ce n'est pas une liste de sélection de Corvella.");
+}
+
+QString AppLocalizationsFr::errorNotASelectionList() const {
+    return QStringLiteral("Ce fichier JSON n'est pas une liste de sélection de Corvella.");
+}
+
+QString AppLocalizationsFr::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Code d'erreur ") + QString::number(code);
+}
+
+QString AppLocalizationsFr::exifToolMissing() const {
+    return QStringLiteral("ExifTool est introuvable – les étoiles et les remarques ne seront pas écrites.");
+}
+
+QString AppLocalizationsFr::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" prêt");
+}
+
+QString AppLocalizationsFr::exifToolSearching() const {
+    return QStringLiteral("Recherche d'ExifTool…");
+}
+
+QString AppLocalizationsFr::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("pas de réponse après ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsFr::importButton() const {
+    return QStringLiteral("Importer");
+}
+
+QString AppLocalizationsFr::listFormatText() const {
+    return QStringLiteral("Liste texte");
+}
+
+QString AppLocalizationsFr::listTitle() const {
+    return QStringLiteral("Liste de sélection");
+}
+
+QString AppLocalizationsFr::listTypeLabel() const {
+    return QStringLiteral("Listes de sélection");
+}
+
+QString AppLocalizationsFr::logCancelledDuringSearch() const {
+    return QStringLiteral("Annulé – rien n'a encore été copié.");
+}
+
+QString AppLocalizationsFr::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Annulé\u00A0: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsFr::logCardEmpty() const {
+    return QStringLiteral("Aucun fichier trouvé sur la carte.");
+}
+
+QString AppLocalizationsFr::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("Carte mémoire introuvable\u00A0: ") + folder;
+}
+
+QString AppLocalizationsFr::logChooseCardFirst() const {
+    return QStringLiteral("Choisissez d'abord la carte mémoire.");
+}
+
+QString AppLocalizationsFr::logChooseTargetFirst() const {
+    return QStringLiteral("Choisissez d'abord le dossier de destination.");
+}
+
+QString AppLocalizationsFr::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Remarque modifiée\u00A0: ") + file;
+}
+
+QString AppLocalizationsFr::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Remarque modifiée\u00A0: ") + file + QStringLiteral(" (et ") +
+               QString::number(count) + QStringLiteral(" fichier du même nom)");
+    return QStringLiteral("Remarque modifiée\u00A0: ") + file + QStringLiteral(" (et ") +
+           QString::number(count) + QStringLiteral(" fichiers du même nom)");
+}
+
+QString AppLocalizationsFr::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fichier (") + size + QStringLiteral(") vers ") +
+               folder;
+    return QString::number(count) + QStringLiteral(" fichiers (") + size + QStringLiteral(") vers ") + folder;
+}
+
+QString AppLocalizationsFr::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool\u00A0: ") + reason;
+}
+
+QString AppLocalizationsFr::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool\u00A0: ") + reason + QStringLiteral(" – fichier copié sans métadonnées");
+}
+
+QString AppLocalizationsFr::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" trouvé");
+}
+
+QString AppLocalizationsFr::logExifToolMissing() const {
+    return QStringLiteral("ExifTool introuvable – les fichiers seront copiés sans étoiles ni remarques.");
+}
+
+QString AppLocalizationsFr::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fichier trouvé.");
+    return QString::number(count) + QStringLiteral(" fichiers trouvés.");
+}
+
+QString AppLocalizationsFr::logFinished(const QString &summary) const {
+    return QStringLiteral("Terminé\u00A0: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsFr::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Importation ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsFr::logListCleared() const {
+    return QStringLiteral("Liste de sélection vidée.");
+}
+
+QString AppLocalizationsFr::logListKept() const {
+    return QStringLiteral("Nouvelle liste non chargée – les remarques corrigées sont conservées.");
+}
+
+QString AppLocalizationsFr::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Chargé\u00A0: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsFr::logNewerListFormat() const {
+    return QStringLiteral("Cette liste provient d'une version plus récente de Corvella. S'il manque quelque "
+                          "chose, mettez à jour Corvella Desktop.");
+}
+
+QString AppLocalizationsFr::logNoList() const {
+    return QStringLiteral("Aucune liste de sélection chargée.");
+}
+
+QString AppLocalizationsFr::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Espace insuffisant dans le dossier de destination\u00A0: ") + needed +
+           QStringLiteral(" nécessaires (réserve comprise), ") + available +
+           QStringLiteral(" disponibles – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logNothingToCopy() const {
+    return QStringLiteral("Aucun fichier correspondant – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logReady() const {
+    return QStringLiteral("Prêt. Ouvrez une liste de sélection ou faites-la glisser dans la fenêtre.");
+}
+
+QString AppLocalizationsFr::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Retiré\u00A0: ") + file;
+}
+
+QString AppLocalizationsFr::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" ligne retirée");
+    return QString::number(count) + QStringLiteral(" lignes retirées");
+}
+
+QString AppLocalizationsFr::logRenamed(const QString &name) const {
+    return QStringLiteral("Nom déjà utilisé – enregistré sous ") + name;
+}
+
+QString AppLocalizationsFr::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Un autre fichier ") + name +
+           QStringLiteral(" se trouve déjà dans le dossier de destination – enregistré sous ") + savedAs;
+}
+
+QString AppLocalizationsFr::logReplaced(const QString &name) const {
+    return QStringLiteral("Copie précédente remplacée\u00A0: ") + name;
+}
+
+QString AppLocalizationsFr::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" ligne reconnue.");
+    return QString::number(count) + QStringLiteral(" lignes reconnues.");
+}
+
+QString AppLocalizationsFr::logSearchingCard() const {
+    return QStringLiteral("Recherche sur la carte…");
+}
+
+QString AppLocalizationsFr::logSearchingCardRecursive() const {
+    return QStringLiteral("Recherche sur la carte et dans ses sous-dossiers…");
+}
+
+QString AppLocalizationsFr::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Rien au premier niveau, mais ") + QString::number(count) +
+               QStringLiteral(" sous-dossier – recherche aussi dedans.");
+    return QStringLiteral("Rien au premier niveau, mais ") + QString::number(count) +
+           QStringLiteral(" sous-dossiers – recherche aussi dedans.");
+}
+
+QString AppLocalizationsFr::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("Fichier annexe XMP non écrit\u00A0: ") + reason;
+}
+
+QString AppLocalizationsFr::logSidecarKept(const QString &name) const {
+    return QStringLiteral("Un autre fichier ") + name +
+           QStringLiteral(" se trouve déjà dans le dossier de destination – laissé tel quel, aucun fichier "
+                          "annexe XMP écrit");
+}
+
+QString AppLocalizationsFr::logSkippedSourceFolder(const QString &file) const {
+    return file +
+           QStringLiteral(
+               "\u00A0: se trouve déjà dans le dossier de destination – ignoré, l'original reste intact.");
+}
+
+QString AppLocalizationsFr::logSourceInTarget() const {
+    return QStringLiteral("La carte mémoire se trouve dans le dossier de destination. Choisissez un autre "
+                          "dossier de destination – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logTargetIsSource() const {
+    return QStringLiteral("Le dossier de destination est la carte mémoire elle-même ou se trouve dessus. "
+                          "Choisissez un dossier de destination en dehors de la carte – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("Impossible d'écrire dans le dossier de destination\u00A0: ") + folder +
+           QStringLiteral(" – vérifiez les autorisations ou choisissez un autre dossier.");
+}
+
+QString AppLocalizationsFr::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("Dossier de destination inaccessible\u00A0: ") + folder +
+           QStringLiteral(" – le disque est-il connecté\u00A0?");
+}
+
+QString AppLocalizationsFr::logTitle() const {
+    return QStringLiteral("Journal");
+}
+
+QString AppLocalizationsFr::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Erreur inattendue\u00A0: ") + error;
+}
+
+QString AppLocalizationsFr::logWithoutMetadata() const {
+    return QStringLiteral("(sans métadonnées)");
+}
+
+QString AppLocalizationsFr::memoryCard() const {
+    return QStringLiteral("Carte mémoire");
+}
+
+QString AppLocalizationsFr::menuChooseCard() const {
+    return QStringLiteral("Choisir la carte mémoire…");
+}
+
+QString AppLocalizationsFr::menuChooseTarget() const {
+    return QStringLiteral("Choisir le dossier de destination…");
+}
+
+QString AppLocalizationsFr::menuClearList() const {
+    return QStringLiteral("Vider la liste");
+}
+
+QString AppLocalizationsFr::menuCloseWindow() const {
+    return QStringLiteral("Fermer la fenêtre");
+}
+
+QString AppLocalizationsFr::menuCopy() const {
+    return QStringLiteral("Copier");
+}
+
+QString AppLocalizationsFr::menuCut() const {
+    return QStringLiteral("Couper");
+}
+
+QString AppLocalizationsFr::menuEdit() const {
+    return QStringLiteral("Édition");
+}
+
+QString AppLocalizationsFr::menuFile() const {
+    return QStringLiteral("Fichier");
+}
+
+QString AppLocalizationsFr::menuOpenList() const {
+    return QStringLiteral("Ouvrir une liste de sélection…");
+}
+
+QString AppLocalizationsFr::menuPaste() const {
+    return QStringLiteral("Coller");
+}
+
+QString AppLocalizationsFr::menuRedo() const {
+    return QStringLiteral("Rétablir");
+}
+
+QString AppLocalizationsFr::menuRemoveSelection() const {
+    return QStringLiteral("Retirer les lignes sélectionnées");
+}
+
+QString AppLocalizationsFr::menuSelectAll() const {
+    return QStringLiteral("Tout sélectionner");
+}
+
+QString AppLocalizationsFr::menuStartImport() const {
+    return QStringLiteral("Lancer l'importation");
+}
+
+QString AppLocalizationsFr::menuUndo() const {
+    return QStringLiteral("Annuler");
+}
+
+QString AppLocalizationsFr::menuWindow() const {
+    return QStringLiteral("Fenêtre");
+}
+
+QString AppLocalizationsFr::open() const {
+    return QStringLiteral("Ouvrir");
+}
+
+QString AppLocalizationsFr::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Ouvrir une liste de sélection (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsFr::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral("\u00A0: présent ") + QString::number(count) +
+           QStringLiteral("× – choisi dans ") + folder + QStringLiteral(" (") + reason + QStringLiteral(")");
+}
+
+QString AppLocalizationsFr::planClockOffset(const QString &offset) const {
+    return QStringLiteral("Les fichiers de la carte diffèrent de ") + offset +
+           QStringLiteral(
+               " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
+}
+
+QString AppLocalizationsFr::planMissing(const QString &file) const {
+    return QStringLiteral("Manquant\u00A0: ") + file;
+}
+
+QString AppLocalizationsFr::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral("\u00A0: aucun format correspondant à «\u00A0") + mode +
+           QStringLiteral("\u00A0» (disponible\u00A0: ") + available + QStringLiteral(")");
+}
+
+QString AppLocalizationsFr::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Manquant\u00A0: ") + file +
+           QStringLiteral(" – la carte ne contient que la photo du même nom prise à ") + time;
+}
+
+QString AppLocalizationsFr::planReasonCaptureTime() const {
+    return QStringLiteral("correspond à l'heure de prise de vue");
+}
+
+QString AppLocalizationsFr::planReasonNewest() const {
+    return QStringLiteral("fichier le plus récent");
+}
+
+QString AppLocalizationsFr::planTimesUnreliable() const {
+    return QStringLiteral("Les heures des fichiers ne correspondent pas aux heures de prise de vue de la "
+                          "liste (fichiers recopiés\u00A0?) – association par nom.");
+}
+
+QString AppLocalizationsFr::ratingNone() const {
+    return QStringLiteral("0 (aucune)");
+}
+
+QString AppLocalizationsFr::ratingTitle() const {
+    return QStringLiteral("Note");
+}
+
+QString AppLocalizationsFr::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Retirer la ligne");
+    return QStringLiteral("Retirer ") + QString::number(count) + QStringLiteral(" lignes");
+}
+
+QString AppLocalizationsFr::removeRowTooltip() const {
+    return QStringLiteral("Retirer la ligne de la liste de sélection");
+}
+
+QString AppLocalizationsFr::replaceListConfirm() const {
+    return QStringLiteral("Remplacer");
+}
+
+QString AppLocalizationsFr::replaceListMessage() const {
+    return QStringLiteral("Des remarques ont été corrigées dans la liste de sélection actuelle. Ces "
+                          "corrections seront perdues si vous chargez la nouvelle liste.");
+}
+
+QString AppLocalizationsFr::replaceListTitle() const {
+    return QStringLiteral("Remplacer la liste\u00A0?");
+}
+
+QString AppLocalizationsFr::searchSubfolders() const {
+    return QStringLiteral("Inclure les sous-dossiers");
+}
+
+QString AppLocalizationsFr::searchSubfoldersTooltip() const {
+    return QStringLiteral(
+        "Les cartes mémoire rangent les photos dans des sous-dossiers, par ex. DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsFr::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral("\u00A0Go");
+}
+
+QString AppLocalizationsFr::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral("\u00A0ko");
+}
+
+QString AppLocalizationsFr::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral("\u00A0Mo");
+}
+
+QString AppLocalizationsFr::stillNeeded(const QString &items) const {
+    return QStringLiteral("Encore requis\u00A0: ") + items;
+}
+
+QString AppLocalizationsFr::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fichier copié");
+    return QString::number(count) + QStringLiteral(" fichiers copiés");
+}
+
+QString AppLocalizationsFr::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" en erreur");
+}
+
+QString AppLocalizationsFr::summaryFiltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" ignoré par le filtre de note");
+    return QString::number(count) + QStringLiteral(" ignorés par le filtre de note");
+}
+
+QString AppLocalizationsFr::summaryMissing(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" introuvable");
+    return QString::number(count) + QStringLiteral(" introuvables");
+}
+
+QString AppLocalizationsFr::summaryNotCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" non copié");
+    return QString::number(count) + QStringLiteral(" non copiés");
+}
+
+QString AppLocalizationsFr::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fichier annexe XMP");
+    return QString::number(count) + QStringLiteral(" fichiers annexes XMP");
+}
+
+QString AppLocalizationsFr::targetFolder() const {
+    return QStringLiteral("Dossier de destination");
+}
+
+QString AppLocalizationsFr::writeSidecars() const {
+    return QStringLiteral("Écrire aussi des fichiers annexes XMP");
+}
+
+QString AppLocalizationsFr::writeSidecarsHint() const {
+    return QStringLiteral(
+        "Enregistre à côté de chaque fichier RAW un fichier .xmp avec les étoiles et la remarque – pour les "
+        "logiciels qui ne lisent que les fichiers annexes. Lightroom n'en a pas besoin.");
+}
+
+QString AppLocalizationsFr::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Nécessite ExifTool.");
+}

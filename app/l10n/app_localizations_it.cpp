@@ -1,0 +1,591 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_it.h"
+
+AppLocalizationsIt::AppLocalizationsIt(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsIt::brandSubtitle() const {
+    return QStringLiteral("Desktop · Importa la selezione");
+}
+
+QString AppLocalizationsIt::cancel() const {
+    return QStringLiteral("Annulla");
+}
+
+QString AppLocalizationsIt::checkAgain() const {
+    return QStringLiteral("Verifica di nuovo");
+}
+
+QString AppLocalizationsIt::choose() const {
+    return QStringLiteral("Scegli");
+}
+
+QString AppLocalizationsIt::chooseCardPlaceholder() const {
+    return QStringLiteral("Scegli scheda o cartella…");
+}
+
+QString AppLocalizationsIt::chooseTargetPlaceholder() const {
+    return QStringLiteral("Scegli cartella di destinazione…");
+}
+
+QString AppLocalizationsIt::clear() const {
+    return QStringLiteral("Svuota");
+}
+
+QString AppLocalizationsIt::columnAuthor() const {
+    return QStringLiteral("Autore");
+}
+
+QString AppLocalizationsIt::columnCaptured() const {
+    return QStringLiteral("Scatto");
+}
+
+QString AppLocalizationsIt::columnComment() const {
+    return QStringLiteral("Nota");
+}
+
+QString AppLocalizationsIt::columnFile() const {
+    return QStringLiteral("File");
+}
+
+QString AppLocalizationsIt::columnStars() const {
+    return QStringLiteral("Stelle");
+}
+
+QString AppLocalizationsIt::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Copia in corso… ") + percent;
+}
+
+QString AppLocalizationsIt::copyModeAuto() const {
+    return QStringLiteral("Auto (prima RAW)");
+}
+
+QString AppLocalizationsIt::copyModeAutoHint() const {
+    return QStringLiteral("RAW se presente, altrimenti JPG");
+}
+
+QString AppLocalizationsIt::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsIt::copyModeBothHint() const {
+    return QStringLiteral("RAW e JPG della stessa foto");
+}
+
+QString AppLocalizationsIt::copyModeImageOnly() const {
+    return QStringLiteral("Solo JPG");
+}
+
+QString AppLocalizationsIt::copyModeImageOnlyHint() const {
+    return QStringLiteral("Solo JPG o HEIF");
+}
+
+QString AppLocalizationsIt::copyModeRawOnly() const {
+    return QStringLiteral("Solo RAW");
+}
+
+QString AppLocalizationsIt::copyModeRawOnlyHint() const {
+    return QStringLiteral("Solo il file RAW di ogni foto");
+}
+
+QString AppLocalizationsIt::copyModeTitle() const {
+    return QStringLiteral("Modalità di copia");
+}
+
+QString AppLocalizationsIt::editComment() const {
+    return QStringLiteral("Modifica nota");
+}
+
+QString AppLocalizationsIt::editCommentTooltip() const {
+    return QStringLiteral("Fai doppio clic su una nota per correggerla");
+}
+
+QString AppLocalizationsIt::emptyFormats() const {
+    return QStringLiteral("TXT, CSV o JSON da Corvella");
+}
+
+QString AppLocalizationsIt::emptyHint() const {
+    return QStringLiteral("Trascina qui un elenco o fai clic per aprirlo.");
+}
+
+QString AppLocalizationsIt::emptyTitle() const {
+    return QStringLiteral("Nessun elenco di selezione caricato");
+}
+
+QString AppLocalizationsIt::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 voce");
+    return QString::number(count) + QStringLiteral(" voci");
+}
+
+QString AppLocalizationsIt::errorDropNotAList() const {
+    return QStringLiteral("Si possono trascinare solo elenchi di selezione (TXT, CSV, JSON).");
+}
+
+QString AppLocalizationsIt::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("Impossibile leggere l'elenco (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsIt::errorNoRowsRecognized() const {
+    return QStringLiteral("Nessuna riga riconosciuta – non è un elenco di selezione di Corvella.");
+}
+
+QString AppLocalizationsIt::errorNotASelectionList() const {
+    return QStringLiteral("Questo file JSON non è un elenco di selezione di Corvella.");
+}
+
+QString AppLocalizationsIt::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Codice di errore ") + QString::number(code);
+}
+
+QString AppLocalizationsIt::exifToolMissing() const {
+    return QStringLiteral("ExifTool mancante – stelle e note non verranno scritte.");
+}
+
+QString AppLocalizationsIt::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" pronto");
+}
+
+QString AppLocalizationsIt::exifToolSearching() const {
+    return QStringLiteral("Ricerca di ExifTool…");
+}
+
+QString AppLocalizationsIt::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("nessuna risposta dopo ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsIt::importButton() const {
+    return QStringLiteral("Importa");
+}
+
+QString AppLocalizationsIt::listFormatText() const {
+    return QStringLiteral("Elenco di testo");
+}
+
+QString AppLocalizationsIt::listTitle() const {
+    return QStringLiteral("Elenco di selezione");
+}
+
+QString AppLocalizationsIt::listTypeLabel() const {
+    return QStringLiteral("Elenchi di selezione");
+}
+
+QString AppLocalizationsIt::logCancelledDuringSearch() const {
+    return QStringLiteral("Annullato – non è stato ancora copiato nulla.");
+}
+
+QString AppLocalizationsIt::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Annullato: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsIt::logCardEmpty() const {
+    return QStringLiteral("Nessun file trovato sulla scheda.");
+}
+
+QString AppLocalizationsIt::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("Scheda di memoria non trovata: ") + folder;
+}
+
+QString AppLocalizationsIt::logChooseCardFirst() const {
+    return QStringLiteral("Scegli prima la scheda di memoria.");
+}
+
+QString AppLocalizationsIt::logChooseTargetFirst() const {
+    return QStringLiteral("Scegli prima la cartella di destinazione.");
+}
+
+QString AppLocalizationsIt::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Nota modificata: ") + file;
+}
+
+QString AppLocalizationsIt::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e 1 file con lo stesso nome)");
+    return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e ") + QString::number(count) +
+           QStringLiteral(" file con lo stesso nome)");
+}
+
+QString AppLocalizationsIt::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file (") + size + QStringLiteral(") in ") + folder;
+    return QString::number(count) + QStringLiteral(" file (") + size + QStringLiteral(") in ") + folder;
+}
+
+QString AppLocalizationsIt::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason;
+}
+
+QString AppLocalizationsIt::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason + QStringLiteral(" – file copiato senza metadati");
+}
+
+QString AppLocalizationsIt::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" trovato");
+}
+
+QString AppLocalizationsIt::logExifToolMissing() const {
+    return QStringLiteral("ExifTool non trovato – i file verranno copiati senza stelle e note.");
+}
+
+QString AppLocalizationsIt::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file trovato.");
+    return QString::number(count) + QStringLiteral(" file trovati.");
+}
+
+QString AppLocalizationsIt::logFinished(const QString &summary) const {
+    return QStringLiteral("Fatto: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsIt::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Importazione ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsIt::logListCleared() const {
+    return QStringLiteral("Elenco di selezione svuotato.");
+}
+
+QString AppLocalizationsIt::logListKept() const {
+    return QStringLiteral("Nuovo elenco non caricato – le note corrette restano.");
+}
+
+QString AppLocalizationsIt::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Caricato: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsIt::logNewerListFormat() const {
+    return QStringLiteral("L'elenco proviene da una versione più recente di Corvella. Se manca qualcosa, "
+                          "aggiorna Corvella Desktop.");
+}
+
+QString AppLocalizationsIt::logNoList() const {
+    return QStringLiteral("Nessun elenco di selezione caricato.");
+}
+
+QString AppLocalizationsIt::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Spazio insufficiente nella cartella di destinazione: servono ") + needed +
+           QStringLiteral(" (riserva inclusa), liberi ") + available +
+           QStringLiteral(" – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logNothingToCopy() const {
+    return QStringLiteral("Nessun file corrispondente – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logReady() const {
+    return QStringLiteral("Pronto. Apri un elenco di selezione o trascinalo nella finestra.");
+}
+
+QString AppLocalizationsIt::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Rimosso: ") + file;
+}
+
+QString AppLocalizationsIt::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 riga rimossa");
+    return QString::number(count) + QStringLiteral(" righe rimosse");
+}
+
+QString AppLocalizationsIt::logRenamed(const QString &name) const {
+    return QStringLiteral("Nome già in uso – salvato come ") + name;
+}
+
+QString AppLocalizationsIt::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Nella cartella di destinazione c'è già un altro file ") + name +
+           QStringLiteral(" – salvato come ") + savedAs;
+}
+
+QString AppLocalizationsIt::logReplaced(const QString &name) const {
+    return QStringLiteral("Copia precedente sostituita: ") + name;
+}
+
+QString AppLocalizationsIt::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 riga riconosciuta.");
+    return QString::number(count) + QStringLiteral(" righe riconosciute.");
+}
+
+QString AppLocalizationsIt::logSearchingCard() const {
+    return QStringLiteral("Ricerca nella scheda…");
+}
+
+QString AppLocalizationsIt::logSearchingCardRecursive() const {
+    return QStringLiteral("Ricerca nella scheda e nelle sottocartelle…");
+}
+
+QString AppLocalizationsIt::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Niente al primo livello, ma c'è 1 sottocartella – cerco anche lì.");
+    return QStringLiteral("Niente al primo livello, ma ci sono ") + QString::number(count) +
+           QStringLiteral(" sottocartelle – cerco anche lì.");
+}
+
+QString AppLocalizationsIt::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("File collaterale XMP non scritto: ") + reason;
+}
+
+QString AppLocalizationsIt::logSidecarKept(const QString &name) const {
+    return QStringLiteral("Nella cartella di destinazione c'è già un altro ") + name +
+           QStringLiteral(" – lasciato invariato, nessun file collaterale XMP scritto");
+}
+
+QString AppLocalizationsIt::logSkippedSourceFolder(const QString &file) const {
+    return file + QStringLiteral(
+                      ": si trova già nella cartella di destinazione – saltato, l'originale resta intatto.");
+}
+
+QString AppLocalizationsIt::logSourceInTarget() const {
+    return QStringLiteral("La scheda di memoria si trova nella cartella di destinazione. Scegli un'altra "
+                          "cartella di destinazione – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logTargetIsSource() const {
+    return QStringLiteral(
+        "La cartella di destinazione è la scheda di memoria stessa o si trova su di essa. Scegli una "
+        "cartella di destinazione fuori dalla scheda – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("Impossibile scrivere nella cartella di destinazione: ") + folder +
+           QStringLiteral(" – controlla i permessi o scegli un'altra cartella.");
+}
+
+QString AppLocalizationsIt::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("Cartella di destinazione non raggiungibile: ") + folder +
+           QStringLiteral(" – l'unità è collegata?");
+}
+
+QString AppLocalizationsIt::logTitle() const {
+    return QStringLiteral("Registro");
+}
+
+QString AppLocalizationsIt::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Errore imprevisto: ") + error;
+}
+
+QString AppLocalizationsIt::logWithoutMetadata() const {
+    return QStringLiteral("(senza metadati)");
+}
+
+QString AppLocalizationsIt::memoryCard() const {
+    return QStringLiteral("Scheda di memoria");
+}
+
+QString AppLocalizationsIt::menuChooseCard() const {
+    return QStringLiteral("Scegli scheda di memoria…");
+}
+
+QString AppLocalizationsIt::menuChooseTarget() const {
+    return QStringLiteral("Scegli cartella di destinazione…");
+}
+
+QString AppLocalizationsIt::menuClearList() const {
+    return QStringLiteral("Svuota elenco");
+}
+
+QString AppLocalizationsIt::menuCloseWindow() const {
+    return QStringLiteral("Chiudi finestra");
+}
+
+QString AppLocalizationsIt::menuCopy() const {
+    return QStringLiteral("Copia");
+}
+
+QString AppLocalizationsIt::menuCut() const {
+    return QStringLiteral("Taglia");
+}
+
+QString AppLocalizationsIt::menuEdit() const {
+    return QStringLiteral("Modifica");
+}
+
+QString AppLocalizationsIt::menuFile() const {
+    return QStringLiteral("File");
+}
+
+QString AppLocalizationsIt::menuOpenList() const {
+    return QStringLiteral("Apri elenco di selezione…");
+}
+
+QString AppLocalizationsIt::menuPaste() const {
+    return QStringLiteral("Incolla");
+}
+
+QString AppLocalizationsIt::menuRedo() const {
+    return QStringLiteral("Ripristina");
+}
+
+QString AppLocalizationsIt::menuRemoveSelection() const {
+    return QStringLiteral("Rimuovi righe selezionate");
+}
+
+QString AppLocalizationsIt::menuSelectAll() const {
+    return QStringLiteral("Seleziona tutto");
+}
+
+QString AppLocalizationsIt::menuStartImport() const {
+    return QStringLiteral("Avvia importazione");
+}
+
+QString AppLocalizationsIt::menuUndo() const {
+    return QStringLiteral("Annulla");
+}
+
+QString AppLocalizationsIt::menuWindow() const {
+    return QStringLiteral("Finestra");
+}
+
+QString AppLocalizationsIt::open() const {
+    return QStringLiteral("Apri");
+}
+
+QString AppLocalizationsIt::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Apri elenco di selezione (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsIt::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral(": presente ") + QString::number(count) + QStringLiteral("× – scelto da ") +
+           folder + QStringLiteral(" (") + reason + QStringLiteral(")");
+}
+
+QString AppLocalizationsIt::planClockOffset(const QString &offset) const {
+    return QStringLiteral("I file sulla scheda differiscono di ") + offset +
+           QStringLiteral(
+               " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
+}
+
+QString AppLocalizationsIt::planMissing(const QString &file) const {
+    return QStringLiteral("Manca: ") + file;
+}
+
+QString AppLocalizationsIt::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral(": nessun formato adatto per «") + mode + QStringLiteral("» (presenti: ") +
+           available + QStringLiteral(")");
+}
+
+QString AppLocalizationsIt::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Manca: ") + file +
+           QStringLiteral(" – sulla scheda c'è solo lo scatto con lo stesso nome delle ") + time;
+}
+
+QString AppLocalizationsIt::planReasonCaptureTime() const {
+    return QStringLiteral("corrisponde all'ora dello scatto");
+}
+
+QString AppLocalizationsIt::planReasonNewest() const {
+    return QStringLiteral("file più recente");
+}
+
+QString AppLocalizationsIt::planTimesUnreliable() const {
+    return QStringLiteral("Gli orari dei file non corrispondono agli orari di scatto dell'elenco (copiati "
+                          "altrove?) – abbinamento per nome.");
+}
+
+QString AppLocalizationsIt::ratingNone() const {
+    return QStringLiteral("0 (nessuna)");
+}
+
+QString AppLocalizationsIt::ratingTitle() const {
+    return QStringLiteral("Valutazione");
+}
+
+QString AppLocalizationsIt::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Rimuovi riga");
+    return QStringLiteral("Rimuovi ") + QString::number(count) + QStringLiteral(" righe");
+}
+
+QString AppLocalizationsIt::removeRowTooltip() const {
+    return QStringLiteral("Rimuovi la riga dall'elenco di selezione");
+}
+
+QString AppLocalizationsIt::replaceListConfirm() const {
+    return QStringLiteral("Sostituisci");
+}
+
+QString AppLocalizationsIt::replaceListMessage() const {
+    return QStringLiteral("Hai corretto delle note nell'elenco di selezione attuale. Queste correzioni "
+                          "andranno perse se carichi il nuovo elenco.");
+}
+
+QString AppLocalizationsIt::replaceListTitle() const {
+    return QStringLiteral("Sostituire l'elenco?");
+}
+
+QString AppLocalizationsIt::searchSubfolders() const {
+    return QStringLiteral("Cerca nelle sottocartelle");
+}
+
+QString AppLocalizationsIt::searchSubfoldersTooltip() const {
+    return QStringLiteral("Le schede di memoria salvano le foto in sottocartelle, ad es. DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsIt::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral(" GB");
+}
+
+QString AppLocalizationsIt::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral(" KB");
+}
+
+QString AppLocalizationsIt::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral(" MB");
+}
+
+QString AppLocalizationsIt::stillNeeded(const QString &items) const {
+    return QStringLiteral("Manca ancora: ") + items;
+}
+
+QString AppLocalizationsIt::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file copiato");
+    return QString::number(count) + QStringLiteral(" file copiati");
+}
+
+QString AppLocalizationsIt::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" con errori");
+}
+
+QString AppLocalizationsIt::summaryFiltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 saltato dal filtro di valutazione");
+    return QString::number(count) + QStringLiteral(" saltati dal filtro di valutazione");
+}
+
+QString AppLocalizationsIt::summaryMissing(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 non trovato");
+    return QString::number(count) + QStringLiteral(" non trovati");
+}
+
+QString AppLocalizationsIt::summaryNotCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 non copiato");
+    return QString::number(count) + QStringLiteral(" non copiati");
+}
+
+QString AppLocalizationsIt::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 file collaterale XMP");
+    return QString::number(count) + QStringLiteral(" file collaterali XMP");
+}
+
+QString AppLocalizationsIt::targetFolder() const {
+    return QStringLiteral("Cartella di destinazione");
+}
+
+QString AppLocalizationsIt::writeSidecars() const {
+    return QStringLiteral("Scrivi anche file collaterali XMP");
+}
+
+QString AppLocalizationsIt::writeSidecarsHint() const {
+    return QStringLiteral("Salva accanto a ogni file RAW un file .xmp con stelle e nota, per i programmi che "
+                          "leggono solo i file collaterali. Lightroom non ne ha bisogno.");
+}
+
+QString AppLocalizationsIt::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Richiede ExifTool.");
+}

@@ -1,0 +1,588 @@
+// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+
+#include "l10n/app_localizations_nl.h"
+
+AppLocalizationsNl::AppLocalizationsNl(QString localeName)
+    : AppLocalizations(std::move(localeName)) {}
+
+QString AppLocalizationsNl::brandSubtitle() const {
+    return QStringLiteral("Desktop · Selectie overnemen");
+}
+
+QString AppLocalizationsNl::cancel() const {
+    return QStringLiteral("Annuleren");
+}
+
+QString AppLocalizationsNl::checkAgain() const {
+    return QStringLiteral("Opnieuw controleren");
+}
+
+QString AppLocalizationsNl::choose() const {
+    return QStringLiteral("Kiezen");
+}
+
+QString AppLocalizationsNl::chooseCardPlaceholder() const {
+    return QStringLiteral("Kaart of map kiezen…");
+}
+
+QString AppLocalizationsNl::chooseTargetPlaceholder() const {
+    return QStringLiteral("Doelmap kiezen…");
+}
+
+QString AppLocalizationsNl::clear() const {
+    return QStringLiteral("Leegmaken");
+}
+
+QString AppLocalizationsNl::columnAuthor() const {
+    return QStringLiteral("Auteur");
+}
+
+QString AppLocalizationsNl::columnCaptured() const {
+    return QStringLiteral("Opname");
+}
+
+QString AppLocalizationsNl::columnComment() const {
+    return QStringLiteral("Opmerking");
+}
+
+QString AppLocalizationsNl::columnFile() const {
+    return QStringLiteral("Bestand");
+}
+
+QString AppLocalizationsNl::columnStars() const {
+    return QStringLiteral("Sterren");
+}
+
+QString AppLocalizationsNl::copyingProgress(const QString &percent) const {
+    return QStringLiteral("Kopiëren… ") + percent;
+}
+
+QString AppLocalizationsNl::copyModeAuto() const {
+    return QStringLiteral("Auto (RAW eerst)");
+}
+
+QString AppLocalizationsNl::copyModeAutoHint() const {
+    return QStringLiteral("RAW indien aanwezig – anders JPG");
+}
+
+QString AppLocalizationsNl::copyModeBoth() const {
+    return QStringLiteral("RAW + JPG");
+}
+
+QString AppLocalizationsNl::copyModeBothHint() const {
+    return QStringLiteral("RAW en JPG van dezelfde foto");
+}
+
+QString AppLocalizationsNl::copyModeImageOnly() const {
+    return QStringLiteral("Alleen JPG");
+}
+
+QString AppLocalizationsNl::copyModeImageOnlyHint() const {
+    return QStringLiteral("Alleen JPG of HEIF");
+}
+
+QString AppLocalizationsNl::copyModeRawOnly() const {
+    return QStringLiteral("Alleen RAW");
+}
+
+QString AppLocalizationsNl::copyModeRawOnlyHint() const {
+    return QStringLiteral("Alleen het RAW-bestand van elke foto");
+}
+
+QString AppLocalizationsNl::copyModeTitle() const {
+    return QStringLiteral("Kopieermodus");
+}
+
+QString AppLocalizationsNl::editComment() const {
+    return QStringLiteral("Opmerking bewerken");
+}
+
+QString AppLocalizationsNl::editCommentTooltip() const {
+    return QStringLiteral("Dubbelklik op een opmerking om die te corrigeren");
+}
+
+QString AppLocalizationsNl::emptyFormats() const {
+    return QStringLiteral("TXT, CSV of JSON uit Corvella");
+}
+
+QString AppLocalizationsNl::emptyHint() const {
+    return QStringLiteral("Sleep een lijst hierheen of klik om er een te openen.");
+}
+
+QString AppLocalizationsNl::emptyTitle() const {
+    return QStringLiteral("Nog geen selectielijst geladen");
+}
+
+QString AppLocalizationsNl::entryCount(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 item");
+    return QString::number(count) + QStringLiteral(" items");
+}
+
+QString AppLocalizationsNl::errorDropNotAList() const {
+    return QStringLiteral("Alleen selectielijsten (TXT, CSV, JSON) kunnen hierheen worden gesleept.");
+}
+
+QString AppLocalizationsNl::errorListUnreadable(const QString &error) const {
+    return QStringLiteral("De lijst kan niet worden gelezen (") + error + QStringLiteral(").");
+}
+
+QString AppLocalizationsNl::errorNoRowsRecognized() const {
+    return QStringLiteral("Geen rijen herkend – dit is geen selectielijst van Corvella.");
+}
+
+QString AppLocalizationsNl::errorNotASelectionList() const {
+    return QStringLiteral("Dit JSON-bestand is geen selectielijst van Corvella.");
+}
+
+QString AppLocalizationsNl::exifToolExitCode(qint64 code) const {
+    return QStringLiteral("Foutcode ") + QString::number(code);
+}
+
+QString AppLocalizationsNl::exifToolMissing() const {
+    return QStringLiteral("ExifTool ontbreekt – sterren en opmerkingen worden niet geschreven.");
+}
+
+QString AppLocalizationsNl::exifToolReady(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" gereed");
+}
+
+QString AppLocalizationsNl::exifToolSearching() const {
+    return QStringLiteral("ExifTool zoeken…");
+}
+
+QString AppLocalizationsNl::exifToolTimedOut(qint64 seconds) const {
+    return QStringLiteral("geen reactie na ") + QString::number(seconds) + QStringLiteral(" s");
+}
+
+QString AppLocalizationsNl::importButton() const {
+    return QStringLiteral("Importeren");
+}
+
+QString AppLocalizationsNl::listFormatText() const {
+    return QStringLiteral("Tekstlijst");
+}
+
+QString AppLocalizationsNl::listTitle() const {
+    return QStringLiteral("Selectielijst");
+}
+
+QString AppLocalizationsNl::listTypeLabel() const {
+    return QStringLiteral("Selectielijsten");
+}
+
+QString AppLocalizationsNl::logCancelledDuringSearch() const {
+    return QStringLiteral("Geannuleerd – nog niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logCancelledFinished(const QString &summary) const {
+    return QStringLiteral("Geannuleerd: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsNl::logCardEmpty() const {
+    return QStringLiteral("Geen bestanden gevonden op de kaart.");
+}
+
+QString AppLocalizationsNl::logCardNotFound(const QString &folder) const {
+    return QStringLiteral("Geheugenkaart niet gevonden: ") + folder;
+}
+
+QString AppLocalizationsNl::logChooseCardFirst() const {
+    return QStringLiteral("Kies eerst de geheugenkaart.");
+}
+
+QString AppLocalizationsNl::logChooseTargetFirst() const {
+    return QStringLiteral("Kies eerst de doelmap.");
+}
+
+QString AppLocalizationsNl::logCommentChanged(const QString &file) const {
+    return QStringLiteral("Opmerking gewijzigd: ") + file;
+}
+
+QString AppLocalizationsNl::logCommentChangedWithSiblings(const QString &file, qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Opmerking gewijzigd: ") + file +
+               QStringLiteral(" (en 1 bestand met dezelfde naam)");
+    return QStringLiteral("Opmerking gewijzigd: ") + file + QStringLiteral(" (en ") + QString::number(count) +
+           QStringLiteral(" bestanden met dezelfde naam)");
+}
+
+QString AppLocalizationsNl::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 bestand (") + size + QStringLiteral(") naar ") + folder;
+    return QString::number(count) + QStringLiteral(" bestanden (") + size + QStringLiteral(") naar ") +
+           folder;
+}
+
+QString AppLocalizationsNl::logExifToolError(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason;
+}
+
+QString AppLocalizationsNl::logExifToolFailed(const QString &reason) const {
+    return QStringLiteral("ExifTool: ") + reason + QStringLiteral(" – bestand zonder metadata gekopieerd");
+}
+
+QString AppLocalizationsNl::logExifToolFound(const QString &version) const {
+    return QStringLiteral("ExifTool ") + version + QStringLiteral(" gevonden");
+}
+
+QString AppLocalizationsNl::logExifToolMissing() const {
+    return QStringLiteral(
+        "ExifTool niet gevonden – bestanden worden zonder sterren en opmerkingen gekopieerd.");
+}
+
+QString AppLocalizationsNl::logFilesFound(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 bestand gevonden.");
+    return QString::number(count) + QStringLiteral(" bestanden gevonden.");
+}
+
+QString AppLocalizationsNl::logFinished(const QString &summary) const {
+    return QStringLiteral("Klaar: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsNl::logImportHeader(const QString &time) const {
+    return QStringLiteral("--- Import ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsNl::logListCleared() const {
+    return QStringLiteral("Selectielijst leeggemaakt.");
+}
+
+QString AppLocalizationsNl::logListKept() const {
+    return QStringLiteral("Nieuwe lijst niet geladen – de gecorrigeerde opmerkingen blijven behouden.");
+}
+
+QString AppLocalizationsNl::logLoaded(const QString &file, const QString &format) const {
+    return QStringLiteral("Geladen: ") + file + QStringLiteral(" (") + format + QStringLiteral(")");
+}
+
+QString AppLocalizationsNl::logNewerListFormat() const {
+    return QStringLiteral("Deze lijst komt uit een nieuwere versie van Corvella. Ontbreekt er iets, werk "
+                          "Corvella Desktop dan bij.");
+}
+
+QString AppLocalizationsNl::logNoList() const {
+    return QStringLiteral("Geen selectielijst geladen.");
+}
+
+QString AppLocalizationsNl::logNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Te weinig ruimte in de doelmap: ") + needed +
+           QStringLiteral(" nodig (inclusief reserve), ") + available +
+           QStringLiteral(" vrij – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logNothingToCopy() const {
+    return QStringLiteral("Geen passende bestanden – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logReady() const {
+    return QStringLiteral("Gereed. Open een selectielijst of sleep die naar het venster.");
+}
+
+QString AppLocalizationsNl::logRemovedFile(const QString &file) const {
+    return QStringLiteral("Verwijderd: ") + file;
+}
+
+QString AppLocalizationsNl::logRemovedRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Verwijderd: 1 rij");
+    return QStringLiteral("Verwijderd: ") + QString::number(count) + QStringLiteral(" rijen");
+}
+
+QString AppLocalizationsNl::logRenamed(const QString &name) const {
+    return QStringLiteral("Naam al in gebruik – opgeslagen als ") + name;
+}
+
+QString AppLocalizationsNl::logRenamedForeign(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Er staat al een ander bestand ") + name +
+           QStringLiteral(" in de doelmap – opgeslagen als ") + savedAs;
+}
+
+QString AppLocalizationsNl::logReplaced(const QString &name) const {
+    return QStringLiteral("Eerdere kopie vervangen: ") + name;
+}
+
+QString AppLocalizationsNl::logRowsRecognized(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 rij herkend.");
+    return QString::number(count) + QStringLiteral(" rijen herkend.");
+}
+
+QString AppLocalizationsNl::logSearchingCard() const {
+    return QStringLiteral("Kaart doorzoeken…");
+}
+
+QString AppLocalizationsNl::logSearchingCardRecursive() const {
+    return QStringLiteral("Kaart en submappen doorzoeken…");
+}
+
+QString AppLocalizationsNl::logSearchingSubfolders(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Bovenaan niets gevonden, maar wel 1 submap – die wordt ook doorzocht.");
+    return QStringLiteral("Bovenaan niets gevonden, maar wel ") + QString::number(count) +
+           QStringLiteral(" submappen – die worden ook doorzocht.");
+}
+
+QString AppLocalizationsNl::logSidecarFailed(const QString &reason) const {
+    return QStringLiteral("XMP-sidecarbestand niet geschreven: ") + reason;
+}
+
+QString AppLocalizationsNl::logSidecarKept(const QString &name) const {
+    return QStringLiteral("Er staat al een ander ") + name +
+           QStringLiteral(" in de doelmap – ongewijzigd gelaten, geen XMP-sidecarbestand geschreven");
+}
+
+QString AppLocalizationsNl::logSkippedSourceFolder(const QString &file) const {
+    return file +
+           QStringLiteral(": staat al in de doelmap – overgeslagen, het origineel blijft onaangeroerd.");
+}
+
+QString AppLocalizationsNl::logSourceInTarget() const {
+    return QStringLiteral(
+        "De geheugenkaart staat in de doelmap. Kies een andere doelmap – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logTargetIsSource() const {
+    return QStringLiteral("De doelmap is de geheugenkaart zelf of staat erop. Kies een doelmap buiten de "
+                          "kaart – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logTargetNotWritable(const QString &folder) const {
+    return QStringLiteral("Kan niet schrijven in de doelmap: ") + folder +
+           QStringLiteral(" – controleer de toegangsrechten of kies een andere map.");
+}
+
+QString AppLocalizationsNl::logTargetUnreachable(const QString &folder) const {
+    return QStringLiteral("Doelmap niet bereikbaar: ") + folder +
+           QStringLiteral(" – is de schijf aangesloten?");
+}
+
+QString AppLocalizationsNl::logTitle() const {
+    return QStringLiteral("Logboek");
+}
+
+QString AppLocalizationsNl::logUnexpectedError(const QString &error) const {
+    return QStringLiteral("Onverwachte fout: ") + error;
+}
+
+QString AppLocalizationsNl::logWithoutMetadata() const {
+    return QStringLiteral("(zonder metadata)");
+}
+
+QString AppLocalizationsNl::memoryCard() const {
+    return QStringLiteral("Geheugenkaart");
+}
+
+QString AppLocalizationsNl::menuChooseCard() const {
+    return QStringLiteral("Geheugenkaart kiezen…");
+}
+
+QString AppLocalizationsNl::menuChooseTarget() const {
+    return QStringLiteral("Doelmap kiezen…");
+}
+
+QString AppLocalizationsNl::menuClearList() const {
+    return QStringLiteral("Lijst leegmaken");
+}
+
+QString AppLocalizationsNl::menuCloseWindow() const {
+    return QStringLiteral("Sluit venster");
+}
+
+QString AppLocalizationsNl::menuCopy() const {
+    return QStringLiteral("Kopieer");
+}
+
+QString AppLocalizationsNl::menuCut() const {
+    return QStringLiteral("Knip");
+}
+
+QString AppLocalizationsNl::menuEdit() const {
+    return QStringLiteral("Wijzig");
+}
+
+QString AppLocalizationsNl::menuFile() const {
+    return QStringLiteral("Archief");
+}
+
+QString AppLocalizationsNl::menuOpenList() const {
+    return QStringLiteral("Selectielijst openen…");
+}
+
+QString AppLocalizationsNl::menuPaste() const {
+    return QStringLiteral("Plak");
+}
+
+QString AppLocalizationsNl::menuRedo() const {
+    return QStringLiteral("Opnieuw");
+}
+
+QString AppLocalizationsNl::menuRemoveSelection() const {
+    return QStringLiteral("Geselecteerde rijen verwijderen");
+}
+
+QString AppLocalizationsNl::menuSelectAll() const {
+    return QStringLiteral("Alles selecteren");
+}
+
+QString AppLocalizationsNl::menuStartImport() const {
+    return QStringLiteral("Import starten");
+}
+
+QString AppLocalizationsNl::menuUndo() const {
+    return QStringLiteral("Herstel");
+}
+
+QString AppLocalizationsNl::menuWindow() const {
+    return QStringLiteral("Venster");
+}
+
+QString AppLocalizationsNl::open() const {
+    return QStringLiteral("Openen");
+}
+
+QString AppLocalizationsNl::openListTooltip(const QString &shortcut) const {
+    return QStringLiteral("Selectielijst openen (") + shortcut + QStringLiteral(")");
+}
+
+QString AppLocalizationsNl::planChosen(const QString &file, qint64 count, const QString &folder,
+                                       const QString &reason) const {
+    return file + QStringLiteral(": ") + QString::number(count) +
+           QStringLiteral("× aanwezig – gekozen uit ") + folder + QStringLiteral(" (") + reason +
+           QStringLiteral(")");
+}
+
+QString AppLocalizationsNl::planClockOffset(const QString &offset) const {
+    return QStringLiteral("De bestanden op de kaart wijken ") + offset +
+           QStringLiteral(
+               " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
+}
+
+QString AppLocalizationsNl::planMissing(const QString &file) const {
+    return QStringLiteral("Ontbreekt: ") + file;
+}
+
+QString AppLocalizationsNl::planNoMatchingFormat(const QString &file, const QString &mode,
+                                                 const QString &available) const {
+    return file + QStringLiteral(": geen passend formaat voor ‘") + mode + QStringLiteral("’ (aanwezig: ") +
+           available + QStringLiteral(")");
+}
+
+QString AppLocalizationsNl::planOnlyOtherShot(const QString &file, const QString &time) const {
+    return QStringLiteral("Ontbreekt: ") + file +
+           QStringLiteral(" – op de kaart staat alleen de opname met dezelfde naam van ") + time;
+}
+
+QString AppLocalizationsNl::planReasonCaptureTime() const {
+    return QStringLiteral("past bij de opnametijd");
+}
+
+QString AppLocalizationsNl::planReasonNewest() const {
+    return QStringLiteral("nieuwste bestand");
+}
+
+QString AppLocalizationsNl::planTimesUnreliable() const {
+    return QStringLiteral("De tijden van de bestanden passen niet bij de opnametijden in de lijst "
+                          "(gekopieerd?) – toewijzing op naam.");
+}
+
+QString AppLocalizationsNl::ratingNone() const {
+    return QStringLiteral("0 (geen)");
+}
+
+QString AppLocalizationsNl::ratingTitle() const {
+    return QStringLiteral("Waardering");
+}
+
+QString AppLocalizationsNl::removeRows(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Rij verwijderen");
+    return QString::number(count) + QStringLiteral(" rijen verwijderen");
+}
+
+QString AppLocalizationsNl::removeRowTooltip() const {
+    return QStringLiteral("Rij uit de selectielijst verwijderen");
+}
+
+QString AppLocalizationsNl::replaceListConfirm() const {
+    return QStringLiteral("Vervangen");
+}
+
+QString AppLocalizationsNl::replaceListMessage() const {
+    return QStringLiteral("Je hebt opmerkingen in de huidige selectielijst gecorrigeerd. Die correcties gaan "
+                          "verloren als je de nieuwe lijst laadt.");
+}
+
+QString AppLocalizationsNl::replaceListTitle() const {
+    return QStringLiteral("Lijst vervangen?");
+}
+
+QString AppLocalizationsNl::searchSubfolders() const {
+    return QStringLiteral("Submappen doorzoeken");
+}
+
+QString AppLocalizationsNl::searchSubfoldersTooltip() const {
+    return QStringLiteral("Geheugenkaarten bewaren foto's in submappen, bijvoorbeeld DCIM/100MSDCF.");
+}
+
+QString AppLocalizationsNl::sizeGigabytes(const QString &value) const {
+    return value + QStringLiteral(" GB");
+}
+
+QString AppLocalizationsNl::sizeKilobytes(const QString &value) const {
+    return value + QStringLiteral(" KB");
+}
+
+QString AppLocalizationsNl::sizeMegabytes(const QString &value) const {
+    return value + QStringLiteral(" MB");
+}
+
+QString AppLocalizationsNl::stillNeeded(const QString &items) const {
+    return QStringLiteral("Nog nodig: ") + items;
+}
+
+QString AppLocalizationsNl::summaryCopied(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 bestand gekopieerd");
+    return QString::number(count) + QStringLiteral(" bestanden gekopieerd");
+}
+
+QString AppLocalizationsNl::summaryFailed(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" mislukt");
+}
+
+QString AppLocalizationsNl::summaryFiltered(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" overgeslagen door het waarderingsfilter");
+}
+
+QString AppLocalizationsNl::summaryMissing(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" niet gevonden");
+}
+
+QString AppLocalizationsNl::summaryNotCopied(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" niet gekopieerd");
+}
+
+QString AppLocalizationsNl::summarySidecars(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 XMP-sidecarbestand");
+    return QString::number(count) + QStringLiteral(" XMP-sidecarbestanden");
+}
+
+QString AppLocalizationsNl::targetFolder() const {
+    return QStringLiteral("Doelmap");
+}
+
+QString AppLocalizationsNl::writeSidecars() const {
+    return QStringLiteral("Ook XMP-sidecarbestanden schrijven");
+}
+
+QString AppLocalizationsNl::writeSidecarsHint() const {
+    return QStringLiteral("Zet naast elk RAW-bestand een .xmp-bestand met sterren en opmerking – voor "
+                          "programma's die alleen sidecarbestanden lezen. Lightroom heeft ze niet nodig.");
+}
+
+QString AppLocalizationsNl::writeSidecarsNeedsExifTool() const {
+    return QStringLiteral("Vereist ExifTool.");
+}
