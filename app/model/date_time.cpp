@@ -29,7 +29,9 @@ std::optional<DateTime> DateTime::fromComponents(Kind kind, qint64 year, qint64 
     const qint64 normalizedMonth = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
     if (normalizedYear < -300'000 || normalizedYear > 300'000)
         return std::nullopt;
-    const QDate first(int(normalizedYear), int(normalizedMonth), 1);
+    // Years count astronomically (year 0 is 1 BC, as in ISO 8601); QDate has no year 0.
+    const qint64 qdateYear = normalizedYear <= 0 ? normalizedYear - 1 : normalizedYear;
+    const QDate first(int(qdateYear), int(normalizedMonth), 1);
     if (!first.isValid())
         return std::nullopt;
     const qint64 days = first.toJulianDay() - julianDayOfEpoch + (day - 1);
@@ -117,8 +119,10 @@ QDateTime DateTime::toQDateTime() const
 QString DateTime::toIsoString() const
 {
     const QDate day = date();
-    QString text = QStringLiteral("%1-%2-%3T%4:%5:%6")
-                       .arg(day.year(), 4, 10, QLatin1Char('0'))
+    const int year = day.year() < 0 ? day.year() + 1 : day.year();
+    QString text = QStringLiteral("%1%2-%3-%4T%5:%6:%7")
+                       .arg(year < 0 ? QStringLiteral("-") : QString())
+                       .arg(qAbs(year), 4, 10, QLatin1Char('0'))
                        .arg(day.month(), 2, 10, QLatin1Char('0'))
                        .arg(day.day(), 2, 10, QLatin1Char('0'))
                        .arg(hour(), 2, 10, QLatin1Char('0'))

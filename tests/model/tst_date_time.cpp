@@ -23,6 +23,8 @@ private Q_SLOTS:
         QTest::newRow("hour 24") << QList<qint64>{2024, 12, 31, 24, 0, 0, 0} << "2025-01-01T00:00:00";
         QTest::newRow("month 0") << QList<qint64>{2024, 0, 1, 0, 0, 0, 0} << "2023-12-01T00:00:00";
         QTest::newRow("microseconds") << QList<qint64>{2024, 5, 1, 10, 11, 12, 5} << "2024-05-01T10:11:12.000005";
+        QTest::newRow("year zero") << QList<qint64>{0, 1, 1, 0, 0, 0, 0} << "0000-01-01T00:00:00";
+        QTest::newRow("negative year") << QList<qint64>{-1, 12, 31, 0, 0, 0, 0} << "-0001-12-31T00:00:00";
         QTest::newRow("before epoch") << QList<qint64>{1969, 12, 31, 23, 59, 59, 999999}
                                       << "1969-12-31T23:59:59.999999";
     }
