@@ -46,6 +46,10 @@ AppLocalizations::~AppLocalizations() = default;
 bool AppLocalizations::usesOneForm(qint64 count) const {
     if (count == 1)
         return true;
+    // CLDR rules look at the absolute value, so -1 would be "one"; several "one" forms spell out the
+    // 1 instead of showing the count. A negative count never reaches a text, but if it does, it shows.
+    if (count < 0)
+        return false;
     const icu::PluralRules *rules = pluralRules(m_localeName);
     if (!rules)
         return false;
