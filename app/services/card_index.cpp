@@ -153,8 +153,7 @@ QCoro::Task<CardIndex> CardIndex::build(QString root, std::function<bool()> isCa
             const QString key = baseNameOf(entry.name).toLower();
             if (key.isEmpty())
                 break;
-            const DateTime modified =
-                DateTime::fromMicros(DateTime::Kind::utc, entry.modifiedMicros).toLocal();
+            const DateTime modified = DateTime::fromMicros(DateTime::Kind::utc, entry.modifiedMicros);
             index.byName[key].append(CardFile{frame.prefix + entry.name, modified, entry.size});
             break;
         }

@@ -14,7 +14,9 @@
 struct CardFile {
     // Full path of the file.
     QString path;
-    // Last modification time as the file system reports it, as a local wall-clock time.
+    // Last modification time as the file system reports it. The walk gives the exact instant (kind utc,
+    // microseconds), which a local wall-clock value cannot do in the hour a clock change repeats; show
+    // it with toLocal(). Code that compares file times goes through instantMicros(), so either kind works.
     DateTime modified;
     // Size in bytes.
     qint64 size = 0;

@@ -1,0 +1,245 @@
+#include "services/import_plan.h"
+
+#include "l10n/app_localizations.h"
+#include "localization.h"
+#include "model/text_conventions.h"
+#include "services/camera_clock_detail.h"
+#include "services/import_plan_detail.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using std::chrono::microseconds;
+
+const QString warningMarker = QStringLiteral("⚠️ ");
+const QString infoMarker = QStringLiteral("ℹ️ ");
+constexpr microseconds matchWindow = std::chrono::seconds(120);
+
+QString fileNameOf(const QString &path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString folderNameOf(const QString &path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QString() : fileNameOf(path.left(slash));
+}
+
+// "IMG_0001.JPG" with the number 2 gives "IMG_0001_2.JPG"; a name without extension gets the suffix at
+// its end. A leading dot does not start an extension.
+QString numberedName(const QString &name, int number) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString suffix = u'_' + QString::number(number);
+    if (dot <= 0)
+        return name + suffix;
+    return name.left(dot) + suffix + name.mid(dot);
+}
+
+// The camera's name for a list name with a numeric suffix: "IMG_0001" for "IMG_0001_2".
+std::optional<QString> withoutNumericSuffix(const QString &base) {
+    // "^(.+)_\d+$" with ECMAScript's "." (no line terminators) and end of text.
+    static const QRegularExpression suffix(QStringLiteral("^([^\\n\\r\\x{2028}\\x{2029}]+)_[0-9]+\\z"));
+    const QRegularExpressionMatch match = suffix.match(base);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+// The distinct extensions of the files, upper case, in order of first appearance.
+QString availableExtensions(const QList<CardFile> &files) {
+    QStringList extensions;
+    for (const CardFile &file : files) {
+        const QString extension = file.extension().toUpper();
+        if (!extensions.contains(extension))
+            extensions.append(extension);
+    }
+    return extensions.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool isRawExtension(const QString &extension) {
+    static const QSet<QString> raw{
+        QStringLiteral("arw"), QStringLiteral("srf"), QStringLiteral("sr2"), QStringLiteral("cr2"),
+        QStringLiteral("cr3"), QStringLiteral("crw"), QStringLiteral("nef"), QStringLiteral("nrw"),
+        QStringLiteral("raf"), QStringLiteral("rw2"), QStringLiteral("raw"), QStringLiteral("rwl"),
+        QStringLiteral("orf"), QStringLiteral("pef"), QStringLiteral("dng"), QStringLiteral("srw"),
+        QStringLiteral("mef"), QStringLiteral("x3f"), QStringLiteral("3fr"), QStringLiteral("fff"),
+        QStringLiteral("iiq"), QStringLiteral("erf"), QStringLiteral("mrw"), QStringLiteral("kdc"),
+        QStringLiteral("dcr"), QStringLiteral("mos"), QStringLiteral("gpr")};
+    return raw.contains(extension);
+}
+
+qint64 ImportPlan::totalBytes() const {
+    qint64 total = 0;
+    for (const PlannedCopy &copy : copies)
+        total += copy.file.size;
+    return total;
+}
+
+namespace detail {
+
+QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode) {
+    QList<CardFile> raws;
+    QList<CardFile> images;
+    for (const CardFile &file : files) {
+        if (isRawExtension(file.extension()))
+            raws.append(file);
+        else if (file.isImage())
+            images.append(file);
+    }
+    const auto byPath = [](const CardFile &a, const CardFile &b) { return a.path < b.path; };
+    std::stable_sort(raws.begin(), raws.end(), byPath);
+    std::stable_sort(images.begin(), images.end(), byPath);
+    switch (mode) {
+    case CopyMode::rawOnly:
+        return {raws};
+    case CopyMode::imageOnly:
+        return {images};
+    case CopyMode::automatic:
+        return {raws.isEmpty() ? images : raws};
+    case CopyMode::both:
+        return {raws, images};
+    }
+    return {};
+}
+
+bool _sameShot(const SelectionEntry &a, const SelectionEntry &b) {
+    if (!a.capturedAt || !b.capturedAt)
+        return true;
+    const qint64 seconds =
+        (a.capturedAt->instantMicros() - b.capturedAt->instantMicros()) / DateTime::microsPerSecond;
+    return std::llabs(seconds) <= 2;
+}
+
+int Pair::compare(const Pair &a, const Pair &b) {
+    if (a.distance && b.distance && *a.distance != *b.distance)
+        return *a.distance < *b.distance ? -1 : 1;
+    if (a.distance.has_value() != b.distance.has_value())
+        return a.distance ? -1 : 1;
+    if (!a.distance && !b.distance) {
+        const qint64 aModified = a.file.modified.instantMicros();
+        const qint64 bModified = b.file.modified.instantMicros();
+        if (aModified != bModified)
+            return aModified > bModified ? -1 : 1;
+    }
+    if (a.request != b.request)
+        return a.request < b.request ? -1 : 1;
+    return a.file.path.compare(b.file.path);
+}
+
+} // namespace detail
+
+ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
+                           const RatingFilter &filter, CopyMode mode, const AppText &text) {
+    const AppLocalizations &messages = text.messages();
+    ImportPlan plan;
+
+    // Requests: the entries that pass the filter and have files to choose from.
+    QList<detail::Request> requests;
+    for (const SelectionEntry &entry : entries) {
+        if (!filter.passes(entry.rating)) {
+            ++plan.filtered;
+            continue;
+        }
+        const QString base = entry.baseName();
+        QList<CardFile> files = index.lookup(base);
+        if (files.isEmpty() && !entry.originalName) {
+            if (const std::optional<QString> cameraName = withoutNumericSuffix(base))
+                files = index.lookup(*cameraName);
+        }
+        if (files.isEmpty()) {
+            plan.log.append(warningMarker + messages.planMissing(entry.fileName));
+            ++plan.missing;
+            continue;
+        }
+        QList<QList<CardFile>> pools = detail::_pools(files, mode);
+        pools.removeIf([](const QList<CardFile> &pool) { return pool.isEmpty(); });
+        if (pools.isEmpty()) {
+            plan.log.append(warningMarker + messages.planNoMatchingFormat(base, text.copyMode(mode),
+                                                                          availableExtensions(files)));
+            ++plan.missing;
+            continue;
+        }
+        const qsizetype poolCount = pools.size();
+        requests.append(detail::Request{requests.size(), entry, std::move(pools),
+                                        QList<std::optional<CardFile>>(poolCount),
+                                        QList<bool>(poolCount, false)});
+    }
+
+    // The camera clock.
+    const detail::Clock clock = detail::Clock::estimate(requests);
+    if (clock.offset.count() != 0)
+        plan.log.append(infoMarker + messages.planClockOffset(detail::_formatOffset(clock.offset)));
+    if (clock.measured && !clock.reliable)
+        plan.log.append(infoMarker + messages.planTimesUnreliable());
+
+    // Candidate pairs of the whole list, closest first.
+    QList<detail::Pair> pairs;
+    for (const detail::Request &request : std::as_const(requests)) {
+        for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
+            for (const CardFile &file : request.pools.at(pool)) {
+                const std::optional<microseconds> distance = clock.distance(request.entry, file);
+                if (clock.reliable && distance && *distance > matchWindow)
+                    continue;
+                pairs.append(detail::Pair{request.position, pool, file, distance});
+            }
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const detail::Pair &a, const detail::Pair &b) {
+        return detail::Pair::compare(a, b) < 0;
+    });
+
+    // Each file goes to at most one entry.
+    QHash<QString, qsizetype> claimedBy;
+    for (const detail::Pair &pair : std::as_const(pairs)) {
+        detail::Request &request = requests[pair.request];
+        if (request.chosen.at(pair.pool) || request.blocked.at(pair.pool))
+            continue;
+        const auto claim = claimedBy.constFind(pair.file.path);
+        if (claim == claimedBy.constEnd()) {
+            claimedBy.insert(pair.file.path, pair.request);
+            request.chosen[pair.pool] = pair.file;
+        } else if (detail::_sameShot(requests.at(*claim).entry, request.entry)) {
+            // The list names the same photo twice: it is copied once.
+            request.blocked[pair.pool] = true;
+        }
+    }
+
+    // Copies with unique target names, and the reports.
+    QSet<QString> usedNames;
+    for (const detail::Request &request : std::as_const(requests)) {
+        bool warned = false;
+        for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
+            const QList<CardFile> &files = request.pools.at(pool);
+            if (const std::optional<CardFile> &chosen = request.chosen.at(pool)) {
+                if (files.size() >= 2) {
+                    const QString reason = request.entry.capturedAt ? messages.planReasonCaptureTime()
+                                                                    : messages.planReasonNewest();
+                    plan.log.append(infoMarker + messages.planChosen(fileNameOf(chosen->path), files.size(),
+                                                                     folderNameOf(chosen->path), reason));
+                }
+                const QString name = fileNameOf(chosen->path);
+                QString targetName = name;
+                for (int number = 2; usedNames.contains(targetName.toLower()); ++number)
+                    targetName = numberedName(name, number);
+                usedNames.insert(targetName.toLower());
+                plan.copies.append(PlannedCopy{*chosen, targetName, request.entry});
+            } else if (!request.blocked.at(pool) && !warned) {
+                const CardFile other = clock.closest(request.entry, files);
+                const DateTime shot = DateTime::fromMicros(
+                    DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());
+                plan.log.append(warningMarker +
+                                messages.planOnlyOtherShot(request.entry.fileName, text.clock(shot)));
+                ++plan.missing;
+                warned = true;
+            }
+        }
+    }
+    return plan;
+}
