@@ -1,6 +1,6 @@
 #pragma once
 
-// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+// Transcribed mechanically from the translation tables; a change to a key changes all six languages.
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-// Generated from the catalogue tables; edit the tables and regenerate rather than this file.
+// Transcribed mechanically from the translation tables; a change to a key changes all six languages.
 // The keys of the catalogue, each with a call that passes sample arguments.
 
 #pragma once
