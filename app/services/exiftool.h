@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <chrono>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+// The outcome of one ExifTool run. Five shapes occur: success; a failure with the tool's exit code
+// (and its error text, possibly empty); a time-out; a start failure (the system's message); and a
+// refused path (nothing at all).
+struct ExifToolResult {
+    bool timedOut = false;
+    bool ok = false;
+    QString message;
+    std::optional<int> exitCode;
+
+    static ExifToolResult success() { return {.timedOut = false, .ok = true, .message = {}, .exitCode = {}}; }
+    static ExifToolResult timeout() { return {.timedOut = true, .ok = false, .message = {}, .exitCode = {}}; }
+    static ExifToolResult startFailure(const QString &message) {
+        return {.timedOut = false, .ok = false, .message = message, .exitCode = {}};
+    }
+    static ExifToolResult failure(const QString &message, int exitCode) {
+        return {.timedOut = false, .ok = false, .message = message, .exitCode = exitCode};
+    }
+    static ExifToolResult refused() { return {}; }
+
+    friend bool operator==(const ExifToolResult &, const ExifToolResult &) = default;
+};
+
+class ExifTool;
+namespace detail {
+// Tries the candidates in order, as `ExifTool::locate` does with its own list.
+QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates);
+} // namespace detail
+
+// A located ExifTool that answered the version probe. Made only by `locate`; every run starts a new
+// process that reads its arguments from standard input, one per line.
+class ExifTool {
+public:
+    // Absolute path of the executable.
+    const QString &path() const { return m_path; }
+    // Its trimmed answer to "-ver".
+    const QString &version() const { return m_version; }
+
+    // The first candidate that exists and answers "-ver" with exit code 0; nothing when none does.
+    static QCoro::Task<std::optional<ExifTool>> locate();
+
+    // Writes a copy of `source` to the new file `output` with the rating and the comment as XMP, keeping
+    // the source's modification time. The source is not changed.
+    QCoro::Task<ExifToolResult> copyWithMetadata(QString source, QString output, qint64 rating,
+                                                 QString comment, std::chrono::milliseconds timeout) const;
+    // Creates a new XMP file at `output` that holds only the rating and the description.
+    QCoro::Task<ExifToolResult> writeSidecar(QString output, qint64 rating, QString comment) const;
+
+    // 60 s plus one second for every whole 5,000,000 bytes.
+    static std::chrono::seconds timeoutFor(qint64 bytes);
+
+    static constexpr std::chrono::seconds sidecarTimeout{60};
+
+private:
+    ExifTool(QString path, QString version)
+        : m_path(std::move(path))
+        , m_version(std::move(version)) {}
+    friend QCoro::Task<std::optional<ExifTool>> detail::_firstWorking(QStringList candidates);
+
+    QString m_path;
+    QString m_version;
+};

@@ -1,0 +1,94 @@
+#include "model/text_conventions.h"
+#include "services/exiftool.h"
+#include "services/exiftool_detail.h"
+#include "services/exiftool_process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// The resolved path of the running program.
+QString executablePath() {
+    const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
+                                                      : QStringLiteral("/proc/self/exe");
+    return QFileInfo(path).canonicalFilePath();
+}
+
+QString bundledExifTool() {
+    const QString folder = QFileInfo(executablePath()).path();
+#ifdef Q_OS_MACOS
+    // Contents/MacOS/<program> -> Contents/Resources/exiftool/exiftool
+    return QDir::cleanPath(folder + QStringLiteral("/../Resources/exiftool/exiftool"));
+#else
+    return QDir::cleanPath(folder + QStringLiteral("/../share/corvella-desktop/exiftool/exiftool"));
+#endif
+}
+
+} // namespace
+
+namespace detail {
+
+QString _loginShell() {
+#ifdef Q_OS_MACOS
+    return QStringLiteral("/bin/zsh");
+#else
+    const QString shell = qEnvironmentVariable("SHELL");
+    return shell.isEmpty() ? QStringLiteral("/bin/sh") : shell;
+#endif
+}
+
+QCoro::Task<QStringList> _fromCommand(QStringList arguments) {
+    const auto output = co_await runToCompletion(_loginShell(), arguments);
+    if (!output || !output->exitedNormally || output->exitCode != 0)
+        co_return QStringList();
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList paths;
+    for (const QString &line : QString::fromLocal8Bit(output->standardOutput).split(lineBreak)) {
+        const QString path = trimmedText(line);
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    co_return paths;
+}
+
+QCoro::Task<QStringList> _candidates() {
+    QStringList candidates{
+        bundledExifTool(),
+#ifdef Q_OS_MACOS
+        QStringLiteral("/opt/homebrew/bin/exiftool"),
+        QStringLiteral("/usr/local/bin/exiftool"),
+        QStringLiteral("/opt/local/bin/exiftool"),
+        QStringLiteral("/usr/bin/exiftool"),
+#else
+        QStringLiteral("/home/linuxbrew/.linuxbrew/bin/exiftool"),
+        QStringLiteral("/usr/local/bin/exiftool"),
+        QStringLiteral("/usr/bin/exiftool"),
+#endif
+    };
+    const QStringList lookup{QStringLiteral("-lc"), QStringLiteral("command -v exiftool")};
+    candidates += co_await _fromCommand(lookup);
+    co_return candidates;
+}
+
+QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates) {
+    const QStringList probe{QStringLiteral("-ver")};
+    for (const QString &candidate : candidates) {
+        // Only an absolute path names one program; a shell may also print an alias or a bare name.
+        if (!QFileInfo(candidate).isAbsolute() || !QFileInfo::exists(candidate))
+            continue;
+        const auto output = co_await runToCompletion(candidate, probe);
+        if (!output || !output->exitedNormally || output->exitCode != 0)
+            continue;
+        co_return ExifTool(candidate, trimmedText(QString::fromLocal8Bit(output->standardOutput)));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace detail
+
+QCoro::Task<std::optional<ExifTool>> ExifTool::locate() {
+    co_return co_await detail::_firstWorking(co_await detail::_candidates());
+}

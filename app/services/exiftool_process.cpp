@@ -1,0 +1,62 @@
+#include "services/exiftool_process.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+namespace detail {
+
+bool ProcessEndAwaiter::await_ready() {
+    if (m_process->state() != QProcess::NotRunning)
+        return false;
+    // Already at rest: it either never started or has ended.
+    m_end = m_process->error() == QProcess::FailedToStart ? ProcessEnd::failedToStart : ProcessEnd::finished;
+    return true;
+}
+
+void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
+    // Every connection hangs off one guard object; the first outcome deletes it, which cuts the others.
+    auto *guard = new QObject();
+    auto done = std::make_shared<bool>(false);
+    auto settle = [this, guard, handle, done](ProcessEnd end) {
+        if (*done)
+            return;
+        *done = true;
+        m_end = end;
+        guard->deleteLater();
+        QObject::disconnect(m_process, nullptr, guard, nullptr);
+        QTimer::singleShot(0, [handle] { handle.resume(); });
+    };
+    QObject::connect(m_process, &QProcess::finished, guard, [settle] { settle(ProcessEnd::finished); });
+    QObject::connect(m_process, &QProcess::errorOccurred, guard, [settle](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            settle(ProcessEnd::failedToStart);
+    });
+    if (m_limit.count() >= 0) {
+        auto *timer = new QTimer(guard);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, guard, [settle] { settle(ProcessEnd::timedOut); });
+        timer->start(m_limit);
+    }
+}
+
+} // namespace detail
+
+namespace detail {
+
+QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    const ProcessEnd end = co_await processEnd(process, std::chrono::milliseconds(-1));
+    if (end != ProcessEnd::finished)
+        co_return std::nullopt;
+    co_return CapturedOutput{.exitedNormally = process.exitStatus() == QProcess::NormalExit,
+                             .exitCode = process.exitCode(),
+                             .standardOutput = process.readAllStandardOutput()};
+}
+
+} // namespace detail

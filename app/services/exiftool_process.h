@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <coroutine>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace detail {
+
+// How a started process came to rest.
+enum class ProcessEnd { finished, failedToStart, timedOut };
+
+// Awaits the end of a started QProcess: it exits (normally or by a signal), it fails to start, or the
+// time limit passes first (a negative limit waits without end). The coroutine resumes from the event
+// loop, never inside one of the process's own signals, so it may destroy the process right away.
+class ProcessEndAwaiter {
+public:
+    ProcessEndAwaiter(QProcess &process, std::chrono::milliseconds limit)
+        : m_process(&process)
+        , m_limit(limit) {}
+
+    bool await_ready();
+    void await_suspend(std::coroutine_handle<> handle);
+    ProcessEnd await_resume() const { return m_end; }
+
+private:
+    QProcess *m_process;
+    std::chrono::milliseconds m_limit;
+    ProcessEnd m_end = ProcessEnd::finished;
+};
+
+inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds limit) {
+    return ProcessEndAwaiter(process, limit);
+}
+
+struct CapturedOutput {
+    bool exitedNormally = false;
+    int exitCode = 0;
+    QByteArray standardOutput;
+};
+
+// Runs a program to completion without a time limit, with empty standard input, standard output
+// captured and standard error discarded; nothing when it cannot be started.
+QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments);
+
+} // namespace detail
