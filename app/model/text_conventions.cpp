@@ -36,9 +36,10 @@ QString baseNameOf(const QString &path) {
 
 QStringList detail::splitLines(const QString &text) {
     QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    // A CR ends a line only right before the LF; the last line has no LF after it.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith(u'\r'))
+            lines[i].chop(1);
     }
     return lines;
 }
