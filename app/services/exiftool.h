@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <chrono>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 // The outcome of one ExifTool run. Five shapes occur: success; a failure with the tool's exit code
 // (and its error text, possibly empty); a time-out; a start failure (the system's message); and a

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 namespace detail {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <coroutine>
 #include <optional>
-#include <qcoro/qcorotask.h>
+#include <QCoro/QCoroTask>
 
 namespace detail {
 

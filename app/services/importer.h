@@ -1,0 +1,64 @@
+#pragma once
+
+#include "localization.h"
+#include "services/exiftool.h"
+#include "services/import_plan.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+// The counts of one import run.
+struct ImportResult {
+    // Planned copies that now exist in the target folder under their final name.
+    qint64 copied = 0;
+    // Planned copies that failed: a file-system error, or the card file already lies in the target.
+    qint64 failed = 0;
+    // The run stopped early because `Importer::cancel` was called.
+    bool cancelled = false;
+    // Planned copies not started because of the stop.
+    qint64 notCopied = 0;
+    // XMP sidecar files written or replaced.
+    qint64 sidecars = 0;
+
+    friend bool operator==(const ImportResult &, const ImportResult &) = default;
+};
+
+// Carries out one import plan: every copy is written under a hidden temporary name (through ExifTool
+// with rating and comment, or as a plain copy) and renamed into place. Nothing on the card is changed,
+// and a file in the target is replaced only when it is an earlier copy of the same photo. One per run.
+class Importer {
+public:
+    using LogFunction = std::function<void(const QString &line)>;
+    using ProgressFunction = std::function<void(qint64 done, qint64 total)>;
+
+    // Without ExifTool the copies are plain; sidecars need ExifTool as well as `writeSidecars`.
+    Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars);
+
+    // Copies the plan into `targetFolder` one file after another, logging each step and reporting
+    // progress after each planned copy. Called once.
+    QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
+                                  ProgressFunction progress);
+
+    // Stops the run before its next planned copy; the copy in progress finishes. Safe at any time.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
+
+    const std::optional<ExifTool> &exifTool() const { return m_exifTool; }
+    bool writeSidecars() const { return m_writeSidecars; }
+
+    // True when the file at `path` (links followed) is a regular file whose modification time lies
+    // within 2 s and whose size lies within 256 KiB of the card file's.
+    static bool isEarlierCopy(const QString &path, const CardFile &file);
+
+private:
+    QCoro::Task<void> writeCopy(PlannedCopy copy, QString tempPath, LogFunction log) const;
+    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalPath, LogFunction log) const;
+
+    std::optional<ExifTool> m_exifTool;
+    AppText m_text;
+    bool m_writeSidecars;
+    bool m_cancelled = false;
+};

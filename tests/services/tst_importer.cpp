@@ -1,0 +1,392 @@
+#include "services/importer.h"
+#include "services/importer_detail.h"
+#include "support/exiftool_support.h"
+#include "support/importer_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testing;
+
+// The importer without ExifTool: names, replacement of earlier copies, skipping, cancel, failures.
+class TestImporter : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr qint64 cardTime = 1'714'558'272'345'678; // 2024-05-01 10:11:12.345678 UTC
+
+    std::optional<QTemporaryDir> m_dir;
+    QString m_card;
+    QString m_target;
+    AppText m_text{*AppLocale::parse(QStringLiteral("en"))};
+
+    const AppLocalizations &messages() const { return m_text.messages(); }
+    QString cardPath(const QString &name) const { return m_card + u'/' + name; }
+    QString targetPath(const QString &name) const { return m_target + u'/' + name; }
+    Importer plainImporter(bool writeSidecars = false) const {
+        return Importer(std::nullopt, m_text, writeSidecars);
+    }
+
+    static bool hasTemporaryFile(const QString &folder) {
+        for (const QString &name : folderEntries(folder))
+            if (name.contains(QStringLiteral(".cvl-tmp")))
+                return true;
+        return false;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_dir.emplace();
+        m_card = m_dir->filePath(QStringLiteral("card"));
+        m_target = m_dir->filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(m_card + QStringLiteral("/DCIM/100")));
+    }
+
+    void tempAndSidecarNames_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<QString>("sidecar");
+        QTest::newRow("RAW") << "/t/IMG_0001.CR3"
+                             << "/t/.IMG_0001.cvl-tmp.CR3"
+                             << "/t/IMG_0001.xmp";
+        QTest::newRow("two dots") << "/t/a.b.jpg"
+                                  << "/t/.a.b.cvl-tmp.jpg"
+                                  << "/t/a.b.xmp";
+        QTest::newRow("no extension") << "/t/IMG_0001"
+                                      << "/t/.IMG_0001.cvl-tmp"
+                                      << "/t/IMG_0001.xmp";
+        QTest::newRow("sidecar itself") << "/t/IMG_0001.xmp"
+                                        << "/t/.IMG_0001.cvl-tmp.xmp"
+                                        << "/t/IMG_0001.xmp";
+    }
+
+    void tempAndSidecarNames() {
+        QFETCH(QString, path);
+        QFETCH(QString, temp);
+        QFETCH(QString, sidecar);
+        QCOMPARE(detail::_tempPath(path), temp);
+        QCOMPARE(detail::_sidecarPath(path), sidecar);
+    }
+
+    void reason_data() {
+        QTest::addColumn<ExifToolResult>("result");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("timed out") << ExifToolResult::timeout() << "no response after 61 s";
+        QTest::newRow("message") << ExifToolResult::failure(QStringLiteral("Error: bad"), 1) << "Error: bad";
+        QTest::newRow("exit code only") << ExifToolResult::failure({}, 2) << "Error code 2";
+        QTest::newRow("refused") << ExifToolResult::refused() << "Error code -1";
+        QTest::newRow("start failure")
+            << ExifToolResult::startFailure(QStringLiteral("Permission denied")) << "Permission denied";
+    }
+
+    void reason() {
+        QFETCH(ExifToolResult, result);
+        QFETCH(QString, reason);
+        QCOMPARE(detail::_reason(result, std::chrono::milliseconds(61'900), messages()), reason);
+    }
+
+    // Plain copies carry the card's bytes and exact time; the card stays as it was.
+    void plainCopies() {
+        const CardFile first =
+            makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0001.JPG")), "first", cardTime);
+        const CardFile second =
+            makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0002.JPG")), "second photo", cardTime + 7);
+        Importer importer = plainImporter();
+        const RecordedRun run =
+            runImport(importer,
+                      {plannedCopy(first, QStringLiteral("IMG_0001.JPG"), 3, QStringLiteral("a\nb")),
+                       plannedCopy(second, QStringLiteral("IMG_0002.JPG"))},
+                      m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 2, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★★★ [a b] (without metadata)",
+                                       "→ IMG_0002.JPG - (without metadata)"}));
+        QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), QByteArray("first"));
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0002.JPG"))), cardTime + 7);
+        QCOMPARE(fileBytes(first.path), QByteArray("first"));
+        QCOMPARE(modifiedMicros(first.path), cardTime);
+    }
+
+    void copyLine_data() {
+        QTest::addColumn<qint64>("rating");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unrated") << qint64(0) << ""
+                                 << "→ IMG_0001.JPG - (without metadata)";
+        QTest::newRow("five stars") << qint64(5) << ""
+                                    << "→ IMG_0001.JPG ★★★★★ (without metadata)";
+        QTest::newRow("two-line comment") << qint64(1) << "crop\nwarmer"
+                                          << "→ IMG_0001.JPG ★ [crop warmer] (without metadata)";
+    }
+
+    void copyLine() {
+        QFETCH(qint64, rating);
+        QFETCH(QString, comment);
+        QFETCH(QString, line);
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "x", cardTime);
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(
+            importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"), rating, comment)}, m_target);
+        QCOMPARE(run.log, QStringList{line});
+    }
+
+    // A file under the planned name is replaced only when it is an earlier copy: time within 2 s and size
+    // within 256 KiB, either way. Otherwise it is kept and the copy gets a number.
+    void earlierCopy_data() {
+        QTest::addColumn<qint64>("timeOffset");
+        QTest::addColumn<qint64>("sizeOffset");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("same") << qint64(0) << qint64(0) << true;
+        QTest::newRow("2 s later") << qint64(2'000'000) << qint64(0) << true;
+        QTest::newRow("2 s earlier") << qint64(-2'000'000) << qint64(0) << true;
+        QTest::newRow("just over 2 s") << qint64(2'000'001) << qint64(0) << false;
+        QTest::newRow("3 s earlier") << qint64(-3'000'000) << qint64(0) << false;
+        QTest::newRow("256 KiB larger") << qint64(0) << qint64(262'144) << true;
+        QTest::newRow("256 KiB smaller") << qint64(0) << qint64(-262'144) << true;
+        QTest::newRow("one byte more than 256 KiB") << qint64(0) << qint64(262'145) << false;
+        QTest::newRow("one byte less than -256 KiB") << qint64(1'000'000) << qint64(-262'145) << false;
+    }
+
+    void earlierCopy() {
+        QFETCH(qint64, timeOffset);
+        QFETCH(qint64, sizeOffset);
+        QFETCH(bool, replaced);
+        const QByteArray cardBytes(300'000, 'c');
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.CR3")), cardBytes, cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString existing = targetPath(QStringLiteral("IMG_0001.CR3"));
+        const QByteArray existingBytes(300'000 + sizeOffset, 'e');
+        QVERIFY(writeFile(existing, existingBytes));
+        QVERIFY(setModifiedMicros(existing, cardTime + timeOffset));
+        QCOMPARE(Importer::isEarlierCopy(existing, file), replaced);
+
+        Importer importer = plainImporter();
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.CR3"))}, m_target);
+
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.log.size(), 2);
+        if (replaced) {
+            QCOMPARE(run.log[1], QStringLiteral("   ↳ Replaced earlier copy: IMG_0001.CR3"));
+            QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.CR3"});
+            QCOMPARE(fileBytes(existing), cardBytes);
+        } else {
+            QCOMPARE(run.log[1], "   ↳ " + messages().logRenamedForeign("IMG_0001.CR3", "IMG_0001_2.CR3"));
+            QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.CR3", "IMG_0001_2.CR3"}));
+            QCOMPARE(fileBytes(existing), existingBytes);
+            QCOMPARE(modifiedMicros(existing), cardTime + timeOffset);
+            QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001_2.CR3"))), cardBytes);
+        }
+    }
+
+    // The plan's numbered name is reserved: a foreign file under it moves the copy one number further,
+    // and a numbered candidate that another planned copy owns (in any case) is skipped.
+    void reservedNames() {
+        const CardFile a = makeCardFile(cardPath(QStringLiteral("DCIM/100/DSC_0001.JPG")), "a", cardTime);
+        QVERIFY(QDir().mkpath(m_card + QStringLiteral("/DCIM/101")));
+        const CardFile b = makeCardFile(cardPath(QStringLiteral("DCIM/101/DSC_0001.JPG")), "b", cardTime);
+        const CardFile c = makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0005.JPG")), "c", cardTime);
+        const CardFile d = makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0005_2.JPG")), "d", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        QVERIFY(
+            writeFile(targetPath(QStringLiteral("DSC_0001_2.JPG")), "foreign, much larger than the photo"));
+        QVERIFY(writeFile(targetPath(QStringLiteral("IMG_0005.JPG")), "foreign, much larger than the photo"));
+
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer,
+                                          {plannedCopy(a, QStringLiteral("DSC_0001.JPG")),
+                                           plannedCopy(b, QStringLiteral("DSC_0001_2.JPG")),
+                                           plannedCopy(c, QStringLiteral("IMG_0005.JPG")),
+                                           plannedCopy(d, QStringLiteral("img_0005_2.jpg"))},
+                                          m_target);
+
+        QCOMPARE(run.result.copied, qint64(4));
+        QCOMPARE(run.log, (QStringList{
+                              "→ DSC_0001.JPG - (without metadata)",
+                              "→ DSC_0001.JPG - (without metadata)",
+                              "   ↳ " + messages().logRenamedForeign("DSC_0001_2.JPG", "DSC_0001_3.JPG"),
+                              "→ IMG_0005.JPG - (without metadata)",
+                              "   ↳ " + messages().logRenamedForeign("IMG_0005.JPG", "IMG_0005_3.JPG"),
+                              "→ IMG_0005_2.JPG - (without metadata)",
+                              "   ↳ " + messages().logRenamed("img_0005_2.jpg"),
+                          }));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("DSC_0001_3.JPG"))), QByteArray("b"));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0005_3.JPG"))), QByteArray("c"));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("img_0005_2.jpg"))), QByteArray("d"));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("DSC_0001_2.JPG"))),
+                 QByteArray("foreign, much larger than the photo"));
+    }
+
+    // Whatever is not a regular file under a candidate name is left alone and the name skipped.
+    void somethingInTheWay_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to nowhere") << "dangling link";
+    }
+
+    void somethingInTheWay() {
+        QFETCH(QString, kind);
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "photo", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString inTheWay = targetPath(QStringLiteral("IMG_0001.JPG"));
+        if (kind == QStringLiteral("folder"))
+            QVERIFY(QDir().mkpath(inTheWay));
+        else
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), inTheWay));
+
+        Importer importer = plainImporter();
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"))}, m_target);
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.log.last(), "   ↳ " + messages().logRenamedForeign("IMG_0001.JPG", "IMG_0001_2.JPG"));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001_2.JPG"))), QByteArray("photo"));
+        QVERIFY(QFileInfo(inTheWay).isSymLink() || QFileInfo(inTheWay).isDir());
+    }
+
+    // A photo that already lies in the target folder is never copied onto itself.
+    void photoInTheTargetFolder_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("same path") << "card";
+        QTest::newRow("trailing slash") << "card/";
+        QTest::newRow("through a symbolic link") << "link";
+        QTest::newRow("through dot-dot") << "card/DCIM/..";
+    }
+
+    void photoInTheTargetFolder() {
+        QFETCH(QString, target);
+        QVERIFY(QFile::link(m_card, m_dir->filePath(QStringLiteral("link"))));
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "original", cardTime);
+        const CardFile other =
+            makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0002.JPG")), "other", cardTime);
+
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer,
+                                          {plannedCopy(file, QStringLiteral("IMG_0001.JPG")),
+                                           plannedCopy(other, QStringLiteral("IMG_0002.JPG"))},
+                                          m_dir->filePath(target));
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log[1], "⛔️ " + messages().logSkippedSourceFolder(QStringLiteral("IMG_0001.JPG")));
+        QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        QCOMPARE(fileBytes(file.path), QByteArray("original"));
+        QCOMPARE(modifiedMicros(file.path), cardTime);
+        QCOMPARE(folderEntries(m_card), (QStringList{"DCIM", "IMG_0001.JPG", "IMG_0002.JPG"}));
+    }
+
+    // A stop requested during the third of ten copies lets that copy finish and starts no other.
+    void cancelDuringTheThirdCopy() {
+        QList<PlannedCopy> copies;
+        for (int n = 1; n <= 10; ++n) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(n, 4, 10, QLatin1Char('0'));
+            copies.append(plannedCopy(makeCardFile(cardPath(name), name.toUtf8(), cardTime), name));
+        }
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer, copies, m_target, [&importer](const QString &line) {
+            if (line.startsWith(QStringLiteral("→ IMG_0003.JPG")))
+                importer.cancel();
+        });
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 3, .failed = 0, .cancelled = true, .notCopied = 7, .sidecars = 0}));
+        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
+        QCOMPARE(run.log.size(), 3);
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
+    }
+
+    void cancelBeforeTheRun() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "x", cardTime);
+        Importer importer = plainImporter();
+        importer.cancel();
+        importer.cancel();
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"))}, m_target);
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 0, .failed = 0, .cancelled = true, .notCopied = 1, .sidecars = 0}));
+        QVERIFY(run.log.isEmpty());
+        QVERIFY(run.progress.isEmpty());
+    }
+
+    void targetCannotBeCreated() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "x", cardTime);
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("plain-file")), "not a folder"));
+        const QString target = m_dir->filePath(QStringLiteral("plain-file/photos"));
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer,
+                                          {plannedCopy(file, QStringLiteral("IMG_0001.JPG")),
+                                           plannedCopy(file, QStringLiteral("IMG_0001_2.JPG"))},
+                                          target);
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 0, .failed = 2, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log, QStringList{"⛔️ " + messages().logTargetNotWritable(target)});
+        QVERIFY(run.progress.isEmpty());
+    }
+
+    // A copy that fails leaves no temporary file and keeps an earlier copy under the final name.
+    void failedCopyLeavesNothingBehind() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "photo", cardTime);
+        const CardFile next = makeCardFile(cardPath(QStringLiteral("IMG_0002.JPG")), "next", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString earlier = targetPath(QStringLiteral("IMG_0001.JPG"));
+        QVERIFY(writeFile(earlier, "older"));
+        QVERIFY(setModifiedMicros(earlier, cardTime));
+        QVERIFY(QFile::remove(file.path)); // vanished after the card walk
+
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer,
+                                          {plannedCopy(file, QStringLiteral("IMG_0001.JPG")),
+                                           plannedCopy(next, QStringLiteral("IMG_0002.JPG"))},
+                                          m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log[1], QStringLiteral("⛔️ IMG_0001.JPG: No such file or directory"));
+        QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        QCOMPARE(fileBytes(earlier), QByteArray("older"));
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
+    }
+
+    // When the planned name and all 9,998 numbered names are taken by other files, the photo fails.
+    void noFreeFileName() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "photo", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        QVERIFY(writeFile(targetPath(QStringLiteral("IMG_0001.JPG")), "foreign, larger"));
+        for (int n = 2; n <= 9'999; ++n)
+            QVERIFY(writeFile(targetPath(QStringLiteral("IMG_0001_%1.JPG").arg(n)), "foreign, larger"));
+
+        Importer importer = plainImporter();
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"))}, m_target);
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 0, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log.last(), QStringLiteral("⛔️ IMG_0001.JPG: No free file name"));
+        QCOMPARE(folderEntries(m_target).size(), 9'999);
+        QVERIFY(!hasTemporaryFile(m_target));
+
+        // One free number is enough.
+        QVERIFY(QFile::remove(targetPath(QStringLiteral("IMG_0001_9999.JPG"))));
+        Importer again = plainImporter();
+        const RecordedRun second =
+            runImport(again, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"))}, m_target);
+        QCOMPARE(second.result.copied, qint64(1));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001_9999.JPG"))), QByteArray("photo"));
+    }
+
+    void noSidecarsWithoutExifTool() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.CR3")), "raw", cardTime);
+        Importer importer = plainImporter(true);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.CR3"), 4)}, m_target);
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.CR3"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImporter)
+#include "tst_importer.moc"

@@ -1,0 +1,56 @@
+#include "support/importer_support.h"
+
+#include "support/exiftool_support.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+
+namespace testing {
+
+CardFile makeCardFile(const QString &path, const QByteArray &bytes, qint64 modifiedMicros) {
+    if (!writeFile(path, bytes) || !setModifiedMicros(path, modifiedMicros))
+        qFatal("cannot write the card file %s", qPrintable(path));
+    return CardFile{.path = path,
+                    .modified = DateTime::fromMicros(DateTime::Kind::utc, modifiedMicros),
+                    .size = bytes.size()};
+}
+
+PlannedCopy plannedCopy(const CardFile &file, const QString &targetName, qint64 rating,
+                        const QString &comment) {
+    SelectionEntry entry;
+    entry.fileName = targetName;
+    entry.rating = rating;
+    entry.comment = comment;
+    return PlannedCopy{.file = file, .targetName = targetName, .entry = entry};
+}
+
+RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, const QString &targetFolder,
+                      const std::function<void(const QString &)> &onLog) {
+    RecordedRun run;
+    ImportPlan plan;
+    plan.copies = copies;
+    run.result = QCoro::waitFor(importer.run(
+        plan, targetFolder,
+        [&run, onLog](const QString &line) {
+            run.log.append(line);
+            if (onLog)
+                onLog(line);
+        },
+        [&run](qint64 done, qint64 total) {
+            run.progress.append({done, total});
+        }));
+    return run;
+}
+
+QStringList folderEntries(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace testing
