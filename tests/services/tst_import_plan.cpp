@@ -1,0 +1,471 @@
+#include "card_tree.h"
+#include "localization.h"
+#include "model/text_conventions.h"
+#include "services/import_plan.h"
+#include "services/import_plan_detail.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+using std::chrono::microseconds;
+using std::chrono::seconds;
+
+namespace {
+
+const QString warn = QStringLiteral("⚠️ ");
+const QString info = QStringLiteral("ℹ️ ");
+
+// A local wall-clock time on 2024-05-01, as a list without zone gives it.
+DateTime local(int hour, int minute, int second = 0) {
+    return *DateTime::fromComponents(DateTime::Kind::local, 2024, 5, 1, hour, minute, second);
+}
+
+// A file as the card walk reports it: its modification instant.
+CardFile file(const QString &path, const DateTime &modified = local(9, 0), qint64 size = 100) {
+    return CardFile{path, modified.toUtc(), size};
+}
+
+SelectionEntry entry(const QString &fileName, std::optional<DateTime> capturedAt = std::nullopt,
+                     qint64 rating = 0, std::optional<QString> originalName = std::nullopt) {
+    SelectionEntry result;
+    result.fileName = fileName;
+    result.originalName = originalName;
+    result.rating = rating;
+    result.capturedAt = capturedAt;
+    return result;
+}
+
+// The index a walk would give for these files, in this order.
+CardIndex indexOf(const QList<CardFile> &files) {
+    CardIndex index;
+    for (const CardFile &cardFile : files)
+        index.byName[baseNameOf(cardFile.path).toLower()].append(cardFile);
+    return index;
+}
+
+QStringList targetNames(const ImportPlan &plan) {
+    QStringList names;
+    for (const PlannedCopy &copy : plan.copies)
+        names.append(copy.targetName);
+    return names;
+}
+
+QStringList sourcePaths(const ImportPlan &plan) {
+    QStringList paths;
+    for (const PlannedCopy &copy : plan.copies)
+        paths.append(copy.file.path);
+    return paths;
+}
+
+} // namespace
+
+class TestImportPlan : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void ratingFilter_data();
+    void ratingFilter();
+    void copyModes_data();
+    void copyModes();
+    void numericSuffixFallback();
+    void samePhotoListedTwiceIsCopiedOnce_data();
+    void samePhotoListedTwiceIsCopiedOnce();
+    void differentShotsOfOneNameStayOpen();
+    void newestOfTwoFoldersWithoutCaptureTime();
+    void captureTimeDecidesWithReliableClock();
+    void nothingWithinTheWindowReportsTheOtherShot();
+    void twoEntriesOfOneNameAnHourApart();
+    void targetNamesAreUniqueIgnoringCase();
+    void cameraClockOffsetOnACard_data();
+    void cameraClockOffsetOnACard();
+    void unreliableTimesOnlyOrder();
+    void logLinesComeInThreeGroups();
+    void requestWarnedOnceWhenBothPoolsStayEmpty();
+    void pairOrder_data();
+    void pairOrder();
+    void sameShot_data();
+    void sameShot();
+
+private:
+    ImportPlan plan(const QList<SelectionEntry> &entries, const CardIndex &index,
+                    CopyMode mode = CopyMode::automatic, RatingFilter filter = {}) {
+        return buildImportPlan(entries, index, filter, mode, *m_text);
+    }
+
+    std::optional<AppText> m_text;
+};
+
+void TestImportPlan::initTestCase() {
+    // Local and UTC times differ here, so mixing them up shows.
+    qputenv("TZ", "Europe/Berlin");
+    ::tzset();
+    QCOMPARE(local(12, 0).toUtc().hour(), 10);
+    m_text.emplace(*AppLocale::parse("en"));
+}
+
+void TestImportPlan::ratingFilter_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<RatingComparison>("comparison");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<qint64>>("passing");
+    const QList<qint64> all{0, 1, 2, 3, 4, 5};
+    QTest::newRow("disabled") << false << RatingComparison::greaterOrEqual << 3 << all;
+    QTest::newRow(">= 3") << true << RatingComparison::greaterOrEqual << 3 << QList<qint64>{3, 4, 5};
+    QTest::newRow(">= 1 leaves unrated out")
+        << true << RatingComparison::greaterOrEqual << 1 << QList<qint64>{1, 2, 3, 4, 5};
+    QTest::newRow("<= 2 lets unrated pass")
+        << true << RatingComparison::lessOrEqual << 2 << QList<qint64>{0, 1, 2};
+    QTest::newRow("= 0 only unrated") << true << RatingComparison::equal << 0 << QList<qint64>{0};
+    QTest::newRow("= 5") << true << RatingComparison::equal << 5 << QList<qint64>{5};
+}
+
+void TestImportPlan::ratingFilter() {
+    QFETCH(bool, enabled);
+    QFETCH(RatingComparison, comparison);
+    QFETCH(int, value);
+    QFETCH(QList<qint64>, passing);
+    QList<SelectionEntry> entries;
+    QList<CardFile> files;
+    QStringList expected;
+    for (qint64 rating = 0; rating <= 5; ++rating) {
+        const QString name = QStringLiteral("IMG_000%1.JPG").arg(rating);
+        entries.append(entry(name, std::nullopt, rating));
+        files.append(file("/card/" + name));
+        if (passing.contains(rating))
+            expected.append(name);
+    }
+    const ImportPlan result =
+        plan(entries, indexOf(files), CopyMode::automatic, {enabled, comparison, value});
+    QCOMPARE(targetNames(result), expected);
+    QCOMPARE(result.filtered, 6 - passing.size());
+    QCOMPARE(result.missing, 0);
+    QCOMPARE(result.log, QStringList()); // filtered entries are only counted
+}
+
+void TestImportPlan::copyModes_data() {
+    QTest::addColumn<QStringList>("cardNames"); // in the order of the walk
+    QTest::addColumn<CopyMode>("mode");
+    QTest::addColumn<QStringList>("planned");
+    QTest::addColumn<QStringList>("log");
+    const QStringList pair{"IMG_0001.JPG", "IMG_0001.CR3"};
+    QTest::newRow("RAW only") << pair << CopyMode::rawOnly << QStringList{"IMG_0001.CR3"} << QStringList();
+    QTest::newRow("auto prefers RAW")
+        << pair << CopyMode::automatic << QStringList{"IMG_0001.CR3"} << QStringList();
+    QTest::newRow("image only") << pair << CopyMode::imageOnly << QStringList{"IMG_0001.JPG"}
+                                << QStringList();
+    QTest::newRow("both, RAW first") << pair << CopyMode::both << QStringList{"IMG_0001.CR3", "IMG_0001.JPG"}
+                                     << QStringList();
+    QTest::newRow("auto without RAW")
+        << QStringList{"IMG_0001.JPG"} << CopyMode::automatic << QStringList{"IMG_0001.JPG"} << QStringList();
+    QTest::newRow("auto with HEIF") << QStringList{"IMG_0001.HIF", "IMG_0001.MOV"} << CopyMode::automatic
+                                    << QStringList{"IMG_0001.HIF"} << QStringList();
+    QTest::newRow("both with one kind")
+        << QStringList{"IMG_0001.DNG"} << CopyMode::both << QStringList{"IMG_0001.DNG"} << QStringList();
+    QTest::newRow("RAW only without RAW")
+        << QStringList{"IMG_0001.JPG"} << CopyMode::rawOnly << QStringList()
+        << QStringList{warn + "IMG_0001: no matching format for “RAW only” (available: JPG)"};
+    QTest::newRow("only a video")
+        << QStringList{"IMG_0001.MOV"} << CopyMode::automatic << QStringList()
+        << QStringList{warn + "IMG_0001: no matching format for “Auto (RAW first)” (available: MOV)"};
+    QTest::newRow("distinct extensions in order")
+        << QStringList{"IMG_0001.mov", "IMG_0001.xmp", "IMG_0001.MOV", "IMG_0001.JPG"} << CopyMode::rawOnly
+        << QStringList()
+        << QStringList{warn + "IMG_0001: no matching format for “RAW only” (available: MOV, XMP, JPG)"};
+}
+
+void TestImportPlan::copyModes() {
+    QFETCH(QStringList, cardNames);
+    QFETCH(CopyMode, mode);
+    QFETCH(QStringList, planned);
+    QFETCH(QStringList, log);
+    QList<CardFile> files;
+    for (qsizetype i = 0; i < cardNames.size(); ++i)
+        files.append(file("/card/DCIM/" + cardNames.at(i), local(9, 0), 1000 * (i + 1)));
+    const ImportPlan result = plan({entry("IMG_0001.jpg")}, indexOf(files), mode);
+    QCOMPARE(targetNames(result), planned);
+    QCOMPARE(result.log, log);
+    QCOMPARE(result.missing, planned.isEmpty() ? 1 : 0);
+    qint64 total = 0;
+    for (const CardFile &cardFile : files)
+        if (planned.contains(cardFile.path.section(u'/', -1)))
+            total += cardFile.size;
+    QCOMPARE(result.totalBytes(), total);
+}
+
+void TestImportPlan::numericSuffixFallback() {
+    const CardIndex index = indexOf({file("/card/IMG_0001.JPG"), file("/card/IMG_0005_2.JPG")});
+    // The list renamed a second copy of the photo: found under the camera's name.
+    const ImportPlan suffixed = plan({entry("IMG_0001_2.jpg")}, index);
+    QCOMPARE(sourcePaths(suffixed), QStringList{"/card/IMG_0001.JPG"});
+    QCOMPARE(suffixed.missing, 0);
+    // Not when the list gives the original name.
+    const ImportPlan original = plan({entry("Smith-001.jpg", std::nullopt, 0, "IMG_0001_2.JPG")}, index);
+    QCOMPARE(original.copies.size(), 0);
+    QCOMPARE(original.log, QStringList{warn + "Missing: Smith-001.jpg"});
+    QCOMPARE(original.missing, 1);
+    // A name found as it is needs no fallback.
+    QCOMPARE(sourcePaths(plan({entry("IMG_0005_2.jpg")}, index)), QStringList{"/card/IMG_0005_2.JPG"});
+    QCOMPARE(plan({entry("IMG_0009_2.jpg")}, index).log, QStringList{warn + "Missing: IMG_0009_2.jpg"});
+}
+
+void TestImportPlan::samePhotoListedTwiceIsCopiedOnce_data() {
+    QTest::addColumn<std::optional<DateTime>>("first");
+    QTest::addColumn<std::optional<DateTime>>("second");
+    QTest::newRow("no capture times") << std::optional<DateTime>() << std::optional<DateTime>();
+    QTest::newRow("same capture time") << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 5));
+    QTest::newRow("two seconds apart") << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 7));
+    QTest::newRow("one without time") << std::optional(local(10, 0, 5)) << std::optional<DateTime>();
+}
+
+void TestImportPlan::samePhotoListedTwiceIsCopiedOnce() {
+    QFETCH(std::optional<DateTime>, first);
+    QFETCH(std::optional<DateTime>, second);
+    const CardIndex index = indexOf({file("/card/IMG_0001.JPG", local(10, 0, 5))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", first), entry("IMG_0001_2.jpg", second)}, index);
+    QCOMPARE(sourcePaths(result), QStringList{"/card/IMG_0001.JPG"});
+    QCOMPARE(result.missing, 0);
+    QCOMPARE(result.log, QStringList());
+}
+
+void TestImportPlan::differentShotsOfOneNameStayOpen() {
+    // The list names two shots of one name 60 s apart; both are closest to the first file, which the
+    // first entry takes. The second entry is another shot, so it goes on to the other file.
+    const CardIndex index = indexOf({file("/card/100CANON/IMG_0001.JPG", local(10, 0, 0)),
+                                     file("/card/101CANON/IMG_0001.JPG", local(10, 2, 30))});
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0, 0)), entry("IMG_0001.jpg", local(10, 1, 0))}, index);
+    QCOMPARE(sourcePaths(result),
+             (QStringList{"/card/100CANON/IMG_0001.JPG", "/card/101CANON/IMG_0001.JPG"}));
+    QCOMPARE(targetNames(result), (QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"}));
+    QCOMPARE(result.missing, 0);
+}
+
+void TestImportPlan::newestOfTwoFoldersWithoutCaptureTime() {
+    // The newer file is in the folder that sorts first, so path order alone would not find it.
+    const CardIndex index = indexOf({file("/card/DCIM/101CANON/IMG_0001.JPG", local(9, 0)),
+                                     file("/card/DCIM/100CANON/IMG_0001.JPG", local(15, 0))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg")}, index);
+    QCOMPARE(sourcePaths(result), QStringList{"/card/DCIM/100CANON/IMG_0001.JPG"});
+    QCOMPARE(result.log,
+             QStringList{info + "IMG_0001.JPG: found 2× – chose the one in 100CANON (newest file)"});
+}
+
+void TestImportPlan::captureTimeDecidesWithReliableClock() {
+    // Two exact matches make the clock reliable; the third entry has a file 30 s away and a newer one.
+    const CardIndex index = indexOf({file("/card/100CANON/IMG_0001.JPG", local(10, 0)),
+                                     file("/card/100CANON/IMG_0002.JPG", local(10, 10)),
+                                     file("/card/100CANON/IMG_0003.JPG", local(10, 20, 30)),
+                                     file("/card/101CANON/IMG_0003.JPG", local(12, 20))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 10)),
+                                    entry("IMG_0003.jpg", local(10, 20))},
+                                   index);
+    QCOMPARE(sourcePaths(result).last(), "/card/100CANON/IMG_0003.JPG");
+    QCOMPARE(
+        result.log,
+        QStringList{info + "IMG_0003.JPG: found 2× – chose the one in 100CANON (matches the capture time)"});
+}
+
+void TestImportPlan::nothingWithinTheWindowReportsTheOtherShot() {
+    const CardIndex index = indexOf({file("/card/100CANON/IMG_0001.JPG", local(10, 0)),
+                                     file("/card/100CANON/IMG_0002.JPG", local(10, 10)),
+                                     file("/card/100CANON/IMG_0003.JPG", local(10, 25)),
+                                     file("/card/101CANON/IMG_0003.JPG", local(12, 20))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 10)),
+                                    entry("IMG_0003.jpg", local(10, 20))},
+                                   index);
+    QCOMPARE(result.copies.size(), 2);
+    QCOMPARE(result.missing, 1);
+    QCOMPARE(result.log,
+             QStringList{warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " +
+                         m_text->clock(local(10, 25))});
+}
+
+void TestImportPlan::twoEntriesOfOneNameAnHourApart() {
+    const CardIndex index = indexOf({file("/card/101CANON/IMG_0001.JPG", local(11, 0, 3)),
+                                     file("/card/100CANON/IMG_0001.JPG", local(10, 0, 5))});
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0001.jpg", local(11, 0))}, index);
+    QCOMPARE(sourcePaths(result),
+             (QStringList{"/card/100CANON/IMG_0001.JPG", "/card/101CANON/IMG_0001.JPG"}));
+    QCOMPARE(result.log,
+             (QStringList{
+                 info + "IMG_0001.JPG: found 2× – chose the one in 100CANON (matches the capture time)",
+                 info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+}
+
+void TestImportPlan::targetNamesAreUniqueIgnoringCase() {
+    const CardIndex index = indexOf({file("/card/100CANON/IMG_0001.JPG", local(10, 0)),
+                                     file("/card/101CANON/IMG_0001.JPG", local(12, 0)),
+                                     file("/card/102CANON/img_0001.jpg", local(14, 0)),
+                                     file("/card/103CANON/IMG_0001_2.JPG", local(8, 0))});
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0001.jpg", local(12, 0)),
+              entry("img_0001.jpg", local(14, 0)), entry("IMG_0001_2.jpg", local(8, 0))},
+             index);
+    QCOMPARE(targetNames(result),
+             (QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG", "img_0001_3.jpg", "IMG_0001_2_2.JPG"}));
+}
+
+void TestImportPlan::cameraClockOffsetOnACard_data() {
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("+1:00") << 3600 << "+1:00";
+    QTest::newRow("-1:00") << -3600 << QString(QChar(0x2212)) + "1:00";
+}
+
+void TestImportPlan::cameraClockOffsetOnACard() {
+    QFETCH(int, offset);
+    QFETCH(QString, shown);
+    // The camera runs an hour off the list's times. IMG_0004 exists twice: a shot from the list's time
+    // without the offset (another camera), and the right one 30 s from the corrected time.
+    const QTemporaryDir card;
+    const auto at = [&](const DateTime &time, int shift) {
+        return time.toUtc().instantMicros() + shift * 1'000'000LL;
+    };
+    QVERIFY(cardtree::writeFile(card.filePath("DCIM/100CANON/IMG_0001.JPG"), "1", at(local(10, 0), offset)));
+    QVERIFY(
+        cardtree::writeFile(card.filePath("DCIM/100CANON/IMG_0002.JPG"), "2", at(local(10, 5), offset + 10)));
+    QVERIFY(
+        cardtree::writeFile(card.filePath("DCIM/100CANON/IMG_0003.JPG"), "3", at(local(10, 9), offset - 20)));
+    QVERIFY(cardtree::writeFile(card.filePath("DCIM/100CANON/IMG_0004.JPG"), "4", at(local(10, 30), 0)));
+    QVERIFY(cardtree::writeFile(card.filePath("DCIM/101CANON/IMG_0004.JPG"), "44",
+                                at(local(10, 30), offset + 30)));
+    const cardtree::BuildOutcome walked = cardtree::waitForIndex(card.path(), true);
+    QVERIFY(walked.index);
+
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 5)),
+              entry("IMG_0003.jpg", local(10, 9)), entry("IMG_0004.jpg", local(10, 30))},
+             *walked.index);
+    QCOMPARE(result.log,
+             (QStringList{
+                 info + "The files on the card differ from the list's capture times by " + shown +
+                     " h (time zone or daylight saving time) – taken into account.",
+                 info + "IMG_0004.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+    QCOMPARE(result.copies.size(), 4);
+    QCOMPARE(result.copies.last().file.path, card.filePath("DCIM/101CANON/IMG_0004.JPG"));
+    QCOMPARE(result.totalBytes(), 5);
+    QCOMPARE(result.missing, 0);
+}
+
+void TestImportPlan::unreliableTimesOnlyOrder() {
+    // Files copied to a folder long after the shoot: their times say nothing reliable.
+    const CardIndex index =
+        indexOf({file("/copy/a/IMG_0001.JPG", local(11, 23, 20)), // 5000 s after
+                 file("/copy/b/IMG_0001.JPG", local(12, 30)),     // newer, farther
+                 file("/copy/IMG_0002.JPG", local(23, 0)),
+                 file("/copy/IMG_0003.JPG", local(8, 0).addMicros(-86'400LL * 1'000'000))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 0)),
+                                    entry("IMG_0003.jpg", local(10, 0))},
+                                   index);
+    QCOMPARE(result.log,
+             (QStringList{info + "The file times don't match the list's capture times (copied "
+                                 "elsewhere?) – matching by name.",
+                          info + "IMG_0001.JPG: found 2× – chose the one in a (matches the capture time)"}));
+    QCOMPARE(result.copies.size(), 3); // nothing is excluded by time
+    QCOMPARE(result.missing, 0);
+}
+
+void TestImportPlan::logLinesComeInThreeGroups() {
+    const CardIndex index = indexOf({file("/card/100CANON/IMG_0001.JPG", local(10, 0)),
+                                     file("/card/101CANON/IMG_0001.JPG", local(18, 0)),
+                                     file("/card/IMG_0003.MOV", local(10, 0))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(14, 5)), entry("IMG_0002.jpg", local(10, 0)),
+                                    entry("IMG_0003.jpg", local(10, 0))},
+                                   index);
+    QCOMPARE(result.log,
+             (QStringList{
+                 warn + "Missing: IMG_0002.jpg",
+                 warn + "IMG_0003: no matching format for “Auto (RAW first)” (available: MOV)",
+                 info + "The file times don't match the list's capture times (copied elsewhere?) – "
+                        "matching by name.",
+                 info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+    QCOMPARE(result.missing, 2);
+}
+
+void TestImportPlan::requestWarnedOnceWhenBothPoolsStayEmpty() {
+    const CardIndex index =
+        indexOf({file("/card/IMG_0001.CR3", local(10, 0)), file("/card/IMG_0001.JPG", local(10, 0)),
+                 file("/card/IMG_0002.CR3", local(10, 10)), file("/card/IMG_0002.JPG", local(10, 10)),
+                 file("/card/IMG_0003.CR3", local(13, 0)), file("/card/IMG_0003.JPG", local(13, 0, 1))});
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 10)),
+                                    entry("IMG_0003.jpg", local(10, 20))},
+                                   index, CopyMode::both);
+    QCOMPARE(targetNames(result),
+             (QStringList{"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0002.CR3", "IMG_0002.JPG"}));
+    QCOMPARE(result.missing, 1);
+    QCOMPARE(result.log,
+             QStringList{warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " +
+                         m_text->clock(local(13, 0))});
+}
+
+void TestImportPlan::pairOrder_data() {
+    QTest::addColumn<std::optional<qint64>>("distanceA"); // seconds
+    QTest::addColumn<std::optional<qint64>>("distanceB");
+    QTest::addColumn<int>("modifiedHourA");
+    QTest::addColumn<int>("modifiedHourB");
+    QTest::addColumn<qsizetype>("requestA");
+    QTest::addColumn<qsizetype>("requestB");
+    QTest::addColumn<QString>("pathA");
+    QTest::addColumn<QString>("pathB");
+    QTest::addColumn<int>("expected"); // sign
+    using D = std::optional<qint64>;
+    QTest::newRow("smaller distance") << D(5) << D(9) << 9 << 10 << qsizetype(1) << qsizetype(0) << "b"
+                                      << "a" << -1;
+    QTest::newRow("with distance first") << D() << D(9) << 10 << 9 << qsizetype(0) << qsizetype(0) << "a"
+                                         << "b" << 1;
+    QTest::newRow("newer without distance") << D() << D() << 11 << 10 << qsizetype(1) << qsizetype(0) << "b"
+                                            << "a" << -1;
+    QTest::newRow("equal distance: position")
+        << D(5) << D(5) << 9 << 10 << qsizetype(0) << qsizetype(1) << "b"
+        << "a" << -1;
+    QTest::newRow("same request: path") << D() << D() << 10 << 10 << qsizetype(0) << qsizetype(0) << "b"
+                                        << "a" << 1;
+}
+
+void TestImportPlan::pairOrder() {
+    QFETCH(std::optional<qint64>, distanceA);
+    QFETCH(std::optional<qint64>, distanceB);
+    QFETCH(int, modifiedHourA);
+    QFETCH(int, modifiedHourB);
+    QFETCH(qsizetype, requestA);
+    QFETCH(qsizetype, requestB);
+    QFETCH(QString, pathA);
+    QFETCH(QString, pathB);
+    QFETCH(int, expected);
+    const auto distance = [](std::optional<qint64> s) {
+        return s ? std::optional<microseconds>(seconds(*s)) : std::nullopt;
+    };
+    const detail::Pair a{requestA, 0, file(pathA, local(modifiedHourA, 0)), distance(distanceA)};
+    const detail::Pair b{requestB, 0, file(pathB, local(modifiedHourB, 0)), distance(distanceB)};
+    const auto sign = [](int value) { return (value > 0) - (value < 0); };
+    QCOMPARE(sign(detail::Pair::compare(a, b)), expected);
+    QCOMPARE(sign(detail::Pair::compare(b, a)), -expected);
+}
+
+void TestImportPlan::sameShot_data() {
+    QTest::addColumn<std::optional<DateTime>>("a");
+    QTest::addColumn<std::optional<DateTime>>("b");
+    QTest::addColumn<bool>("expected");
+    const DateTime ten = local(10, 0);
+    QTest::newRow("no times") << std::optional<DateTime>() << std::optional<DateTime>() << true;
+    QTest::newRow("one time") << std::optional(ten) << std::optional<DateTime>() << true;
+    QTest::newRow("2 s") << std::optional(ten) << std::optional(local(10, 0, 2)) << true;
+    QTest::newRow("2.9 s truncated") << std::optional(ten) << std::optional(ten.addMicros(2'900'000)) << true;
+    QTest::newRow("3 s") << std::optional(local(10, 0, 3)) << std::optional(ten) << false;
+    QTest::newRow("same instant, other kind") << std::optional(ten) << std::optional(ten.toUtc()) << true;
+}
+
+void TestImportPlan::sameShot() {
+    QFETCH(std::optional<DateTime>, a);
+    QFETCH(std::optional<DateTime>, b);
+    QFETCH(bool, expected);
+    QCOMPARE(detail::_sameShot(entry("A.jpg", a), entry("B.jpg", b)), expected);
+}
+
+QTEST_GUILESS_MAIN(TestImportPlan)
+#include "tst_import_plan.moc"
