@@ -328,14 +328,26 @@ private Q_SLOTS:
     }
 
     // A copy that fails leaves no temporary file and keeps an earlier copy under the final name.
+    void failedCopyLeavesNothingBehind_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("card file vanished") << false << "No such file or directory";
+        QTest::newRow("read fails after the temporary file exists") << true << "Is a directory";
+    }
+
     void failedCopyLeavesNothingBehind() {
+        QFETCH(bool, readable);
+        QFETCH(QString, error);
         const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "photo", cardTime);
         const CardFile next = makeCardFile(cardPath(QStringLiteral("IMG_0002.JPG")), "next", cardTime);
         QVERIFY(QDir().mkpath(m_target));
         const QString earlier = targetPath(QStringLiteral("IMG_0001.JPG"));
         QVERIFY(writeFile(earlier, "older"));
         QVERIFY(setModifiedMicros(earlier, cardTime));
-        QVERIFY(QFile::remove(file.path)); // vanished after the card walk
+        // Gone since the card walk; or replaced by a folder, which opens but cannot be read.
+        QVERIFY(QFile::remove(file.path));
+        if (readable)
+            QVERIFY(QDir().mkpath(file.path));
 
         Importer importer = plainImporter();
         const RecordedRun run = runImport(importer,
@@ -345,7 +357,7 @@ private Q_SLOTS:
 
         QCOMPARE(run.result,
                  (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
-        QCOMPARE(run.log[1], QStringLiteral("⛔️ IMG_0001.JPG: No such file or directory"));
+        QCOMPARE(run.log[1], "⛔️ IMG_0001.JPG: " + error);
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
         QCOMPARE(fileBytes(earlier), QByteArray("older"));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));

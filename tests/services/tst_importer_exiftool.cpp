@@ -1,0 +1,226 @@
+#include "services/exiftool_detail.h"
+#include "services/importer.h"
+#include "support/exiftool_support.h"
+#include "support/importer_support.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testing;
+
+// The importer with the real ExifTool and with failing fake tools: metadata in the copies, sidecars
+// beside RAW copies, the plain-copy fallback and its log lines.
+class TestImporterExifTool : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr qint64 cardTime = 1'714'558'272'345'678; // 2024-05-01 10:11:12.345678 UTC
+
+    std::optional<QTemporaryDir> m_dir;
+    QString m_card;
+    QString m_target;
+    AppText m_text{*AppLocale::parse(QStringLiteral("en"))};
+
+    const AppLocalizations &messages() const { return m_text.messages(); }
+    QString cardPath(const QString &name) const { return m_card + u'/' + name; }
+    QString targetPath(const QString &name) const { return m_target + u'/' + name; }
+
+    static std::optional<ExifTool> tool(const QString &program) {
+        return QCoro::waitFor(detail::_firstWorking({program}));
+    }
+
+    std::optional<ExifTool> fakeTool(const QString &body) const {
+        return tool(writeFakeTool(m_dir->path(), QStringLiteral("fake-exiftool"), body));
+    }
+
+    static bool hasTemporaryFile(const QString &folder) {
+        for (const QString &name : folderEntries(folder))
+            if (name.contains(QStringLiteral(".cvl-tmp")))
+                return true;
+        return false;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_dir.emplace();
+        m_card = m_dir->filePath(QStringLiteral("card"));
+        m_target = m_dir->filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(m_card));
+    }
+
+    // Rating and comment reach the JPEG copy and the sidecar of a RAW file; the JPEG gets no sidecar.
+    void metadataInCopiesAndSidecars() {
+        const auto exifTool = tool(QStringLiteral("/usr/bin/exiftool"));
+        QVERIFY(exifTool);
+        const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
+        // Not a real RAW file: ExifTool cannot write into it, so it is copied plainly, with its sidecar.
+        const CardFile raw =
+            makeCardFile(cardPath(QStringLiteral("IMG_0001.CR3")), "not really a CR3", cardTime);
+        Importer importer(exifTool, m_text, true);
+        const RecordedRun run =
+            runImport(importer,
+                      {plannedCopy(raw, QStringLiteral("IMG_0001.CR3"), 4, QStringLiteral("a\\b\nc")),
+                       plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 4, QStringLiteral("a\\b\nc"))},
+                      m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 2, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 1}));
+        QCOMPARE(run.log.size(), 3);
+        QCOMPARE(run.log[0], QStringLiteral("→ IMG_0001.CR3 ★★★★ [a\\b c]"));
+        QVERIFY2(run.log[1].startsWith(QStringLiteral("   ↳ ExifTool: ")) &&
+                     run.log[1].endsWith(QStringLiteral(" – file copied without metadata")),
+                 qPrintable(run.log[1]));
+        QCOMPARE(run.log[2], QStringLiteral("→ IMG_0001.JPG ★★★★ [a\\b c]"));
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0001.xmp"}));
+
+        const QJsonObject copy = readXmp(targetPath(QStringLiteral("IMG_0001.JPG")));
+        QCOMPARE(copy.value(QStringLiteral("Rating")).toInt(-1), 4);
+        QCOMPARE(copy.value(QStringLiteral("Description")).toString(), QStringLiteral("a\\b\nc"));
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))) / 1'000'000,
+                 cardTime / 1'000'000);
+
+        const QJsonObject sidecar = readXmp(targetPath(QStringLiteral("IMG_0001.xmp")));
+        QCOMPARE(sidecar.value(QStringLiteral("Rating")).toInt(-1), 4);
+        QCOMPARE(sidecar.value(QStringLiteral("Description")).toString(), QStringLiteral("a\\b\nc"));
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.xmp"))), cardTime);
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.CR3"))), QByteArray("not really a CR3"));
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.CR3"))), cardTime);
+        QCOMPARE(fileBytes(jpeg.path), tinyJpeg());
+    }
+
+    void ratingZeroIsWritten() {
+        const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 0)}, m_target);
+        QCOMPARE(run.log, QStringList{QStringLiteral("→ IMG_0001.JPG -")});
+        const QJsonObject copy = readXmp(targetPath(QStringLiteral("IMG_0001.JPG")));
+        QCOMPARE(copy.value(QStringLiteral("Rating")).toInt(-1), 0);
+    }
+
+    // An existing sidecar is replaced only when it carries the photo's time (one this program wrote).
+    void existingSidecar_data() {
+        QTest::addColumn<qint64>("timeOffset");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("written for this photo") << qint64(-2'000'000) << true;
+        QTest::newRow("written by another program") << qint64(-3'000'000) << false;
+    }
+
+    void existingSidecar() {
+        QFETCH(qint64, timeOffset);
+        QFETCH(bool, replaced);
+        const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0001.NEF")), "raw", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString sidecar = targetPath(QStringLiteral("IMG_0001.xmp"));
+        QVERIFY(writeFile(sidecar, "<x:xmpmeta/>"));
+        QVERIFY(setModifiedMicros(sidecar, cardTime + timeOffset));
+
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, true);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.NEF"), 2)}, m_target);
+
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.result.sidecars, qint64(replaced ? 1 : 0));
+        if (replaced) {
+            QCOMPARE(run.log.last(), QStringLiteral("   ↳ Replaced earlier copy: IMG_0001.xmp"));
+            QCOMPARE(readXmp(sidecar).value(QStringLiteral("Rating")).toInt(-1), 2);
+            QCOMPARE(modifiedMicros(sidecar), cardTime);
+        } else {
+            QCOMPARE(run.log.last(), "   ↳ " + messages().logSidecarKept(QStringLiteral("IMG_0001.xmp")));
+            QCOMPARE(fileBytes(sidecar), QByteArray("<x:xmpmeta/>"));
+            QCOMPARE(modifiedMicros(sidecar), cardTime + timeOffset);
+        }
+        QVERIFY(!hasTemporaryFile(m_target));
+    }
+
+    // ExifTool fails: whatever it left is removed, and the photo is copied plainly with its time.
+    void exifToolFailureFallsBackToAPlainCopy_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("error text") << "echo 'Error: cannot write' >&2\nexit 1"
+                                    << "Error: cannot write";
+        QTest::newRow("partial output, exit code only")
+            << "out=$(sed -n '/^-o$/{n;p;q;}')\necho partial > \"$out\"\nexit 3"
+            << "Error code 3";
+        QTest::newRow("exit 0 without output") << "exit 0"
+                                               << "Error code 0";
+    }
+
+    void exifToolFailureFallsBackToAPlainCopy() {
+        QFETCH(QString, body);
+        QFETCH(QString, reason);
+        const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
+        Importer importer(fakeTool(body), m_text, false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 3)}, m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log,
+                 (QStringList{"→ IMG_0001.JPG ★★★", "   ↳ " + messages().logExifToolFailed(reason)}));
+        QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.JPG"});
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), tinyJpeg());
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
+    }
+
+    // A card file whose name holds a line feed never reaches ExifTool; it is copied plainly.
+    void lineFeedInTheName() {
+        const QString name = QStringLiteral("IMG\n0001.JPG");
+        const CardFile jpeg = makeCardFile(cardPath(name), tinyJpeg(), cardTime);
+        Importer importer(fakeTool(QStringLiteral(": > \"$0.ran\"\nexit 1")), m_text, false);
+        const RecordedRun run = runImport(importer, {plannedCopy(jpeg, name, 1)}, m_target);
+
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.log.last(),
+                 QStringLiteral("   ↳ ExifTool: Error code -1 – file copied without metadata"));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("fake-exiftool.ran"))));
+        QCOMPARE(fileBytes(targetPath(name)), tinyJpeg());
+    }
+
+    // ExifTool fails and the plain copy fails too: both reasons are logged and nothing is left.
+    void exifToolAndPlainCopyFail() {
+        const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
+        QVERIFY(QFile::remove(jpeg.path));
+        QVERIFY(QDir().mkpath(jpeg.path)); // opens, then cannot be read
+        Importer importer(fakeTool(QStringLiteral("out=$(sed -n '/^-o$/{n;p;q;}')\necho partial > \"$out\"\n"
+                                                  "echo 'Error: broken' >&2\nexit 1")),
+                          m_text, false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"))}, m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 0, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log,
+                 (QStringList{"→ IMG_0001.JPG -", "   ↳ " + messages().logExifToolError("Error: broken"),
+                              "⛔️ IMG_0001.JPG: Is a directory"}));
+        QCOMPARE(folderEntries(m_target), QStringList());
+    }
+
+    // The copy succeeds but its sidecar cannot be written: the copy counts, no sidecar, nothing left.
+    void sidecarFailure() {
+        const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0001.ARW")), "raw", cardTime);
+        // Copies work ("-P" only comes with a copy); sidecars fail after leaving a partial file.
+        Importer importer(
+            fakeTool(QStringLiteral(
+                "cat > \"$0.in\"\nout=$(sed -n '/^-o$/{n;p;q;}' \"$0.in\")\n"
+                "if grep -qx -- -P \"$0.in\"; then cp \"$(tail -n 1 \"$0.in\")\" \"$out\"; exit 0; fi\n"
+                "echo partial > \"$out\"\necho 'Error: no sidecar' >&2\nexit 1")),
+            m_text, true);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.ARW"), 5)}, m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.ARW ★★★★★",
+                                       "   ↳ " + messages().logSidecarFailed("Error: no sidecar")}));
+        QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.ARW"});
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImporterExifTool)
+#include "tst_importer_exiftool.moc"
