@@ -40,5 +40,7 @@ MemorySettingsStorePlugin::MemorySettingsStorePlugin(QObject *parent)
     , m_store(std::make_shared<MemorySettingsStore>()) {}
 
 QCoro::Task<std::shared_ptr<SettingsStore>> MemorySettingsStorePlugin::open() {
-    co_return m_store;
+    // A copy: g++ 12 moves a member named in co_return.
+    std::shared_ptr<SettingsStore> store = m_store;
+    co_return store;
 }

@@ -1,0 +1,134 @@
+#include "import_controller.h"
+
+#include "import_controller_detail.h"
+#include "l10n/app_localizations.h"
+#include "platform/file_chooser.h"
+#include "platform/plugin_registry.h"
+#include "platform/settings_store.h"
+#include "services/importer.h"
+#include "services/system.h"
+
+#include <QFileInfo>
+#include <exception>
+
+QString importPhaseName(ImportPhase phase) {
+    switch (phase) {
+    case ImportPhase::idle:
+        return QStringLiteral("ImportPhase.idle");
+    case ImportPhase::searching:
+        return QStringLiteral("ImportPhase.searching");
+    case ImportPhase::copying:
+        return QStringLiteral("ImportPhase.copying");
+    }
+    return {};
+}
+
+ImportController::ImportController(QObject *parent)
+    : ImportController(AppText::system(), parent) {}
+
+ImportController::ImportController(AppText text, QObject *parent)
+    : QObject(parent)
+    , m_locateExifTool([] { return ExifTool::locate(); })
+    , m_queryAvailableBytes([](QString folder) { return availableBytes(std::move(folder)); })
+    , m_revealTarget([](QString folder) { return ImportController::revealFolder(std::move(folder)); })
+    , m_text(std::move(text)) {
+    m_logLines.append(m_text.messages().logReady());
+    m_loggedLineCount = 1;
+}
+
+ImportController::~ImportController() = default;
+
+void ImportController::setSettingsStorePlugin(SettingsStorePlugin *plugin) {
+    m_settingsPlugin = plugin;
+}
+
+void ImportController::setFileChooser(FileChooser *chooser) {
+    m_fileChooser = chooser;
+}
+
+void ImportController::usePlugins(const PluginRegistry &registry) {
+    setSettingsStorePlugin(registry.plugin<SettingsStorePlugin>(PluginName::settingsStore));
+    setFileChooser(registry.plugin<FileChooser>(PluginName::fileChooser));
+}
+
+bool ImportController::canStart() const {
+    return !m_rows.isEmpty() && !m_sourceFolder.isEmpty() && !m_targetFolder.isEmpty() &&
+           m_phase == ImportPhase::idle;
+}
+
+std::optional<QString> ImportController::listArgument(const QStringList &arguments) {
+    for (const QString &argument : arguments) {
+        if (isListFile(argument))
+            return argument;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> ImportController::startUp(QStringList arguments) {
+    // Only the first list-file argument counts, even when it does not exist and a later one does.
+    const std::optional<QString> listPath = listArgument(arguments);
+    try {
+        co_await load();
+        if (listPath && QFileInfo(*listPath).isFile())
+            co_await loadList(*listPath);
+    } catch (const std::exception &error) {
+        // Nothing waits for the start-up; what would be lost is logged.
+        log(QStringLiteral("⛔️ ") +
+            m_text.messages().logUnexpectedError(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+QCoro::Task<> ImportController::load() {
+    if (m_loadStarted)
+        co_return;
+    m_loadStarted = true;
+    if (QPointer<SettingsStorePlugin> plugin = m_settingsPlugin) {
+        std::shared_ptr<SettingsStore> store = co_await plugin->open();
+        m_settings.open(std::move(store));
+    }
+    if (m_settings.isOpen()) {
+        const StoredOptions options = m_settings.read();
+        m_sourceFolder = options.sourceFolder;
+        m_targetFolder = options.targetFolder;
+        m_recursive = options.recursive;
+        m_copyMode = options.copyMode;
+        m_ratingFilter = options.ratingFilter;
+        m_writeSidecars = options.writeSidecars;
+    }
+    notifyListeners();
+    co_await checkExifTool();
+}
+
+void ImportController::setRecursive(bool value) {
+    m_recursive = value;
+    m_settings.setBool(SettingsKey::recursiveSearch, value);
+    notifyListeners();
+}
+
+void ImportController::setWriteSidecars(bool value) {
+    m_writeSidecars = value;
+    m_settings.setBool(SettingsKey::writeSidecars, value);
+    notifyListeners();
+}
+
+void ImportController::setCopyMode(CopyMode mode) {
+    m_copyMode = mode;
+    m_settings.setString(SettingsKey::copyMode, copyModeName(mode));
+    notifyListeners();
+}
+
+void ImportController::setRatingFilter(RatingFilter filter) {
+    m_ratingFilter = filter;
+    m_settings.setBool(SettingsKey::ratingFilterEnabled, filter.enabled);
+    m_settings.setString(SettingsKey::ratingComparison, ratingComparisonName(filter.comparison));
+    m_settings.setInt(SettingsKey::ratingValue, filter.value);
+    notifyListeners();
+}
+
+void ImportController::log(const QString &line) {
+    m_logLines.append(line);
+    ++m_loggedLineCount;
+    if (m_logLines.size() > maxLogLines)
+        m_logLines.remove(0, m_logLines.size() - maxLogLines);
+    notifyListeners();
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "import_controller_rows.h"
+#include "localization.h"
+#include "model/import_options.h"
+#include "model/selection_list.h"
+#include "services/exiftool.h"
+#include "settings.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FileChooser;
+class Importer;
+class PluginRegistry;
+class SettingsStorePlugin;
+
+// Where the import run stands.
+enum class ImportPhase { idle, searching, copying };
+
+// "ImportPhase.idle", "ImportPhase.searching", "ImportPhase.copying".
+QString importPhaseName(ImportPhase phase);
+
+// The one central state of the program: the chosen folders and options, the loaded list and its rows,
+// the selection and the comment being edited, the located ExifTool, the import phase and progress, and
+// the log. Every change is followed by one `changed()` signal; the screens redraw from the getters.
+// Every user action is one of the operations below. Lives as long as the program.
+class ImportController : public QObject {
+    Q_OBJECT
+
+public:
+    // How ExifTool is found.
+    using LocateExifTool = std::function<QCoro::Task<std::optional<ExifTool>>()>;
+    // Free bytes on the volume of a folder; none when they cannot be determined.
+    using QueryAvailableBytes = std::function<QCoro::Task<std::optional<qint64>>(QString)>;
+    // Shows the target folder after an import.
+    using RevealTarget = std::function<QCoro::Task<>(QString)>;
+    // Asks whether the current list with corrected comments may be replaced.
+    using ConfirmReplaceList = std::function<QCoro::Task<bool>()>;
+    // Commits the open comment editor.
+    using CommitEditing = std::function<void()>;
+
+    static constexpr qsizetype maxLogLines = 5000;
+    // The free space kept in reserve besides 2 % of the planned bytes.
+    static constexpr qint64 minimumReserveBytes = 200'000'000;
+
+    // Texts in the language of the system's preferred locales.
+    explicit ImportController(QObject *parent = nullptr);
+    explicit ImportController(AppText text, QObject *parent = nullptr);
+    ~ImportController() override;
+
+    // --- Routines and hooks ---------------------------------------------------------------------
+    void setLocateExifTool(LocateExifTool routine) { m_locateExifTool = std::move(routine); }
+    void setQueryAvailableBytes(QueryAvailableBytes routine) { m_queryAvailableBytes = std::move(routine); }
+    void setRevealTarget(RevealTarget routine) { m_revealTarget = std::move(routine); }
+    // Installed by the main page; without it a list is replaced without asking.
+    const ConfirmReplaceList &confirmReplaceList() const { return m_confirmReplaceList; }
+    void setConfirmReplaceList(ConfirmReplaceList hook) { m_confirmReplaceList = std::move(hook); }
+    // Installed by the selection table.
+    const CommitEditing &commitEditing() const { return m_commitEditing; }
+    void setCommitEditing(CommitEditing hook) { m_commitEditing = std::move(hook); }
+
+    // The platform services: the settings store that `load` opens, the file and folder chooser.
+    void setSettingsStorePlugin(SettingsStorePlugin *plugin);
+    void setFileChooser(FileChooser *chooser);
+    // Takes both from the host's plug-in registry.
+    void usePlugins(const PluginRegistry &registry);
+
+    // --- State ------------------------------------------------------------------------------------
+    const AppText &text() const { return m_text; }
+    const QString &sourceFolder() const { return m_sourceFolder; }
+    const QString &targetFolder() const { return m_targetFolder; }
+    bool recursive() const { return m_recursive; }
+    CopyMode copyMode() const { return m_copyMode; }
+    const RatingFilter &ratingFilter() const { return m_ratingFilter; }
+    bool writeSidecars() const { return m_writeSidecars; }
+    const QList<ListRow> &rows() const { return m_rows; }
+    const RowIdSet &selected() const { return m_selected; }
+    std::optional<qint64> anchorId() const { return m_anchorId; }
+    std::optional<qint64> editingId() const { return m_editingId; }
+    const std::optional<SelectionList> &selectionList() const { return m_selectionList; }
+    qint64 nextRowId() const { return m_nextRowId; }
+    bool commentsEdited() const { return m_commentsEdited; }
+    const QStringList &logLines() const { return m_logLines; }
+    // How many lines were ever logged, the dropped ones included: the newest n - k lines of
+    // `logLines` are the ones logged since a reader saw the count k.
+    qint64 loggedLineCount() const { return m_loggedLineCount; }
+    const std::optional<ExifTool> &exifTool() const { return m_exifTool; }
+    bool exifToolChecked() const { return m_exifToolChecked; }
+    ImportPhase phase() const { return m_phase; }
+    double progress() const { return m_progress; }
+    // The importer of the running import; null otherwise.
+    const Importer *importer() const { return m_importer.get(); }
+    bool cancelRequested() const { return m_cancelRequested; }
+    // The settings as the controller reads and writes them.
+    const Settings &settings() const { return m_settings; }
+
+    // True when there are rows, both folders are chosen and no import runs.
+    bool canStart() const;
+    // True when the extension (lower-cased, without dot) is txt, csv or json.
+    static bool isListFile(const QString &path);
+    // The first argument that names a list file, whether it exists or not.
+    static std::optional<QString> listArgument(const QStringList &arguments);
+
+    // --- Start-up and settings ------------------------------------------------------------------
+    // What the entry does once the controller exists: reads the settings and looks for ExifTool, then
+    // loads the list named by the first list-file argument if that file exists.
+    QCoro::Task<> startUp(QStringList arguments);
+    // Opens the settings store, reads the options, notifies, then searches for ExifTool. Runs once.
+    QCoro::Task<> load();
+    void setRecursive(bool value);
+    void setWriteSidecars(bool value);
+    void setCopyMode(CopyMode mode);
+    void setRatingFilter(RatingFilter filter);
+
+    // Appends one line, drops the oldest beyond 5000, notifies.
+    void log(const QString &line);
+
+    // --- The list ---------------------------------------------------------------------------------
+    QCoro::Task<> loadList(QString path);
+    QCoro::Task<> dropFiles(QStringList paths);
+    QCoro::Task<> openList();
+    void clearList();
+    void removeRows(const QSet<qint64> &ids);
+    void removeSelected();
+    void selectAll();
+    void select(qint64 id, bool range = false, bool toggle = false);
+    void beginEditing(qint64 id);
+    void cancelEditing();
+    void updateComment(qint64 id, const QString &comment);
+
+    // --- The import run -----------------------------------------------------------------------------
+    QCoro::Task<> startImport();
+    void cancelImport();
+    QCoro::Task<> checkExifTool();
+    QCoro::Task<> chooseSourceFolder();
+    QCoro::Task<> chooseTargetFolder();
+    // Shows a folder in the file manager; a command that cannot start is ignored.
+    static QCoro::Task<> revealFolder(QString path);
+    // Opens the ExifTool website in the default browser.
+    static QCoro::Task<> openWebsite();
+
+signals:
+    // Sent after every change of the state.
+    void changed();
+
+private:
+    void notifyListeners() { emit changed(); }
+    void logMarked(const QString &marker, const QString &text) { log(marker + text); }
+    // The run after the checks have passed; every way out of it ends in `finishRun`.
+    QCoro::Task<> runImport();
+    void finishRun();
+    QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
+
+    LocateExifTool m_locateExifTool;
+    QueryAvailableBytes m_queryAvailableBytes;
+    RevealTarget m_revealTarget;
+    ConfirmReplaceList m_confirmReplaceList;
+    CommitEditing m_commitEditing;
+    AppText m_text;
+    Settings m_settings;
+    QPointer<SettingsStorePlugin> m_settingsPlugin;
+    QPointer<FileChooser> m_fileChooser;
+    bool m_loadStarted = false;
+
+    QString m_sourceFolder;
+    QString m_targetFolder;
+    bool m_recursive = true;
+    CopyMode m_copyMode = CopyMode::automatic;
+    RatingFilter m_ratingFilter;
+    bool m_writeSidecars = false;
+    QList<ListRow> m_rows;
+    RowIdSet m_selected;
+    std::optional<qint64> m_anchorId;
+    std::optional<qint64> m_editingId;
+    std::optional<SelectionList> m_selectionList;
+    qint64 m_nextRowId = 0;
+    bool m_commentsEdited = false;
+    QStringList m_logLines;
+    qint64 m_loggedLineCount = 0;
+    std::optional<ExifTool> m_exifTool;
+    bool m_exifToolChecked = false;
+    ImportPhase m_phase = ImportPhase::idle;
+    double m_progress = 0;
+    std::shared_ptr<Importer> m_importer;
+    bool m_cancelRequested = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+class AppLocalizations;
+struct ImportResult;
+struct ImportPlan;
+
+// Helpers of the controller that its tests reach.
+namespace detail {
+
+// The whole content of a file, or the operating system's text for why it could not be read.
+struct FileContent {
+    QByteArray bytes;
+    std::optional<QString> error;
+};
+// Blocking; runs on a worker thread.
+FileContent readWholeFile(const QString &path);
+
+// The last component of a path, a trailing "/" ignored.
+QString lastPathComponent(const QString &path);
+
+// `path` when it is not empty and names an existing folder; none otherwise.
+std::optional<QString> _existingDir(const QString &path);
+
+// The folders directly under which a missing target names a drive that is not mounted: the mount
+// roots of this system (on macOS "/Volumes").
+QStringList mountRoots();
+
+// Checks the target folder: creates it when only its last level is missing, writes and deletes the
+// probe file ".corvella-probe-<pid>". Gives the message to log, or none when the target can be used.
+QCoro::Task<std::optional<QString>> _checkTarget(QString targetFolder, const AppLocalizations &messages);
+
+// The free space an import of `totalBytes` needs: the bytes plus the larger of 2 % and 200,000,000.
+qint64 neededBytes(qint64 totalBytes);
+
+// The import summary: the parts of the result and the plan's counts, joined with ", ".
+QString importSummary(const ImportResult &result, const ImportPlan &plan, const AppLocalizations &messages);
+
+// The program that shows a folder or opens an address: "xdg-open" here, "open" on macOS.
+QString openCommand();
+
+// Starts `program` with the single argument `argument` and waits for it to end. A program that cannot
+// be started is ignored.
+QCoro::Task<> runToEnd(QString program, QString argument);
+
+} // namespace detail

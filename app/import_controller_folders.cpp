@@ -1,0 +1,178 @@
+#include "import_controller.h"
+
+#include "import_controller_detail.h"
+#include "l10n/app_localizations.h"
+#include "platform/file_chooser.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroProcess>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The ExifTool website, opened from the sidebar's hint when ExifTool is missing.
+constexpr QLatin1StringView exifToolWebsite("https://exiftool.org/");
+
+enum class TargetState { usable, unreachable, notWritable };
+
+// Writes an empty probe file with a flush to disk and deletes it again; false on any failure, with
+// nothing left behind that this call created.
+bool probeWritable(const QString &folder) {
+    const QString probe = folder + QStringLiteral("/.corvella-probe-") + QString::number(::getpid());
+    const QByteArray encoded = QFile::encodeName(probe);
+    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const bool deleted = ::unlink(encoded.constData()) == 0;
+    return synced && closed && deleted;
+}
+
+// Blocking; runs on a worker thread.
+TargetState inspectTarget(const QString &targetFolder) {
+    const QString absolute = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
+    if (!QFileInfo(absolute).isDir()) {
+        const QString parent = QFileInfo(absolute).path();
+        // A missing folder directly under a mount root names a drive that is not mounted.
+        if (!QFileInfo(parent).isDir() || detail::mountRoots().contains(parent))
+            return TargetState::unreachable;
+        if (::mkdir(QFile::encodeName(absolute).constData(), 0777) != 0)
+            return TargetState::notWritable;
+    }
+    return probeWritable(absolute) ? TargetState::usable : TargetState::notWritable;
+}
+
+} // namespace
+
+namespace detail {
+
+std::optional<QString> _existingDir(const QString &path) {
+    if (path.isEmpty() || !QFileInfo(path).isDir())
+        return std::nullopt;
+    return path;
+}
+
+QStringList mountRoots() {
+#if defined(Q_OS_MACOS)
+    return {QStringLiteral("/Volumes")};
+#else
+    const QString user = qEnvironmentVariable("USER");
+    QStringList roots;
+    if (!user.isEmpty())
+        roots << QStringLiteral("/media/") + user << QStringLiteral("/run/media/") + user;
+    roots << QStringLiteral("/media") << QStringLiteral("/mnt");
+    return roots;
+#endif
+}
+
+QCoro::Task<std::optional<QString>> _checkTarget(QString targetFolder, const AppLocalizations &messages) {
+    const TargetState state = co_await QtConcurrent::run(inspectTarget, targetFolder);
+    switch (state) {
+    case TargetState::usable:
+        co_return std::nullopt;
+    case TargetState::unreachable:
+        co_return messages.logTargetUnreachable(targetFolder);
+    case TargetState::notWritable:
+        break;
+    }
+    co_return messages.logTargetNotWritable(targetFolder);
+}
+
+QString openCommand() {
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("open");
+#else
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QCoro::Task<> runToEnd(QString program, QString argument) {
+    // A missing program would make the start wait for its whole time limit: look it up first.
+    const QString executable = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+    if (executable.isEmpty() || !QFileInfo(executable).isExecutable())
+        co_return;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const QStringList arguments{argument};
+    const bool started = co_await qCoro(process).start(executable, arguments);
+    if (!started)
+        co_return;
+    co_await qCoro(process).waitForFinished(-1);
+}
+
+} // namespace detail
+
+QCoro::Task<> ImportController::checkExifTool() {
+    // A local copy keeps the routine alive while it is awaited.
+    const LocateExifTool locate = m_locateExifTool;
+    std::optional<ExifTool> found = co_await locate();
+    m_exifTool = std::move(found);
+    m_exifToolChecked = true;
+    const AppLocalizations &messages = m_text.messages();
+    if (m_exifTool)
+        log(QStringLiteral("🔧 ") + messages.logExifToolFound(m_exifTool->version()));
+    else
+        log(QStringLiteral("⚠️ ") + messages.logExifToolMissing());
+}
+
+QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &stored, bool target) {
+    QPointer<FileChooser> chooser = m_fileChooser;
+    if (!chooser)
+        co_return std::nullopt;
+    FolderRequest request;
+    request.confirmButtonText = m_text.messages().choose();
+    request.initialDirectory = detail::_existingDir(stored);
+    if (!request.initialDirectory && !target) {
+        // The card chooser starts among the mounted drives and cards.
+        for (const QString &root : detail::mountRoots()) {
+            if (QFileInfo(root).isDir()) {
+                request.initialDirectory = root;
+                break;
+            }
+        }
+    }
+    request.canCreateDirectories = target;
+    co_return co_await chooser->chooseFolder(std::move(request));
+}
+
+QCoro::Task<> ImportController::chooseSourceFolder() {
+    if (m_phase != ImportPhase::idle)
+        co_return;
+    const std::optional<QString> picked = co_await pickFolder(m_sourceFolder, false);
+    if (!picked)
+        co_return;
+    m_sourceFolder = *picked;
+    m_settings.setString(SettingsKey::sourceFolder, m_sourceFolder);
+    notifyListeners();
+}
+
+QCoro::Task<> ImportController::chooseTargetFolder() {
+    if (m_phase != ImportPhase::idle)
+        co_return;
+    const std::optional<QString> picked = co_await pickFolder(m_targetFolder, true);
+    if (!picked)
+        co_return;
+    m_targetFolder = *picked;
+    m_settings.setString(SettingsKey::targetFolder, m_targetFolder);
+    notifyListeners();
+}
+
+QCoro::Task<> ImportController::revealFolder(QString path) {
+    co_await detail::runToEnd(detail::openCommand(), std::move(path));
+}
+
+QCoro::Task<> ImportController::openWebsite() {
+    co_await detail::runToEnd(detail::openCommand(), exifToolWebsite);
+}

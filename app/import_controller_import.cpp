@@ -1,0 +1,202 @@
+#include "import_controller.h"
+
+#include "import_controller_detail.h"
+#include "l10n/app_localizations.h"
+#include "services/card_index.h"
+#include "services/folders.h"
+#include "services/import_plan.h"
+#include "services/importer.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
+namespace {
+
+bool isFolder(const QString &path) {
+    return QFileInfo(path).isDir();
+}
+
+QString errorText(const std::exception &error) {
+    return QString::fromLocal8Bit(error.what());
+}
+
+} // namespace
+
+namespace detail {
+
+qint64 neededBytes(qint64 totalBytes) {
+    return totalBytes + qMax(totalBytes / 50, ImportController::minimumReserveBytes);
+}
+
+QString importSummary(const ImportResult &result, const ImportPlan &plan, const AppLocalizations &messages) {
+    QStringList parts{messages.summaryCopied(result.copied)};
+    if (result.sidecars > 0)
+        parts << messages.summarySidecars(result.sidecars);
+    if (result.notCopied > 0)
+        parts << messages.summaryNotCopied(result.notCopied);
+    if (plan.missing > 0)
+        parts << messages.summaryMissing(plan.missing);
+    if (plan.filtered > 0)
+        parts << messages.summaryFiltered(plan.filtered);
+    if (result.failed > 0)
+        parts << messages.summaryFailed(result.failed);
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace detail
+
+QCoro::Task<> ImportController::startImport() {
+    if (m_phase != ImportPhase::idle)
+        co_return;
+    if (m_editingId && m_commitEditing) {
+        const CommitEditing commit = m_commitEditing;
+        commit();
+    }
+    const AppLocalizations &messages = m_text.messages();
+    if (m_rows.isEmpty()) {
+        log(QStringLiteral("⚠️ ") + messages.logNoList());
+        co_return;
+    }
+    if (m_sourceFolder.isEmpty()) {
+        log(QStringLiteral("⚠️ ") + messages.logChooseCardFirst());
+        co_return;
+    }
+    if (m_targetFolder.isEmpty()) {
+        log(QStringLiteral("⚠️ ") + messages.logChooseTargetFirst());
+        co_return;
+    }
+    const QString source = m_sourceFolder;
+    const QString target = m_targetFolder;
+    if (!co_await QtConcurrent::run(isFolder, source)) {
+        log(QStringLiteral("⛔️ ") + messages.logCardNotFound(source));
+        co_return;
+    }
+    switch (folderOverlap(source, target)) {
+    case FolderOverlap::same:
+    case FolderOverlap::targetInSource:
+        log(QStringLiteral("⛔️ ") + messages.logTargetIsSource());
+        co_return;
+    case FolderOverlap::sourceInTarget:
+        log(QStringLiteral("⛔️ ") + messages.logSourceInTarget());
+        co_return;
+    case FolderOverlap::none:
+        break;
+    }
+    if (const std::optional<QString> problem = co_await detail::_checkTarget(target, messages)) {
+        log(QStringLiteral("⛔️ ") + *problem);
+        co_return;
+    }
+    // A second start that passed its checks while this one was waiting must not run alongside it.
+    if (m_phase != ImportPhase::idle)
+        co_return;
+
+    m_phase = ImportPhase::searching;
+    m_progress = 0;
+    m_cancelRequested = false;
+    log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
+    try {
+        co_await runImport();
+    } catch (const SearchCancelled &) {
+        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+    } catch (const std::exception &error) {
+        log(QStringLiteral("⛔️ ") + messages.logUnexpectedError(errorText(error)));
+    }
+    finishRun();
+}
+
+QCoro::Task<> ImportController::runImport() {
+    const AppLocalizations &messages = m_text.messages();
+    const QString source = m_sourceFolder;
+    const QString target = m_targetFolder;
+    const bool recursive = m_recursive;
+    log(QStringLiteral("🔍 ") +
+        (recursive ? messages.logSearchingCardRecursive() : messages.logSearchingCard()));
+
+    // The controller lives as long as the program, so the walk may ask it directly.
+    const std::function<bool()> isCancelled = [this] { return m_cancelRequested; };
+    CardIndex index = co_await CardIndex::build(source, isCancelled, recursive);
+    if (!recursive && index.subfolderCount > 0) {
+        const bool foundAny = std::any_of(m_rows.cbegin(), m_rows.cend(), [&index](const ListRow &row) {
+            return !index.lookup(row.entry.baseName()).isEmpty();
+        });
+        if (!foundAny) {
+            log(QStringLiteral("ℹ️ ") + messages.logSearchingSubfolders(index.subfolderCount));
+            index = co_await CardIndex::build(source, isCancelled, true);
+        }
+    }
+    if (index.isEmpty()) {
+        log(QStringLiteral("⛔️ ") + messages.logCardEmpty());
+        co_return;
+    }
+    log(QStringLiteral("   ") + messages.logFilesFound(index.fileCount()));
+
+    QList<SelectionEntry> entries;
+    entries.reserve(m_rows.size());
+    for (const ListRow &row : std::as_const(m_rows))
+        entries.append(row.entry);
+    const ImportPlan plan = buildImportPlan(entries, index, m_ratingFilter, m_copyMode, m_text);
+    for (const QString &line : plan.log)
+        log(line);
+    if (plan.copies.isEmpty()) {
+        log(QStringLiteral("⛔️ ") + messages.logNothingToCopy());
+        co_return;
+    }
+
+    const qint64 totalBytes = plan.totalBytes();
+    const qint64 needed = detail::neededBytes(totalBytes);
+    const QueryAvailableBytes query = m_queryAvailableBytes;
+    const std::optional<qint64> available = co_await query(target);
+    if (available && *available < needed) {
+        log(QStringLiteral("⛔️ ") +
+            messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
+        co_return;
+    }
+    if (m_cancelRequested) {
+        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+        co_return;
+    }
+    log(QStringLiteral("📦 ") + messages.logCopyPlan(plan.copies.size(), m_text.size(totalBytes), target));
+
+    m_phase = ImportPhase::copying;
+    notifyListeners();
+    const auto importer =
+        std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
+    m_importer = importer;
+    const ImportResult result = co_await importer->run(
+        plan, target, [this](const QString &line) { log(line); },
+        [this](qint64 done, qint64 total) {
+            m_progress = total > 0 ? double(done) / double(total) : 0.0;
+            notifyListeners();
+        });
+
+    const QString summary = detail::importSummary(result, plan, messages);
+    if (result.cancelled) {
+        log(QStringLiteral("⏹ ") + messages.logCancelledFinished(summary));
+    } else {
+        const bool warn = result.failed > 0 || plan.missing > 0;
+        log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
+    }
+    if (!result.cancelled && result.copied > 0) {
+        const RevealTarget reveal = m_revealTarget;
+        co_await reveal(target);
+    }
+}
+
+void ImportController::finishRun() {
+    m_phase = ImportPhase::idle;
+    m_importer.reset();
+    notifyListeners();
+}
+
+void ImportController::cancelImport() {
+    if (m_phase == ImportPhase::idle || m_cancelRequested)
+        return;
+    m_cancelRequested = true;
+    if (m_importer)
+        m_importer->cancel();
+    notifyListeners();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/import_options.h"
+#include "platform/settings_store.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// The stored keys of the controller's options.
+namespace SettingsKey {
+inline constexpr QLatin1StringView sourceFolder("sourceFolder");
+inline constexpr QLatin1StringView targetFolder("targetFolder");
+inline constexpr QLatin1StringView recursiveSearch("recursiveSearch");
+inline constexpr QLatin1StringView copyMode("copyMode");
+inline constexpr QLatin1StringView ratingFilterEnabled("ratingFilterEnabled");
+inline constexpr QLatin1StringView ratingComparison("ratingComparison");
+inline constexpr QLatin1StringView ratingValue("ratingValue");
+inline constexpr QLatin1StringView writeSidecars("writeSidecars");
+inline constexpr QLatin1StringView listFolder("listFolder");
+} // namespace SettingsKey
+
+// The options as read from the store, each with its default when missing.
+struct StoredOptions {
+    QString sourceFolder;
+    QString targetFolder;
+    bool recursive = true;
+    CopyMode copyMode = CopyMode::automatic;
+    RatingFilter ratingFilter;
+    bool writeSidecars = false;
+};
+
+// The controller's typed view of the settings store. Writes go through at once without waiting. A write
+// made before the store is open is held in memory, in order, and written when the store opens, before
+// anything is read from it: an option the user changed while the store was still opening is kept.
+class Settings {
+public:
+    bool isOpen() const { return m_store != nullptr; }
+    // Set once; writes the held writes into the store.
+    void open(std::shared_ptr<SettingsStore> store);
+
+    // Every option, with the defaults for missing keys and unknown names.
+    StoredOptions read() const;
+    // The folder of the list loaded last; none when missing or before the store is open.
+    std::optional<QString> listFolder() const;
+
+    void setString(QLatin1StringView key, const QString &value);
+    void setBool(QLatin1StringView key, bool value);
+    void setInt(QLatin1StringView key, qint64 value);
+
+    // Writes that wait for the store to open, oldest first.
+    qsizetype pendingWrites() const { return m_pending.size(); }
+
+private:
+    void write(const QString &key, const QVariant &value);
+
+    std::shared_ptr<SettingsStore> m_store;
+    QList<std::pair<QString, QVariant>> m_pending;
+};

@@ -1,0 +1,179 @@
+#pragma once
+
+// Fakes and helpers shared by the controller's tests.
+
+#include "import_controller.h"
+#include "platform/file_chooser.h"
+#include "platform/memory_settings_store.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+namespace fixture {
+
+inline AppText englishText() {
+    return AppText(*AppLocale::parse(QStringLiteral("en")));
+}
+
+// Answers the dialogs from a queue (none = the user cancelled) and records what was asked.
+class FakeChooser : public FileChooser {
+public:
+    QList<std::optional<QString>> answers;
+    QList<OpenFileRequest> fileRequests;
+    QList<FolderRequest> folderRequests;
+
+    QCoro::Task<std::optional<QString>> openFile(OpenFileRequest request) override {
+        fileRequests.append(request);
+        co_return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+    QCoro::Task<std::optional<QString>> chooseFolder(FolderRequest request) override {
+        folderRequests.append(request);
+        co_return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+};
+
+// A store in memory that records every write in order.
+class RecordingStore : public MemorySettingsStore {
+public:
+    QStringList writes;
+
+    void setString(const QString &key, const QString &value) override {
+        writes << key;
+        MemorySettingsStore::setString(key, value);
+    }
+    void setBool(const QString &key, bool value) override {
+        writes << key;
+        MemorySettingsStore::setBool(key, value);
+    }
+    void setInt(const QString &key, qint64 value) override {
+        writes << key;
+        MemorySettingsStore::setInt(key, value);
+    }
+};
+
+// Opens its store only once `release()` is called when `gated`, so tests can act while it opens.
+class GatedStorePlugin : public SettingsStorePlugin {
+public:
+    std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>();
+    bool gated = false;
+
+    QCoro::Task<std::shared_ptr<SettingsStore>> open() override {
+        if (gated) {
+            m_gate.setSingleShot(true);
+            m_gate.start(std::chrono::hours(1));
+            co_await qCoro(m_gate).waitForTimeout();
+        }
+        std::shared_ptr<SettingsStore> opened = store;
+        co_return opened;
+    }
+    void release() { m_gate.start(0); }
+
+private:
+    QTimer m_gate;
+};
+
+// A controller with English texts, a recording store, a fake chooser and fake routines: no ExifTool
+// (unless `exifTool` is set), free space as `availableBytes` says, and reveals recorded.
+struct Harness {
+    GatedStorePlugin plugin;
+    FakeChooser chooser;
+    ImportController controller{englishText()};
+    std::optional<ExifTool> exifTool;
+    std::optional<qint64> availableBytes;
+    QStringList revealed;
+    QStringList spaceQueries;
+
+    Harness() {
+        controller.setSettingsStorePlugin(&plugin);
+        controller.setFileChooser(&chooser);
+        controller.setLocateExifTool([this]() -> QCoro::Task<std::optional<ExifTool>> {
+            std::optional<ExifTool> found = exifTool; // g++ 12 moves a member named in co_return
+            co_return found;
+        });
+        controller.setQueryAvailableBytes([this](QString folder) -> QCoro::Task<std::optional<qint64>> {
+            spaceQueries << folder;
+            std::optional<qint64> answer = availableBytes;
+            co_return answer;
+        });
+        controller.setRevealTarget([this](QString folder) -> QCoro::Task<> {
+            revealed << folder;
+            co_return;
+        });
+    }
+
+    // The lines logged after the first `from` lines.
+    QStringList logFrom(qsizetype from) const { return controller.logLines().mid(from); }
+};
+
+// A JSON selection list with one photo per name ({"photos": [{"fileName": ..., "rating": ...}]}).
+struct Photo {
+    Photo(QString fileName, int rating = 0, QString comment = {}, QString capturedAt = {})
+        : fileName(std::move(fileName))
+        , rating(rating)
+        , comment(std::move(comment))
+        , capturedAt(std::move(capturedAt)) {}
+
+    QString fileName;
+    int rating = 0;
+    QString comment;
+    QString capturedAt;
+};
+
+inline QByteArray jsonList(const QList<Photo> &photos) {
+    QJsonArray array;
+    for (const Photo &photo : photos) {
+        QJsonObject object{{QStringLiteral("fileName"), photo.fileName},
+                           {QStringLiteral("rating"), photo.rating},
+                           {QStringLiteral("comment"), photo.comment}};
+        if (!photo.capturedAt.isEmpty())
+            object.insert(QStringLiteral("capturedAt"), photo.capturedAt);
+        array.append(object);
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("photos"), array}}).toJson();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QString writeList(const QString &folder, const QString &name, const QList<Photo> &photos) {
+    const QString path = folder + u'/' + name;
+    writeFile(path, jsonList(photos));
+    return path;
+}
+
+// An 8 × 8 pixel grey JPEG that ExifTool can write metadata into.
+inline QByteArray tinyJpeg() {
+    return QByteArray::fromBase64(
+        "/9j/4AAQSkZJRgABAQEAZABkAAD/2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1R"
+        "V19iZ2hnPk1xeXBkeFxlZ2P/2wBDARESEhgVGC8aGi9jQjhCY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2NjY2Nj"
+        "Y2NjY2NjY2NjY2NjY2P/wAARCAAIAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAA"
+        "AgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6"
+        "Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXG"
+        "x8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREA"
+        "AgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5"
+        "OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPE"
+        "xcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwDQooopgf/Z");
+}
+
+// The file names in a folder, hidden ones included, sorted.
+inline QStringList filesIn(const QString &folder) {
+    QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return names;
+}
+
+} // namespace fixture
