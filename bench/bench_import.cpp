@@ -1,0 +1,149 @@
+// Imports 40 generated JPEGs of about 10 MB each through the importer with ExifTool (rating and
+// comment written into every copy) and reports the time as a ratio to `cp -p` of the same files into
+// an empty folder, measured in the same run. Each figure is the best of several runs with a warm cache;
+// every run writes into a fresh folder. The importer without ExifTool (plain copies) is shown as well.
+//
+//   bench_import [FOLDER]    FOLDER: where the card and the copies go (generated when it does not
+//                            exist); default: a fresh temporary folder, removed afterwards.
+
+#include "jpeg_generator.h"
+
+#include "localization.h"
+#include "services/exiftool.h"
+#include "services/importer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int runs = 3;
+constexpr int photos = 40;
+constexpr qint64 photoBytes = 10'000'000;
+
+// Best wall-clock time of `runs` runs; `prepare` runs untimed before each.
+double bestMillis(const std::function<void()> &prepare, const std::function<bool()> &work) {
+    double best = -1;
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        if (!work())
+            return -1;
+        const double millis = timer.nsecsElapsed() / 1e6;
+        if (best < 0 || millis < best)
+            best = millis;
+    }
+    return best;
+}
+
+CardFile cardFile(const QString &path) {
+    struct stat info;
+    ::stat(QFile::encodeName(path).constData(), &info);
+    const qint64 micros = qint64(info.st_mtim.tv_sec) * 1'000'000 + info.st_mtim.tv_nsec / 1000;
+    return CardFile{
+        .path = path, .modified = DateTime::fromMicros(DateTime::Kind::utc, micros), .size = info.st_size};
+}
+
+ImportPlan makePlan(const QStringList &files) {
+    ImportPlan plan;
+    for (int i = 0; i < files.size(); ++i) {
+        SelectionEntry entry;
+        entry.fileName = QFileInfo(files[i]).fileName();
+        entry.rating = i % 6;
+        entry.comment = i % 2 ? QStringLiteral("Bitte wärmer\nund etwas enger schneiden") : QString();
+        plan.copies.append(
+            PlannedCopy{.file = cardFile(files[i]), .targetName = entry.fileName, .entry = entry});
+    }
+    return plan;
+}
+
+bool import(const ImportPlan &plan, const QString &target, const std::optional<ExifTool> &exifTool) {
+    Importer importer(exifTool, AppText(*AppLocale::parse(QStringLiteral("en"))), false);
+    qint64 lines = 0;
+    const ImportResult result = QCoro::waitFor(importer.run(
+        plan, target, [&lines](const QString &) { ++lines; }, [](qint64, qint64) {}));
+    return result.copied == plan.copies.size() && result.failed == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    QTemporaryDir scratch;
+    const QString root = app.arguments().size() > 1 ? app.arguments().at(1) : scratch.path();
+    const QString card = root + QStringLiteral("/card");
+    const QString target = root + QStringLiteral("/target");
+    QStringList files;
+    for (int i = 1; i <= photos; ++i)
+        files.append(card + QStringLiteral("/IMG_%1.JPG").arg(i, 4, 10, QChar(u'0')));
+    if (!QFileInfo::exists(card)) {
+        out << "Generating " << photos << " JPEGs of " << photoBytes / 1'000'000 << " MB in " << card
+            << " ..." << Qt::endl;
+        if (!QDir().mkpath(card))
+            return 1;
+        for (int i = 0; i < photos; ++i) {
+            if (!bench::writeCameraJpeg(files[i], photoBytes, quint64(i))) {
+                out << "Could not write " << files[i] << Qt::endl;
+                return 1;
+            }
+        }
+    }
+
+    const std::optional<ExifTool> exifTool = QCoro::waitFor(ExifTool::locate());
+    const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
+    if (!exifTool || cp.isEmpty()) {
+        out << "ExifTool or cp is missing." << Qt::endl;
+        return 1;
+    }
+    const ImportPlan plan = makePlan(files);
+    const auto freshTarget = [&target] {
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+    };
+
+    const double cpMillis = bestMillis(freshTarget, [&] {
+        QStringList arguments{QStringLiteral("-p")};
+        arguments += files;
+        arguments += target;
+        QProcess process;
+        process.start(cp, arguments);
+        return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    });
+    const double exifMillis = bestMillis(freshTarget, [&] { return import(plan, target, exifTool); });
+    const double plainMillis = bestMillis(freshTarget, [&] { return import(plan, target, std::nullopt); });
+    QDir(target).removeRecursively();
+    if (cpMillis <= 0 || exifMillis < 0 || plainMillis < 0) {
+        out << "A run failed." << Qt::endl;
+        return 1;
+    }
+
+    out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << Qt::endl;
+    out << photos << " JPEGs, " << photos * photoBytes / 1'000'000 << " MB, best of " << runs << " runs"
+        << Qt::endl;
+    out << QStringLiteral("cp -p:                      %1 ms").arg(cpMillis, 9, 'f', 1) << Qt::endl;
+    out << QStringLiteral("import with ExifTool:       %1 ms  (%2 x cp -p, %3 ms per photo)")
+               .arg(exifMillis, 9, 'f', 1)
+               .arg(exifMillis / cpMillis, 0, 'f', 1)
+               .arg(exifMillis / photos, 0, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("import without ExifTool:    %1 ms  (%2 x cp -p)")
+               .arg(plainMillis, 9, 'f', 1)
+               .arg(plainMillis / cpMillis, 0, 'f', 2)
+        << Qt::endl;
+    return 0;
+}
