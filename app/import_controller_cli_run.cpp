@@ -1,0 +1,202 @@
+#include "import_controller.h"
+#include "import_controller_cli.h"
+
+#include "platform/file_chooser.h"
+#include "platform/memory_settings_store.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cli {
+
+namespace {
+
+// Answers each folder request with the folder given on the command line.
+class GivenFolders : public FileChooser {
+public:
+    QString next;
+
+    QCoro::Task<std::optional<QString>> openFile(OpenFileRequest) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> chooseFolder(FolderRequest) override {
+        // A copy: g++ 12 moves a member named in co_return.
+        std::optional<QString> answer = next;
+        co_return answer;
+    }
+};
+
+// Hands every line the controller logs from now on to `print`, as it is written.
+class LogFollower {
+public:
+    LogFollower(const ImportController &controller, std::function<void(const QString &)> print)
+        : m_controller(controller)
+        , m_print(std::move(print))
+        , m_seen(controller.loggedLineCount()) {
+        m_connection = QObject::connect(&controller, &ImportController::changed, [this] { follow(); });
+    }
+    ~LogFollower() { QObject::disconnect(m_connection); }
+
+    void follow() {
+        const QStringList &lines = m_controller.logLines();
+        const qint64 fresh = qMin<qint64>(m_controller.loggedLineCount() - m_seen, lines.size());
+        for (qsizetype i = lines.size() - fresh; i < lines.size(); ++i) {
+            m_printed << lines.at(i);
+            m_print(lines.at(i));
+        }
+        m_seen = m_controller.loggedLineCount();
+    }
+    // The lines handed on so far.
+    const QStringList &printed() const { return m_printed; }
+
+private:
+    const ImportController &m_controller;
+    std::function<void(const QString &)> m_print;
+    qint64 m_seen;
+    QStringList m_printed;
+    QMetaObject::Connection m_connection;
+};
+
+QCoro::Task<int> runShow(Options options, AppText text, Output output) {
+    ImportController controller(text);
+    LogFollower follower(controller, output.err);
+    co_await controller.loadList(options.list);
+    if (!controller.selectionList())
+        co_return exitFailure;
+    const SelectionList &list = *controller.selectionList();
+    if (options.json)
+        output.out(QString::fromUtf8(showJson(list, controller.rows())).chopped(1));
+    else
+        output.out(showTable(list, controller.rows(), controller.text()).chopped(1));
+    co_return exitSuccess;
+}
+
+QCoro::Task<int> runImport(Options options, AppText text, Output output, Interrupt *interrupt) {
+    ImportController controller(text);
+    // The options of this run go to a store in memory, never to the user's stored settings.
+    MemorySettingsStorePlugin store;
+    GivenFolders folders;
+    controller.setSettingsStorePlugin(&store);
+    controller.setFileChooser(&folders);
+    // A script's import never opens a file manager.
+    controller.setRevealTarget([](QString) -> QCoro::Task<> { co_return; });
+    LogFollower follower(controller, output.out);
+
+    bool interrupted = false;
+    QMetaObject::Connection onInterrupt;
+    QMetaObject::Connection onPhase;
+    if (interrupt) {
+        onInterrupt = QObject::connect(interrupt, &Interrupt::requested, [&] {
+            interrupted = true;
+            controller.cancelImport();
+        });
+    }
+    // An interrupt that came while the run was still checking takes effect once the run has begun.
+    onPhase = QObject::connect(&controller, &ImportController::changed, [&] {
+        if (interrupted && controller.phase() != ImportPhase::idle)
+            controller.cancelImport();
+    });
+    const auto disconnect = qScopeGuard([&] {
+        QObject::disconnect(onInterrupt);
+        QObject::disconnect(onPhase);
+    });
+    const auto stoppedEarly = [&] {
+        if (!interrupted)
+            return false;
+        output.out(QStringLiteral("⏹ ") + text.messages().logCancelledDuringSearch());
+        return true;
+    };
+
+    co_await controller.load();
+    if (stoppedEarly())
+        co_return exitFailure;
+    co_await controller.loadList(options.list);
+    if (stoppedEarly())
+        co_return exitFailure;
+    if (!controller.selectionList())
+        co_return exitFailure;
+    controller.setRecursive(options.recursive);
+    controller.setCopyMode(options.copyMode);
+    controller.setRatingFilter(options.ratingFilter);
+    controller.setWriteSidecars(options.sidecars);
+    folders.next = QDir::cleanPath(QFileInfo(options.card).absoluteFilePath());
+    co_await controller.chooseSourceFolder();
+    folders.next = QDir::cleanPath(QFileInfo(options.target).absoluteFilePath());
+    co_await controller.chooseTargetFolder();
+
+    const qsizetype before = follower.printed().size();
+    co_await controller.startImport();
+    const QStringList &printed = follower.printed();
+    for (qsizetype i = before; i < printed.size(); ++i) {
+        if (printed.at(i).startsWith(QStringLiteral("✅ ")))
+            co_return exitSuccess;
+    }
+    co_return exitFailure;
+}
+
+// Ctrl-C: the signal handler writes one byte into a pipe, which the event loop reads.
+int interruptPipe[2] = {-1, -1};
+
+extern "C" void onSigint(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &byte, 1);
+    // A second Ctrl-C ends the program at once.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+} // namespace
+
+QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *interrupt) {
+    switch (options.command) {
+    case Command::help:
+        output.out(helpText().chopped(1));
+        co_return exitSuccess;
+    case Command::show:
+        co_return co_await runShow(std::move(options), std::move(text), std::move(output));
+    case Command::import:
+        co_return co_await runImport(std::move(options), std::move(text), std::move(output), interrupt);
+    }
+    co_return exitUsage;
+}
+
+int main(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Output output{[&out](const QString &line) { out << line << Qt::endl; },
+                        [&err](const QString &line) { err << line << Qt::endl; }};
+
+    const ParsedArguments parsed = parseArguments(application.arguments().mid(1));
+    if (!parsed.options) {
+        output.err(QStringLiteral("corvella: ") + parsed.error);
+        output.err(helpText().chopped(1));
+        return exitUsage;
+    }
+
+    Interrupt interrupt;
+    std::unique_ptr<QSocketNotifier> notifier;
+    if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        notifier = std::make_unique<QSocketNotifier>(interruptPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [&interrupt] {
+            char byte;
+            while (::read(interruptPipe[0], &byte, 1) > 0) {
+            }
+            interrupt.request();
+        });
+        struct sigaction action = {};
+        action.sa_handler = onSigint;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &action, nullptr);
+    }
+    return QCoro::waitFor(run(*parsed.options, AppText::system(), output, &interrupt));
+}
+
+} // namespace cli

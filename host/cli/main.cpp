@@ -1,0 +1,6 @@
+#include "import_controller_cli.h"
+
+// The command-line program `corvella`; everything it does lives in the controller library.
+int main(int argc, char **argv) {
+    return cli::main(argc, argv);
+}
