@@ -5,12 +5,31 @@
 #include "services/card_index.h"
 #include "services/import_plan_detail.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace detail {
+
+// Converts between local wall-clock times and instants exactly as DateTime does, but asks the system's
+// time zone at most twice per hour of time: within an hour that has no clock change the offset is the
+// same throughout. A planner compares thousands of times, and each question to the system zone can
+// cost a file-system call. Lives for one plan, so a change of the system zone applies to the next.
+class LocalInstants {
+public:
+    // Microseconds since the epoch of the instant `time` denotes (as DateTime::instantMicros).
+    qint64 instantOf(const DateTime &time);
+    // The local wall-clock time of an instant (as DateTime::toLocal).
+    DateTime localOf(qint64 instantMicros);
+
+private:
+    // Per hour (of wall-clock time, or of UTC): the offset of the whole hour, or none when it changes.
+    QHash<qint64, std::optional<qint64>> m_offsetByWallHour;
+    QHash<qint64, std::optional<qint64>> m_offsetByUtcHour;
+};
 
 // The estimated offset between the card's file times and the list's capture times.
 struct Clock {
@@ -20,6 +39,8 @@ struct Clock {
     bool reliable = false;
     // At least one sample existed.
     bool measured = false;
+    // Shared by the copies of one clock; not part of its value.
+    std::shared_ptr<LocalInstants> instants = std::make_shared<LocalInstants>();
 
     // The offset in whole quarter hours up to 14 hours that most file times agree with (0 when fewer
     // than half of them agree with any), from the requests' entries with capture times and their pools.
@@ -35,7 +56,9 @@ struct Clock {
     // latest modification time; the first such file on equal values.
     CardFile closest(const SelectionEntry &entry, const QList<CardFile> &files) const;
 
-    friend bool operator==(const Clock &, const Clock &) = default;
+    friend bool operator==(const Clock &a, const Clock &b) {
+        return a.offset == b.offset && a.reliable == b.reliable && a.measured == b.measured;
+    }
 };
 
 // "+1:00", "−1:00" (U+2212), "+5:30": the sign, the hours, the minutes with two digits.

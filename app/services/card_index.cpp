@@ -96,11 +96,14 @@ QString CardFile::extension() const {
     return path.mid(dot + 1).toLower();
 }
 
-bool CardFile::isImage() const {
-    const QString ext = extension();
+bool isImageExtension(const QString &ext) {
     return ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") || ext == QLatin1String("jpe") ||
            ext == QLatin1String("heic") || ext == QLatin1String("heif") || ext == QLatin1String("hif") ||
            ext == QLatin1String("png");
+}
+
+bool CardFile::isImage() const {
+    return isImageExtension(extension());
 }
 
 QList<CardFile> CardIndex::lookup(const QString &baseName) const {

@@ -31,6 +31,9 @@ struct CardFile {
     friend bool operator==(const CardFile &, const CardFile &) = default;
 };
 
+// True for the image extensions (lower case, without dot): jpg, jpeg, jpe, heic, heif, hif, png.
+bool isImageExtension(const QString &extension);
+
 // Ends a card walk when the user asked to stop. Carries nothing.
 class SearchCancelled : public std::exception {
 public:

@@ -11,7 +11,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -61,6 +63,52 @@ QString availableExtensions(const QList<CardFile> &files) {
     return extensions.join(QStringLiteral(", "));
 }
 
+enum class FileKind { raw, image, other };
+
+// What CardFile::extension, isRawExtension and isImageExtension decide together, without building
+// strings for the usual ASCII extensions: the planner classifies every candidate file.
+FileKind kindOf(const CardFile &file) {
+    static constexpr std::array<std::u16string_view, 27> raws{
+        u"3fr", u"arw", u"cr2", u"cr3", u"crw", u"dcr", u"dng", u"erf", u"fff",
+        u"gpr", u"iiq", u"kdc", u"mef", u"mos", u"mrw", u"nef", u"nrw", u"orf",
+        u"pef", u"raf", u"raw", u"rw2", u"rwl", u"sr2", u"srf", u"srw", u"x3f"};
+    static constexpr std::array<std::u16string_view, 7> images{u"heic", u"heif", u"hif", u"jpe",
+                                                               u"jpeg", u"jpg",  u"png"};
+    const QString &path = file.path;
+    qsizetype dot = -1;
+    qsizetype i = path.size() - 1;
+    for (; i >= 0; --i) {
+        const char16_t c = path.at(i).unicode();
+        if (c == u'/')
+            break;
+        if (c == u'.' && dot < 0)
+            dot = i;
+    }
+    if (dot <= i + 1)
+        return FileKind::other; // no extension
+    const qsizetype length = path.size() - dot - 1;
+    if (length > 4)
+        return FileKind::other;
+    char16_t lower[4];
+    for (qsizetype k = 0; k < length; ++k) {
+        const char16_t c = path.at(dot + 1 + k).unicode();
+        if (c >= 0x80) {
+            // Outside ASCII: the full rules decide.
+            const QString extension = file.extension();
+            return isRawExtension(extension)     ? FileKind::raw
+                   : isImageExtension(extension) ? FileKind::image
+                                                 : FileKind::other;
+        }
+        lower[k] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+    const std::u16string_view extension(lower, std::size_t(length));
+    if (std::binary_search(raws.begin(), raws.end(), extension))
+        return FileKind::raw;
+    if (std::binary_search(images.begin(), images.end(), extension))
+        return FileKind::image;
+    return FileKind::other;
+}
+
 } // namespace
 
 bool isRawExtension(const QString &extension) {
@@ -87,15 +135,26 @@ namespace detail {
 QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode) {
     QList<CardFile> raws;
     QList<CardFile> images;
+    raws.reserve(files.size());
+    images.reserve(files.size());
     for (const CardFile &file : files) {
-        if (isRawExtension(file.extension()))
+        switch (kindOf(file)) {
+        case FileKind::raw:
             raws.append(file);
-        else if (file.isImage())
+            break;
+        case FileKind::image:
             images.append(file);
+            break;
+        case FileKind::other:
+            break;
+        }
     }
+    // Paths are unique, so any sort gives the one order; most pools hold one or two files.
     const auto byPath = [](const CardFile &a, const CardFile &b) { return a.path < b.path; };
-    std::stable_sort(raws.begin(), raws.end(), byPath);
-    std::stable_sort(images.begin(), images.end(), byPath);
+    if (!std::is_sorted(raws.cbegin(), raws.cend(), byPath))
+        std::sort(raws.begin(), raws.end(), byPath);
+    if (!std::is_sorted(images.cbegin(), images.cend(), byPath))
+        std::sort(images.begin(), images.end(), byPath);
     switch (mode) {
     case CopyMode::rawOnly:
         return {raws};
@@ -142,6 +201,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
 
     // Requests: the entries that pass the filter and have files to choose from.
     QList<detail::Request> requests;
+    requests.reserve(entries.size());
     for (const SelectionEntry &entry : entries) {
         if (!filter.passes(entry.rating)) {
             ++plan.filtered;
@@ -181,6 +241,11 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
 
     // Candidate pairs of the whole list, closest first.
     QList<detail::Pair> pairs;
+    qsizetype candidates = 0;
+    for (const detail::Request &request : std::as_const(requests))
+        for (const QList<CardFile> &pool : request.pools)
+            candidates += pool.size();
+    pairs.reserve(candidates);
     for (const detail::Request &request : std::as_const(requests)) {
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             for (const CardFile &file : request.pools.at(pool)) {
@@ -212,23 +277,29 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     }
 
     // Copies with unique target names, and the reports.
+    const QString reasonCaptureTime = messages.planReasonCaptureTime();
+    const QString reasonNewest = messages.planReasonNewest();
     QSet<QString> usedNames;
+    usedNames.reserve(claimedBy.size());
+    plan.copies.reserve(claimedBy.size());
     for (const detail::Request &request : std::as_const(requests)) {
         bool warned = false;
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             const QList<CardFile> &files = request.pools.at(pool);
             if (const std::optional<CardFile> &chosen = request.chosen.at(pool)) {
+                const QString name = fileNameOf(chosen->path);
                 if (files.size() >= 2) {
-                    const QString reason = request.entry.capturedAt ? messages.planReasonCaptureTime()
-                                                                    : messages.planReasonNewest();
-                    plan.log.append(infoMarker + messages.planChosen(fileNameOf(chosen->path), files.size(),
+                    const QString &reason = request.entry.capturedAt ? reasonCaptureTime : reasonNewest;
+                    plan.log.append(infoMarker + messages.planChosen(name, files.size(),
                                                                      folderNameOf(chosen->path), reason));
                 }
-                const QString name = fileNameOf(chosen->path);
                 QString targetName = name;
-                for (int number = 2; usedNames.contains(targetName.toLower()); ++number)
+                QString key = name.toLower();
+                for (int number = 2; usedNames.contains(key); ++number) {
                     targetName = numberedName(name, number);
-                usedNames.insert(targetName.toLower());
+                    key = targetName.toLower();
+                }
+                usedNames.insert(key);
                 plan.copies.append(PlannedCopy{*chosen, targetName, request.entry});
             } else if (!request.blocked.at(pool) && !warned) {
                 const CardFile other = clock.closest(request.entry, files);

@@ -1,5 +1,6 @@
 #include "services/camera_clock_detail.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <ctime>
@@ -67,6 +68,8 @@ private slots:
     void fileTimeWithoutSecondsUsesTheLocalMinute();
     void distanceAppliesTheOffset();
     void closest();
+    void localInstantsAgreeWithTheSystemZone_data();
+    void localInstantsAgreeWithTheSystemZone();
 };
 
 void TestCameraClock::estimate_data() {
@@ -186,6 +189,41 @@ void TestCameraClock::closest() {
     QCOMPARE(clock.closest(entryAt(std::nullopt), files).path, "/c/1.JPG"); // the newest
     const QList<CardFile> sameTime{fileAt("/c/a.JPG", utcAt(5)), fileAt("/c/b.JPG", utcAt(5))};
     QCOMPARE(clock.closest(entryAt(std::nullopt), sameTime).path, "/c/a.JPG");
+}
+
+void TestCameraClock::localInstantsAgreeWithTheSystemZone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("Berlin, hour skipped") << QByteArray("Europe/Berlin") << 3 << 31;
+    QTest::newRow("Berlin, hour repeated") << QByteArray("Europe/Berlin") << 10 << 27;
+    // A half-hour change, at a UTC time that is not on the hour.
+    QTest::newRow("Lord Howe, half hour repeated") << QByteArray("Australia/Lord_Howe") << 4 << 7;
+    QTest::newRow("Lord Howe, half hour skipped") << QByteArray("Australia/Lord_Howe") << 10 << 6;
+}
+
+void TestCameraClock::localInstantsAgreeWithTheSystemZone() {
+    QFETCH(QByteArray, zone);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    qputenv("TZ", zone);
+    ::tzset();
+    const auto restore = qScopeGuard([] {
+        qputenv("TZ", "Europe/Berlin");
+        ::tzset();
+    });
+    // Across the clock change of 2024, every 7 minutes and 13 seconds, the cached conversions give what
+    // DateTime gives.
+    detail::LocalInstants instants;
+    const DateTime midnight = *DateTime::fromComponents(DateTime::Kind::local, 2024, month, day);
+    for (qint64 step = 0; step < 5 * 3'600; step += 7 * 60 + 13) {
+        const DateTime wall = midnight.addMicros(step * DateTime::microsPerSecond + 250'000);
+        QCOMPARE(instants.instantOf(wall), wall.instantMicros());
+        const qint64 instant = midnight.toUtc().micros() + step * DateTime::microsPerSecond;
+        QCOMPARE(instants.localOf(instant), DateTime::fromMicros(DateTime::Kind::utc, instant).toLocal());
+    }
+    const DateTime utc = utcAt(0);
+    QCOMPARE(instants.instantOf(utc), utc.micros());
 }
 
 QTEST_GUILESS_MAIN(TestCameraClock)
