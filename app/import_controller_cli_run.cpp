@@ -64,12 +64,22 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-QCoro::Task<int> runShow(Options options, AppText text, Output output) {
+QCoro::Task<int> runShow(Options options, AppText text, Output output)
+{
     ImportController controller(text);
-    LogFollower follower(controller, output.err);
+    QStringList lines;
+    LogFollower follower(controller, [&lines](const QString &line) { lines << line; });
     co_await controller.loadList(options.list);
-    if (!controller.selectionList())
+    if (!controller.selectionList()) {
+        // The line the window's log would show for this file.
+        for (const QString &line : std::as_const(lines))
+            output.err(line);
         co_return exitFailure;
+    }
+    for (const QString &line : std::as_const(lines)) {
+        if (line.startsWith(QStringLiteral("ℹ️ ")))
+            output.err(line);
+    }
     const SelectionList &list = *controller.selectionList();
     if (options.json)
         output.out(QString::fromUtf8(showJson(list, controller.rows())).chopped(1));

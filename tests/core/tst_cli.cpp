@@ -1,0 +1,409 @@
+// The command-line program: its arguments, `show`, `import` with a cancel, and the real binary end to end.
+
+#include "controller_fixture.h"
+#include "import_controller_cli.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace fixture;
+
+namespace {
+
+struct Collected {
+    QStringList out;
+    QStringList err;
+    cli::Output output() {
+        return {[this](const QString &line) { out << line; }, [this](const QString &line) { err << line; }};
+    }
+};
+
+QString programPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella");
+}
+
+// ExifTool's reading of one tag of a file.
+QString readTag(const QString &file, const QString &tag) {
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/exiftool"), {QStringLiteral("-s3"), u'-' + tag, file});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // A card of `count` JPEGs IMG_0001.JPG ... and a list naming them with ratings 1 to 5.
+    QString makeCard(int count, QList<Photo> *photos = nullptr) {
+        const QString card = path(QStringLiteral("card"));
+        QList<Photo> listed;
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+            writeFile(card + QStringLiteral("/DCIM/100CANON/") + name, tinyJpeg());
+            listed << Photo(name, (i - 1) % 5 + 1, QStringLiteral("note %1").arg(i));
+        }
+        if (photos)
+            *photos = listed;
+        return writeList(m_dir->path(), QStringLiteral("list.json"), listed);
+    }
+
+private Q_SLOTS:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void parseArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error"); // "" when valid
+        QTest::newRow("help") << QStringList{"--help"} << "";
+        QTest::newRow("help anywhere") << QStringList{"import", "-h"} << "";
+        QTest::newRow("show") << QStringList{"show", "a.csv"} << "";
+        QTest::newRow("show json") << QStringList{"show", "--json", "a.csv"} << "";
+        QTest::newRow("import") << QStringList{"import", "a.csv", "--card", "c", "--target=t"} << "";
+        QTest::newRow("list after --") << QStringList{"show", "--", "-odd.csv"} << "";
+        QTest::newRow("nothing") << QStringList{} << "missing command";
+        QTest::newRow("unknown command") << QStringList{"copy", "a.csv"} << "unknown command: 'copy'";
+        QTest::newRow("two lists") << QStringList{"show", "a.csv", "b.csv"}
+                                   << "show needs exactly one selection list";
+        QTest::newRow("no list") << QStringList{"import", "--card", "c", "--target", "t"}
+                                 << "import needs exactly one selection list";
+        QTest::newRow("json on import")
+            << QStringList{"import", "a.csv", "--json"} << "unknown option for import: '--json'";
+        QTest::newRow("no card") << QStringList{"import", "a.csv", "--target", "t"}
+                                 << "import needs --card DIR";
+        QTest::newRow("no target") << QStringList{"import", "a.csv", "--card", "c"}
+                                   << "import needs --target DIR";
+        QTest::newRow("card without value")
+            << QStringList{"import", "a.csv", "--target", "t", "--card"} << "--card needs a folder";
+        QTest::newRow("bad copy mode")
+            << QStringList{"import", "a.csv", "--card", "c", "--target", "t", "--copy-mode", "automatic"}
+            << "invalid value for --copy-mode: 'automatic'";
+        QTest::newRow("bad rating") << QStringList{"import",   "a.csv", "--card",   "c",
+                                                   "--target", "t",     "--rating", ">6"}
+                                    << "invalid value for --rating: '>6'";
+    }
+
+    void parseArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const cli::ParsedArguments parsed = cli::parseArguments(arguments);
+        QCOMPARE(parsed.error, error);
+        QCOMPARE(parsed.options.has_value(), error.isEmpty());
+    }
+
+    void importOptions() {
+        const cli::ParsedArguments parsed =
+            cli::parseArguments({"import", "--no-subfolders", "my list.txt", "--card=/media/me/CARD",
+                                 "--target", "out", "--copy-mode", "both", "--rating", "<=2", "--sidecars"});
+        QVERIFY(parsed.options);
+        const cli::Options &options = *parsed.options;
+        QCOMPARE(options.command, cli::Command::import);
+        QCOMPARE(options.list, QStringLiteral("my list.txt"));
+        QCOMPARE(options.card, QStringLiteral("/media/me/CARD"));
+        QCOMPARE(options.target, QStringLiteral("out"));
+        QCOMPARE(options.copyMode, CopyMode::both);
+        QCOMPARE(options.ratingFilter, (RatingFilter{true, RatingComparison::lessOrEqual, 2}));
+        QVERIFY(!options.recursive);
+        QVERIFY(options.sidecars);
+        // Defaults: every option of a run as the window starts without stored settings.
+        const cli::Options plain =
+            *cli::parseArguments({"import", "a.csv", "--card", "c", "--target", "t"}).options;
+        QCOMPARE(plain.copyMode, CopyMode::automatic);
+        QCOMPARE(plain.ratingFilter, RatingFilter{});
+        QVERIFY(plain.recursive && !plain.sidecars);
+    }
+
+    void parseRating_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<RatingComparison>("comparison");
+        QTest::addColumn<int>("value");
+        QTest::newRow("=0") << "=0" << true << RatingComparison::equal << 0;
+        QTest::newRow(">=5") << ">=5" << true << RatingComparison::greaterOrEqual << 5;
+        QTest::newRow("<=3") << "<=3" << true << RatingComparison::lessOrEqual << 3;
+        QTest::newRow("bare number") << "3" << false << RatingComparison::equal << 0;
+        QTest::newRow("six") << "=6" << false << RatingComparison::equal << 0;
+        QTest::newRow("two digits") << ">=10" << false << RatingComparison::equal << 0;
+        QTest::newRow("greater") << ">3" << false << RatingComparison::equal << 0;
+        QTest::newRow("empty number") << "<=" << false << RatingComparison::equal << 0;
+    }
+
+    void parseRating() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(RatingComparison, comparison);
+        QFETCH(int, value);
+        const std::optional<RatingFilter> filter = cli::parseRating(text);
+        QCOMPARE(filter.has_value(), valid);
+        if (valid)
+            QCOMPARE(*filter, (RatingFilter{true, comparison, value}));
+    }
+
+    void showJsonGivesEveryField() {
+        writeFile(path(QStringLiteral("w.json")),
+                  R"({"formatVersion": 3, "shooting": {"name": "Wedding"}, "photos": [
+                      {"fileName": "IMG_0001.JPG", "rating": 4, "comment": "two\nlines", "byline": "Ann",
+                       "capturedAt": "2024-05-01T10:11:12.000005Z"},
+                      {"fileName": "IMG_0002.CR3", "originalName": "DSC_9.NEF", "capturedAt": "2024-05-01T10:11:12"}]})");
+        Collected collected;
+        cli::Options options;
+        options.command = cli::Command::show;
+        options.json = true;
+        options.list = path(QStringLiteral("w.json"));
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 0);
+        QCOMPARE(collected.err,
+                 QStringList{QStringLiteral("ℹ️ This list comes from a newer version of Corvella. If "
+                                            "anything is missing, update Corvella Desktop.")});
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(collected.out.join(u'\n').toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QVariantMap expected{
+            {"format", "json"},
+            {"name", "Wedding"},
+            {"fromNewerVersion", true},
+            {"entries", QVariantList{QVariantMap{{"fileName", "IMG_0001.JPG"},
+                                                 {"originalName", QVariant::fromValue(nullptr)},
+                                                 {"rating", 4},
+                                                 {"comment", "two\nlines"},
+                                                 {"byline", "Ann"},
+                                                 {"capturedAt", "2024-05-01T10:11:12.000005Z"},
+                                                 {"withoutSeconds", false}},
+                                     QVariantMap{{"fileName", "IMG_0002.CR3"},
+                                                 {"originalName", "DSC_9.NEF"},
+                                                 {"rating", 0},
+                                                 {"comment", ""},
+                                                 {"byline", ""},
+                                                 {"capturedAt", "2024-05-01T10:11:12"},
+                                                 {"withoutSeconds", false}}}}};
+        QCOMPARE(QJsonDocument::fromVariant(expected).object(), document.object());
+    }
+
+    void showTableUsesTheColumns() {
+        writeFile(
+            path(QStringLiteral("t.json")),
+            R"({"photos": [{"fileName": "IMG_0001.JPG", "rating": 3, "comment": "a\nb", "byline": "Ann"},
+                                 {"fileName": "LONGER_NAME_2.JPG"}]})");
+        Collected collected;
+        cli::Options options;
+        options.command = cli::Command::show;
+        options.list = path(QStringLiteral("t.json"));
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 0);
+        QCOMPARE(collected.out.join(u'\n').split(u'\n'),
+                 (QStringList{"t (JSON)", "File               Stars  Note  Author  Captured",
+                              "IMG_0001.JPG       ★★★    a b   Ann", "LONGER_NAME_2.JPG"}));
+        QVERIFY(collected.err.isEmpty());
+    }
+
+    void showRejectsWhatTheWindowRejects() {
+        writeFile(path(QStringLiteral("other.json")), R"({"items": []})");
+        Collected collected;
+        cli::Options options;
+        options.command = cli::Command::show;
+        options.list = path(QStringLiteral("other.json"));
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
+        QVERIFY(collected.out.isEmpty());
+        QCOMPARE(collected.err, QStringList{QStringLiteral(
+                                    "❌ other.json: This JSON file is not a Corvella selection list.")});
+    }
+
+    void importExitCodes_data() {
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<bool>("extraMissing");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("all copied") << "" << false << 0 << "✅ Done: 3 files copied.";
+        QTest::newRow("filtered only")
+            << ">=2" << false << 0 << "✅ Done: 2 files copied, 1 skipped by the rating filter.";
+        QTest::newRow("one missing") << "" << true << 1 << "⚠️ Done: 3 files copied, 1 not found.";
+        QTest::newRow("nothing passes")
+            << "=5" << false << 1 << "⛔️ No matching files – nothing copied.";
+    }
+
+    void importExitCodes() {
+        QFETCH(QString, rating);
+        QFETCH(bool, extraMissing);
+        QFETCH(int, exitCode);
+        QFETCH(QString, summary);
+        QList<Photo> photos;
+        makeCard(3, &photos);
+        if (extraMissing)
+            photos << Photo(QStringLiteral("IMG_9999.JPG"));
+        cli::Options options;
+        options.command = cli::Command::import;
+        options.list = writeList(m_dir->path(), QStringLiteral("run.json"), photos);
+        options.card = path(QStringLiteral("card"));
+        options.target = path(QStringLiteral("out"));
+        if (!rating.isEmpty())
+            options.ratingFilter = *cli::parseRating(rating);
+        Collected collected;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), exitCode);
+        QCOMPARE(collected.out.last(), summary);
+        QVERIFY(collected.out.first().startsWith(QStringLiteral("🔧 ExifTool ")) ||
+                collected.out.first().startsWith(QStringLiteral("⚠️ ExifTool")));
+        QVERIFY(!collected.out.contains(ready()));
+    }
+
+    void importOfAListThatFails() {
+        cli::Options options;
+        options.command = cli::Command::import;
+        options.list = path(QStringLiteral("missing.csv"));
+        options.card = path(QStringLiteral("card"));
+        options.target = path(QStringLiteral("out"));
+        Collected collected;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
+        QCOMPARE(collected.out.last(), QStringLiteral("❌ missing.csv: No such file or directory"));
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
+    }
+
+    // An interrupt during copying cancels cleanly: the summary line, no temporary file, exit code 1.
+    void interruptCancelsTheCopying() {
+        cli::Options options;
+        options.command = cli::Command::import;
+        options.list = makeCard(6);
+        options.card = path(QStringLiteral("card"));
+        options.target = path(QStringLiteral("out"));
+        cli::Interrupt interrupt;
+        QStringList out;
+        const cli::Output output{[&](const QString &line) {
+                                     out << line;
+                                     if (line.startsWith(QStringLiteral("→ IMG_0002")))
+                                         interrupt.request();
+                                 },
+                                 [](const QString &) {}};
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
+        QCOMPARE(out.last(), QStringLiteral("⏹ Canceled: 2 files copied, 4 not copied."));
+        QCOMPARE(filesIn(options.target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
+    }
+
+    // An interrupt before the run has begun ends the command without importing.
+    void interruptBeforeTheRun() {
+        cli::Options options;
+        options.command = cli::Command::import;
+        options.list = makeCard(2);
+        options.card = path(QStringLiteral("card"));
+        options.target = path(QStringLiteral("out"));
+        cli::Interrupt interrupt;
+        QStringList out;
+        const cli::Output output{[&](const QString &line) {
+                                     out << line;
+                                     if (line.startsWith(QStringLiteral("📄 ")))
+                                         interrupt.request();
+                                 },
+                                 [](const QString &) {}};
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
+        QCOMPARE(out.last(), QStringLiteral("⏹ Canceled – nothing copied yet."));
+        QVERIFY(!QFileInfo::exists(options.target));
+    }
+
+    // The real program: an import with ExifTool writes the ratings and notes and leaves the user's
+    // settings alone; `show --json` prints the rows; bad usage exits with 2.
+    void programEndToEnd() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
+            QSKIP("ExifTool is not installed");
+        QVERIFY(QFileInfo(programPath()).isExecutable());
+        const QString list = makeCard(3);
+        const QString config = path(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+
+        QProcess import;
+        import.setProcessEnvironment(environment);
+        import.start(programPath(),
+                     {QStringLiteral("import"), list, QStringLiteral("--card"), path(QStringLiteral("card")),
+                      QStringLiteral("--target"), path(QStringLiteral("out")), QStringLiteral("--copy-mode"),
+                      QStringLiteral("imageOnly"), QStringLiteral("--no-subfolders")});
+        QVERIFY(import.waitForFinished(120000));
+        const QStringList lines =
+            QString::fromUtf8(import.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(import.exitCode(), 0);
+        QVERIFY2(lines.first().startsWith(QStringLiteral("🔧 ExifTool ")), qPrintable(lines.join(u'\n')));
+        QVERIFY(lines.contains(QStringLiteral("→ IMG_0002.JPG ★★ [note 2]")));
+        QCOMPARE(lines.last(), QStringLiteral("✅ Done: 3 files copied."));
+        const QString out = path(QStringLiteral("out"));
+        QCOMPARE(filesIn(out), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
+        QCOMPARE(readTag(out + QStringLiteral("/IMG_0003.JPG"), QStringLiteral("XMP:Rating")),
+                 QStringLiteral("3"));
+        QCOMPARE(readTag(out + QStringLiteral("/IMG_0003.JPG"), QStringLiteral("XMP:Description")),
+                 QStringLiteral("note 3"));
+        QVERIFY(QDir(config).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+        QProcess show;
+        show.setProcessEnvironment(environment);
+        show.start(programPath(), {QStringLiteral("show"), QStringLiteral("--json"), list});
+        QVERIFY(show.waitForFinished(30000));
+        QCOMPARE(show.exitCode(), 0);
+        const QJsonObject shown = QJsonDocument::fromJson(show.readAllStandardOutput()).object();
+        QCOMPARE(shown.value(QStringLiteral("format")).toString(), QStringLiteral("json"));
+        QCOMPARE(shown.value(QStringLiteral("name")).toString(), QStringLiteral("list"));
+        QCOMPARE(shown.value(QStringLiteral("entries")).toArray().size(), 3);
+        QCOMPARE(shown.value(QStringLiteral("entries"))
+                     .toArray()
+                     .at(1)
+                     .toObject()
+                     .value(QStringLiteral("rating"))
+                     .toInt(),
+                 2);
+
+        QProcess usage;
+        usage.start(programPath(), {QStringLiteral("import"), list});
+        QVERIFY(usage.waitForFinished(30000));
+        QCOMPARE(usage.exitCode(), 2);
+        QVERIFY(usage.readAllStandardError().startsWith("corvella: import needs --card DIR\nUsage:"));
+        QVERIFY(usage.readAllStandardOutput().isEmpty());
+
+        QProcess help;
+        help.start(programPath(), {QStringLiteral("--help")});
+        QVERIFY(help.waitForFinished(30000));
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.readAllStandardOutput().startsWith("Usage:\n  corvella show [--json] LIST\n"));
+    }
+
+    // Ctrl-C during the copying: the program ends with the cancel summary and leaves no temporary file.
+    void programCancelsOnCtrlC() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
+            QSKIP("ExifTool is not installed");
+        const QString list = makeCard(40);
+        QProcess import;
+        import.start(programPath(),
+                     {QStringLiteral("import"), list, QStringLiteral("--card"), path(QStringLiteral("card")),
+                      QStringLiteral("--target"), path(QStringLiteral("out"))});
+        QVERIFY(import.waitForStarted());
+        QByteArray seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += import.readAllStandardOutput()).contains("→ IMG_0001.JPG"), 60000);
+        ::kill(pid_t(import.processId()), SIGINT);
+        QVERIFY(import.waitForFinished(60000));
+        seen += import.readAllStandardOutput();
+        const QStringList lines = QString::fromUtf8(seen).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(import.exitCode(), 1);
+        QVERIFY2(lines.last().startsWith(QStringLiteral("⏹ Canceled: ")), qPrintable(lines.last()));
+        QVERIFY(lines.last().contains(QStringLiteral(" not copied.")));
+        const QStringList files = filesIn(path(QStringLiteral("out")));
+        QVERIFY(files.size() < 40);
+        for (const QString &file : files)
+            QVERIFY2(!file.startsWith(u'.'), qPrintable(file));
+    }
+
+private:
+    static QString ready() {
+        return QStringLiteral("Ready. Open a selection list or drag it into the window.");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
