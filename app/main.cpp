@@ -1,0 +1,54 @@
+#include "main.h"
+
+#include "app_theme.h"
+#include "import_controller.h"
+#include "platform/app_engine.h"
+#include "platform/file_drop.h"
+#include "ui/corvella_desktop.h"
+#include "ui/detached_task.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+namespace {
+
+// The toolkit's own texts for its controls (context menus of text fields, window commands), in the
+// language of the catalogue.
+void installToolkitTexts(const AppText &text) {
+    const QLocale locale = text.locale().toQLocale();
+    QLocale::setDefault(locale);
+    auto *translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+void appMain(const QStringList &arguments, AppEngine &engine) {
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        AppTheme::buildTheme(*app);
+
+    // The controller lives as long as the engine, that is, as long as the program.
+    auto *controller = new ImportController(&engine);
+    controller->usePlugins(engine.plugins());
+    installToolkitTexts(controller->text());
+    detail::runDetached(controller->startUp(arguments));
+
+    auto *root = qobject_cast<QWidget *>(engine.rootContainer());
+    auto *view =
+        new CorvellaDesktop(*controller, engine.plugins().plugin<FileDrop>(PluginName::fileDrop), root);
+    if (root) {
+        auto *layout = root->layout() ? root->layout() : new QVBoxLayout(root);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+    }
+    QWidget *window = view->window();
+    window->setWindowTitle(CorvellaDesktop::title());
+    window->show();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+class FileDrop;
+class ImportController;
+class LogPanel;
+class QAction;
+class QMenuBar;
+class QStackedWidget;
+class SelectionTable;
+class Sidebar;
+
+namespace detail {
+class EmptyDropZone;
+class ListHeader;
+} // namespace detail
+
+// The standard text-editing requests of the Edit menu.
+enum class TextIntent { undo, redo, cut, copy, paste };
+
+// Sends a text-editing request to the control that has the keyboard focus. Nothing happens when no
+// control has the focus or the focused control does not handle the request.
+void invokeTextAction(TextIntent intent);
+
+// The program's only page: the list header, the table (or the empty drop zone) and the log on the left,
+// the sidebar on the right, the menu bar with its shortcuts, the Backspace/Delete key for removing the
+// selected rows, the drop highlight, and the question before an edited list is replaced. It redraws
+// from the controller on every change; its only own state is whether files are dragged over the window.
+class HomePage : public QWidget {
+    Q_OBJECT
+
+public:
+    // `fileDrop` may be null (no drops then).
+    HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *parent = nullptr);
+    ~HomePage() override;
+
+    // Reads the controller and updates every view and menu item.
+    void refresh();
+
+    bool dragging() const { return m_dragging; }
+    QMenuBar *menuBar() const { return m_menuBar; }
+    detail::ListHeader *listHeader() const { return m_header; }
+    SelectionTable *table() const { return m_table; }
+    detail::EmptyDropZone *dropZone() const { return m_dropZone; }
+    LogPanel *logPanel() const { return m_log; }
+    Sidebar *sidebar() const { return m_sidebar; }
+    // True while the table (not the drop zone) is shown.
+    bool showsTable() const;
+
+    // Asks whether the current list may be replaced; false when the page is not shown.
+    QCoro::Task<bool> _confirmReplaceList();
+
+    enum class MenuItem {
+        openList,
+        chooseCard,
+        chooseTarget,
+        startImport,
+        closeWindow,
+        quit,
+        undo,
+        redo,
+        cut,
+        copy,
+        paste,
+        selectAll,
+        removeSelection,
+        clearList,
+        minimize,
+        zoom
+    };
+    QAction *action(MenuItem item) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus();
+    void setDragging(bool dragging);
+    // Handles the keys that no control inside the page consumed; true when handled.
+    bool _handleKey(QKeyEvent *event);
+
+    ImportController &m_controller;
+    QMenuBar *m_menuBar;
+    detail::ListHeader *m_header;
+    QStackedWidget *m_listArea;
+    SelectionTable *m_table;
+    detail::EmptyDropZone *m_dropZone;
+    LogPanel *m_log;
+    Sidebar *m_sidebar;
+    QHash<int, QAction *> m_actions;
+    bool m_dragging = false;
+    bool m_focusTaken = false;
+};

@@ -1,0 +1,119 @@
+#include "ui/home_page.h"
+
+#include "import_controller.h"
+#include "services/system.h"
+#include "ui/detached_task.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QMetaObject>
+
+namespace {
+
+const char *slotName(TextIntent intent) {
+    switch (intent) {
+    case TextIntent::undo:
+        return "undo()";
+    case TextIntent::redo:
+        return "redo()";
+    case TextIntent::cut:
+        return "cut()";
+    case TextIntent::copy:
+        return "copy()";
+    case TextIntent::paste:
+        return "paste()";
+    }
+    return "";
+}
+
+// A text of the toolkit's own catalogue (the window commands it provides on macOS itself).
+QString toolkitText(const char *context, const char *source) {
+    return QCoreApplication::translate(context, source);
+}
+
+} // namespace
+
+void invokeTextAction(TextIntent intent) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    const QMetaObject *meta = focus->metaObject();
+    const int index = meta->indexOfMethod(slotName(intent));
+    if (index < 0)
+        return;
+    meta->method(index).invoke(focus, Qt::DirectConnection);
+}
+
+QAction *HomePage::action(MenuItem item) const {
+    return m_actions.value(int(item));
+}
+
+void HomePage::buildMenus() {
+    const AppLocalizations &messages = m_controller.text().messages();
+    const auto add = [this](QMenu *menu, MenuItem item, const QString &label, QKeySequence shortcut,
+                            auto &&onTriggered) {
+        QAction *action = menu->addAction(label);
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, onTriggered);
+        m_actions.insert(int(item), action);
+        return action;
+    };
+    // The text items serve the comment editor: Command plus the key, Shift only for redo.
+    const auto textItem = [&](QMenu *menu, MenuItem item, const QString &label, Qt::Key key,
+                              TextIntent intent, bool shift) {
+        const QKeyCombination combination = shift ? (Qt::CTRL | Qt::SHIFT | key) : (Qt::CTRL | key);
+        const QKeySequence shortcut(combination);
+        add(menu, item, label, shortcut, [intent] { invokeTextAction(intent); });
+    };
+
+    QMenu *file = m_menuBar->addMenu(messages.menuFile());
+    add(file, MenuItem::openList, messages.menuOpenList(), QKeySequence(Qt::CTRL | Qt::Key_1),
+        [this] { detail::runDetached(m_controller.openList()); });
+    add(file, MenuItem::chooseCard, messages.menuChooseCard(), QKeySequence(Qt::CTRL | Qt::Key_2),
+        [this] { detail::runDetached(m_controller.chooseSourceFolder()); });
+    add(file, MenuItem::chooseTarget, messages.menuChooseTarget(), QKeySequence(Qt::CTRL | Qt::Key_3),
+        [this] { detail::runDetached(m_controller.chooseTargetFolder()); });
+    file->addSeparator();
+    add(file, MenuItem::startImport, messages.menuStartImport(), QKeySequence(Qt::CTRL | Qt::Key_Return),
+        [this] { detail::runDetached(m_controller.startImport()); });
+    file->addSeparator();
+    add(file, MenuItem::closeWindow, messages.menuCloseWindow(), QKeySequence(Qt::CTRL | Qt::Key_W),
+        [] { detail::runDetached(closeWindow()); });
+    // The application menu's Quit; on macOS the toolkit moves it there.
+    file->addSeparator();
+    QAction *quit = add(file, MenuItem::quit,
+                        toolkitText("MAC_APPLICATION_MENU", "Quit %1").arg(QApplication::applicationName()),
+                        QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::closeAllWindows(); });
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu *edit = m_menuBar->addMenu(messages.menuEdit());
+    textItem(edit, MenuItem::undo, messages.menuUndo(), Qt::Key_Z, TextIntent::undo, false);
+    textItem(edit, MenuItem::redo, messages.menuRedo(), Qt::Key_Z, TextIntent::redo, true);
+    edit->addSeparator();
+    textItem(edit, MenuItem::cut, messages.menuCut(), Qt::Key_X, TextIntent::cut, false);
+    textItem(edit, MenuItem::copy, messages.menuCopy(), Qt::Key_C, TextIntent::copy, false);
+    textItem(edit, MenuItem::paste, messages.menuPaste(), Qt::Key_V, TextIntent::paste, false);
+    add(edit, MenuItem::selectAll, messages.menuSelectAll(), QKeySequence(Qt::CTRL | Qt::Key_A),
+        [this] { m_controller.selectAll(); });
+    edit->addSeparator();
+    add(edit, MenuItem::removeSelection, messages.menuRemoveSelection(), QKeySequence(),
+        [this] { m_controller.removeSelected(); });
+    add(edit, MenuItem::clearList, messages.menuClearList(), QKeySequence(),
+        [this] { m_controller.clearList(); });
+
+    QMenu *windowMenu = m_menuBar->addMenu(messages.menuWindow());
+    add(windowMenu, MenuItem::minimize, toolkitText("QMdiSubWindow", "Mi&nimize"),
+        QKeySequence(Qt::CTRL | Qt::Key_M), [this] { window()->showMinimized(); });
+    add(windowMenu, MenuItem::zoom, toolkitText("QMdiSubWindow", "Ma&ximize"), QKeySequence(), [this] {
+        QWidget *top = window();
+        if (top->isMaximized())
+            top->showNormal();
+        else
+            top->showMaximized();
+    });
+}

@@ -1,0 +1,115 @@
+#include "ui/selection_table_model.h"
+
+#include "import_controller.h"
+#include "ui/selection_table.h"
+
+SelectionTableModel::SelectionTableModel(ImportController &controller, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_controller(controller) {
+    m_rows = controller.rows();
+    m_selected = controller.selected();
+}
+
+void SelectionTableModel::refresh() {
+    const QList<ListRow> &rows = m_controller.rows();
+    // Sharing the controller's list means nothing changed; otherwise compare the rows themselves.
+    if (rows.constData() != m_rows.constData() || rows.size() != m_rows.size()) {
+        if (rows != m_rows) {
+            beginResetModel();
+            m_rows = rows;
+            m_selected = m_controller.selected();
+            ++m_revision;
+            endResetModel();
+            return;
+        }
+        m_rows = rows;
+    }
+    if (!(m_controller.selected() == m_selected)) {
+        m_selected = m_controller.selected();
+        if (!m_rows.isEmpty())
+            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1), {SelectedRole});
+    }
+}
+
+std::optional<qint64> SelectionTableModel::rowIdAt(int row) const {
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row).id;
+}
+
+int SelectionTableModel::rowOf(qint64 id) const {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+int SelectionTableModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SelectionTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QVariant SelectionTableModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const ListRow &row = m_rows.at(index.row());
+    const SelectionEntry &entry = row.entry;
+    switch (role) {
+    case RowIdRole:
+        return row.id;
+    case SelectedRole:
+        return m_selected.contains(row.id);
+    case RatingRole:
+        return entry.rating;
+    case Qt::ToolTipRole:
+        if (index.column() == removeColumn)
+            return m_controller.text().messages().removeRowTooltip();
+        return {};
+    case Qt::DisplayRole:
+        break;
+    default:
+        return {};
+    }
+    switch (index.column()) {
+    case fileColumn:
+        return entry.fileName;
+    case starsColumn:
+        return QString(qBound(qint64(0), entry.rating, qint64(5)), QChar(0x2605));
+    case commentColumn:
+        return commentForDisplay(entry.comment);
+    case authorColumn:
+        return entry.byline;
+    case capturedColumn:
+        return entry.capturedAt ? m_controller.text().dateTime(*entry.capturedAt) : QString();
+    default:
+        return {};
+    }
+}
+
+QVariant SelectionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    const AppLocalizations &messages = m_controller.text().messages();
+    if (role == Qt::ToolTipRole)
+        return section == commentColumn ? QVariant(messages.editCommentTooltip()) : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case fileColumn:
+        return messages.columnFile();
+    case starsColumn:
+        return messages.columnStars();
+    case commentColumn:
+        return messages.columnComment();
+    case authorColumn:
+        return messages.columnAuthor();
+    case capturedColumn:
+        return messages.columnCaptured();
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,186 @@
+#include "app_theme.h"
+#include "ui/selection_table.h"
+#include "ui/selection_table_detail.h"
+#include "ui/selection_table_model.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace detail {
+
+namespace {
+
+constexpr int cellPadding = 6;
+
+QColor rowBackground(bool selected, bool hovered) {
+    if (selected)
+        return AppTheme::withOpacity(AppTheme::accent, 0.22);
+    if (hovered)
+        return AppTheme::withOpacity(AppTheme::text, 0.04);
+    return Qt::transparent;
+}
+
+} // namespace
+
+bool isDoubleClick(std::optional<qint64> lastId, quint64 lastTime, qint64 id, quint64 time, int intervalMs) {
+    return lastId == id && time >= lastTime && time - lastTime < quint64(intervalMs);
+}
+
+SelectionTableDelegate::SelectionTableDelegate(SelectionTable &table, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_table(table) {}
+
+void SelectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const {
+    const qint64 id = index.data(SelectionTableModel::RowIdRole).toLongLong();
+    const bool selected = index.data(SelectionTableModel::SelectedRole).toBool();
+    const bool hovered = m_table.hoveredId() == id;
+    painter->save();
+    painter->fillRect(option.rect, rowBackground(selected, hovered));
+
+    const QRect textRect = option.rect.adjusted(cellPadding, 0, -cellPadding, 0);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto drawText = [&](const QFont &font, QColor color) {
+        painter->setFont(font);
+        painter->setPen(color);
+        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    };
+
+    switch (index.column()) {
+    case SelectionTableModel::removeColumn:
+        painter->setFont(AppTheme::iconFont(17));
+        painter->setPen(AppTheme::withOpacity(AppTheme::error, hovered ? 0.9 : 0.25));
+        painter->drawText(option.rect, Qt::AlignCenter, AppTheme::iconText(AppTheme::Icon::removeCircle));
+        break;
+    case SelectionTableModel::fileColumn:
+        drawText(AppTheme::monospaceFont(12.5), QColor(AppTheme::text));
+        break;
+    case SelectionTableModel::starsColumn: {
+        QFont font = AppTheme::textFont(13);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        drawText(font, QColor(AppTheme::accent));
+        break;
+    }
+    case SelectionTableModel::commentColumn:
+        drawText(AppTheme::textFont(13), QColor(AppTheme::text));
+        break;
+    case SelectionTableModel::authorColumn:
+    case SelectionTableModel::capturedColumn:
+        drawText(AppTheme::textFont(13), QColor(AppTheme::secondary));
+        break;
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+QSize SelectionTableDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
+    return {0, SelectionTable::rowHeight};
+}
+
+CaptionHeader::CaptionHeader(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent) {
+    setFixedHeight(SelectionTable::rowHeight + 1);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(0);
+}
+
+void CaptionHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
+    painter->save();
+    painter->fillRect(rect, QColor(AppTheme::surface));
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), QColor(AppTheme::divider));
+    const QRect textRect = rect.adjusted(cellPadding, 0, -cellPadding, -1);
+    const QString caption =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QFont font = AppTheme::textFont(12, QFont::DemiBold);
+    painter->setFont(font);
+    painter->setPen(QColor(AppTheme::secondary));
+    const QFontMetrics metrics(font);
+    const QString shown = metrics.elidedText(caption, Qt::ElideRight, textRect.width());
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    if (logicalIndex == SelectionTableModel::commentColumn && !caption.isEmpty()) {
+        const int x = textRect.left() + metrics.horizontalAdvance(shown) + 5;
+        painter->setFont(AppTheme::iconFont(13));
+        painter->drawText(QRect(x, textRect.top(), 16, textRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                          AppTheme::iconText(AppTheme::Icon::edit));
+    }
+    painter->restore();
+}
+
+SelectionTableView::SelectionTableView(SelectionTable &table, QWidget *parent)
+    : QTableView(parent)
+    , m_table(table) {
+    setHorizontalHeader(new CaptionHeader(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(SelectionTable::rowHeight);
+    verticalHeader()->setDefaultSectionSize(SelectionTable::rowHeight);
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setDragEnabled(false);
+    setAutoScroll(false);
+    setStyleSheet(QStringLiteral("QTableView { background: transparent; border: none; }"));
+}
+
+void SelectionTableView::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const auto id = index.isValid() ? index.data(SelectionTableModel::RowIdRole) : QVariant();
+    if (!id.isValid())
+        return;
+    m_table.rowPressed(id.toLongLong(), index.column(), event->buttons(), event->button(), event->modifiers(),
+                       event->timestamp(), event->globalPosition().toPoint());
+}
+
+void SelectionTableView::mouseReleaseEvent(QMouseEvent *event) {
+    event->accept();
+}
+
+void SelectionTableView::mouseDoubleClickEvent(QMouseEvent *event) {
+    // The double click is told from the raw presses; the second press arrives as this event.
+    mousePressEvent(event);
+}
+
+void SelectionTableView::mouseMoveEvent(QMouseEvent *event) {
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const auto id = index.isValid() ? index.data(SelectionTableModel::RowIdRole) : QVariant();
+    m_table.setHoveredId(id.isValid() ? std::optional<qint64>(id.toLongLong()) : std::nullopt);
+    const bool onRemove = index.isValid() && index.column() == SelectionTableModel::removeColumn;
+    viewport()->setCursor(onRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool SelectionTableView::viewportEvent(QEvent *event) {
+    if (event->type() == QEvent::Leave)
+        m_table.setHoveredId(std::nullopt);
+    return QTableView::viewportEvent(event);
+}
+
+void SelectionTableView::keyPressEvent(QKeyEvent *event) {
+    // Removing rows with Backspace or Delete is the page's business.
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SelectionTableView::contextMenuEvent(QContextMenuEvent *event) {
+    // The menu opens on the secondary-button press itself.
+    event->accept();
+}
+
+} // namespace detail

@@ -1,0 +1,74 @@
+#include "ui/sidebar.h"
+
+#include "app_theme.h"
+#include "import_controller.h"
+#include "ui/detached_task.h"
+#include "ui/sidebar_detail.h"
+
+#include <QVBoxLayout>
+
+Sidebar::Sidebar(ImportController &controller, QWidget *parent)
+    : QScrollArea(parent)
+    , m_controller(controller) {
+    const AppLocalizations &messages = controller.text().messages();
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("sidebarContent"));
+    content->setStyleSheet(QStringLiteral("QWidget#sidebarContent { background: #121212; }"));
+
+    m_card = new detail::FolderField(messages.memoryCard(), QStringLiteral("2"),
+                                     QChar(char16_t(AppTheme::Icon::sdCard)), QColor(AppTheme::card),
+                                     messages.chooseCardPlaceholder(), content);
+    m_subfolders = new detail::CheckRow(messages.searchSubfolders(), 1, content);
+    m_target = new detail::FolderField(
+        messages.targetFolder(), QStringLiteral("3"), QChar(char16_t(AppTheme::Icon::folderUpload)),
+        QColor(AppTheme::destination), messages.chooseTargetPlaceholder(), content);
+    m_options = new detail::OptionsCard(controller, content);
+    m_exifTool = new detail::ExifToolStatus(controller, content);
+    m_importArea = new detail::ImportArea(controller, content);
+
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(0);
+    layout->addWidget(new detail::Brand(messages.brandSubtitle(), content));
+    layout->addSpacing(24);
+    layout->addWidget(m_card);
+    layout->addSpacing(6);
+    layout->addWidget(m_subfolders);
+    layout->addSpacing(16);
+    layout->addWidget(m_target);
+    layout->addSpacing(18);
+    layout->addWidget(m_options);
+    layout->addSpacing(14);
+    layout->addWidget(m_exifTool);
+    layout->addStretch(1);
+    layout->addSpacing(16);
+    layout->addWidget(m_importArea);
+
+    setWidget(content);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedWidth(fixedWidth);
+    setStyleSheet(QStringLiteral("QScrollArea { background: #121212; border: none; }"));
+    refresh();
+}
+
+void Sidebar::refresh() {
+    const bool idle = m_controller.phase() == ImportPhase::idle;
+    const AppLocalizations &messages = m_controller.text().messages();
+    std::function<void()> chooseCard;
+    std::function<void()> chooseTarget;
+    std::function<void(bool)> setRecursive;
+    if (idle) {
+        chooseCard = [this] { detail::runDetached(m_controller.chooseSourceFolder()); };
+        chooseTarget = [this] { detail::runDetached(m_controller.chooseTargetFolder()); };
+        setRecursive = [this](bool value) { m_controller.setRecursive(value); };
+    }
+    m_card->setState(m_controller.sourceFolder(), std::move(chooseCard));
+    m_target->setState(m_controller.targetFolder(), std::move(chooseTarget));
+    m_subfolders->setState(m_controller.recursive(), std::move(setRecursive),
+                           messages.searchSubfoldersTooltip());
+    m_options->refresh();
+    m_exifTool->refresh();
+    m_importArea->refresh();
+}

@@ -1,0 +1,207 @@
+#include "ui/sidebar_detail.h"
+
+#include "app_theme.h"
+#include "ui/elided_label.h"
+#include "ui/shortcut_hint.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace detail {
+
+namespace {
+
+constexpr qsizetype shortPathLimit = 34;
+constexpr qsizetype shortTailLimit = 30;
+
+QLabel *iconLabel(AppTheme::Icon icon, int size, QColor color, QWidget *parent) {
+    auto *label = new QLabel(AppTheme::iconText(icon), parent);
+    label->setFont(AppTheme::iconFont(size));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(color)));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+Brand::Brand(const QString &subtitle, QWidget *parent)
+    : QWidget(parent) {
+    auto *logo = new QLabel(this);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap = QPixmap(QStringLiteral(":/assets/AppLogo.png"))
+                         .scaled(QSize(42, 42) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    logo->setPixmap(pixmap);
+    logo->setFixedSize(42, 42);
+
+    // The product's name is the same in every language.
+    auto *name = new ElidedLabel(QStringLiteral("Corvella"), QColor(AppTheme::text),
+                                 AppTheme::textFont(18, QFont::Bold), this);
+    auto *sub = new ElidedLabel(subtitle, QColor(AppTheme::secondary), AppTheme::textFont(12), this);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(name);
+    texts->addWidget(sub);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(logo);
+    layout->addLayout(texts, 1);
+}
+
+SectionLabel::SectionLabel(const QString &label, const QString &shortcutKey, QWidget *parent)
+    : QWidget(parent) {
+    auto *caption =
+        new ElidedLabel(label, QColor(AppTheme::secondary), AppTheme::textFont(12, QFont::DemiBold), this);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(caption, 1);
+    layout->addWidget(new ShortcutHint(shortcutKey, QColor::fromRgba(AppTheme::nearWhite), this));
+}
+
+FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar icon, QColor accent,
+                         const QString &placeholder, QWidget *parent)
+    : QWidget(parent)
+    , m_placeholder(placeholder)
+    , m_box(new QFrame(this))
+    , m_shown(new ElidedLabel(m_box)) {
+    m_box->setObjectName(QStringLiteral("folderBox"));
+    m_box->setStyleSheet(QStringLiteral("QFrame#folderBox { background: #1B1C20; border: 1px solid #2E2F35;"
+                                        " border-radius: 10px; }"
+                                        "QFrame#folderBox:hover { border-color: #3A3B42; }"));
+    m_box->setFixedHeight(44);
+    m_box->installEventFilter(this);
+    m_shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    auto *iconText = new QLabel(QString(icon), m_box);
+    iconText->setFont(AppTheme::iconFont(20));
+    iconText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppTheme::cssColor(accent)));
+    iconText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *more = iconLabel(AppTheme::Icon::moreHoriz, 18, QColor(AppTheme::secondary), m_box);
+    more->setStyleSheet(more->styleSheet() + QStringLiteral(" border: none;"));
+
+    auto *boxLayout = new QHBoxLayout(m_box);
+    boxLayout->setContentsMargins(12, 0, 10, 0);
+    boxLayout->setSpacing(10);
+    boxLayout->addWidget(iconText);
+    boxLayout->addWidget(m_shown, 1);
+    boxLayout->addWidget(more);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(new SectionLabel(label, shortcutKey, this));
+    layout->addWidget(m_box);
+    setState(QString(), {});
+}
+
+void FolderField::setState(const QString &path, std::function<void()> onTap) {
+    m_path = path;
+    m_onTap = std::move(onTap);
+    if (path.isEmpty()) {
+        m_shown->setText(m_placeholder);
+        m_shown->setTextFont(AppTheme::textFont(13));
+        m_shown->setColor(QColor(AppTheme::secondary));
+        m_box->setToolTip(m_placeholder);
+    } else {
+        m_shown->setText(_shortPath(path));
+        m_shown->setTextFont(AppTheme::monospaceFont(12.5));
+        m_shown->setColor(QColor(AppTheme::text));
+        m_box->setToolTip(path);
+    }
+    m_box->setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool FolderField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_box && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_box->rect().contains(mouse->position().toPoint()) &&
+            m_onTap) {
+            // The action may change what this field shows; run a copy.
+            const auto onTap = m_onTap;
+            onTap();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString FolderField::_shortPath(const QString &path) {
+    if (path.size() <= shortPathLimit)
+        return path;
+    const QChar separator = QLatin1Char('/');
+    QStringList components;
+    if (path.startsWith(separator))
+        components.append(QString(separator));
+    const QStringList names = path.split(separator, Qt::SkipEmptyParts);
+    components.append(names);
+    if (components.isEmpty())
+        return path;
+    QString tail = components.last();
+    for (qsizetype i = components.size() - 2; i >= 1; --i) {
+        const QString candidate = components.at(i) + separator + tail;
+        if (candidate.size() > shortTailLimit)
+            break;
+        tail = candidate;
+    }
+    return QString(QChar(0x2026)) + separator + tail;
+}
+
+CheckRow::CheckRow(const QString &label, int maxLines, QWidget *parent)
+    : QWidget(parent)
+    , m_box(new QCheckBox(this))
+    , m_label(new QLabel(label, this)) {
+    m_label->setFont(AppTheme::textFont(13));
+    m_label->setWordWrap(maxLines > 1);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    const int lineHeight = m_label->fontMetrics().lineSpacing();
+    m_label->setMaximumHeight(lineHeight * maxLines + 2);
+    m_box->setFocusPolicy(Qt::NoFocus);
+    connect(m_box, &QCheckBox::clicked, this, [this](bool checked) {
+        if (m_onChanged) {
+            const auto onChanged = m_onChanged;
+            onChanged(checked);
+        }
+    });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(8);
+    layout->addWidget(m_box, 0, Qt::AlignTop);
+    layout->addWidget(m_label, 1);
+}
+
+void CheckRow::setState(bool value, std::function<void(bool)> onChanged, const QString &tooltip) {
+    m_value = value;
+    m_onChanged = std::move(onChanged);
+    const bool enabled = bool(m_onChanged);
+    {
+        const QSignalBlocker blocker(m_box);
+        m_box->setChecked(value);
+    }
+    m_box->setEnabled(enabled);
+    setToolTip(tooltip);
+    m_label->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(AppTheme::cssColor(AppTheme::withOpacity(AppTheme::secondary, enabled ? 1.0 : 0.5))));
+    setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CheckRow::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onChanged) {
+        const auto onChanged = m_onChanged;
+        onChanged(!m_value);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace detail
