@@ -42,6 +42,25 @@ QString prefixOf(const QString &path) {
 
 namespace detail {
 
+QString lowerCased(const QString &text) {
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = begin + text.size();
+    const char16_t *firstUpper = nullptr;
+    for (const char16_t *c = begin; c != end; ++c) {
+        if (*c >= 0x80)
+            return text.toLower();
+        if (!firstUpper && *c >= u'A' && *c <= u'Z')
+            firstUpper = c;
+    }
+    if (!firstUpper)
+        return text;
+    QString lower(text.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(lower.data());
+    for (const char16_t *c = begin; c != end; ++c, ++out)
+        *out = (*c >= u'A' && *c <= u'Z') ? char16_t(*c + 32) : *c;
+    return lower;
+}
+
 bool isSkippedName(const QString &name) {
     return name.startsWith(u'.') || name == QLatin1String("System Volume Information") ||
            name == QLatin1String("$RECYCLE.BIN");
@@ -107,7 +126,7 @@ bool CardFile::isImage() const {
 }
 
 QList<CardFile> CardIndex::lookup(const QString &baseName) const {
-    return byName.value(baseName.toLower());
+    return byName.value(detail::lowerCased(baseName));
 }
 
 qint64 CardIndex::fileCount() const {
@@ -153,7 +172,7 @@ QCoro::Task<CardIndex> CardIndex::build(QString root, std::function<bool()> isCa
                 ++index.subfolderCount;
             break;
         case detail::EntryKind::file: {
-            const QString key = baseNameOf(entry.name).toLower();
+            const QString key = detail::lowerCased(baseNameOf(entry.name));
             if (key.isEmpty())
                 break;
             const DateTime modified = DateTime::fromMicros(DateTime::Kind::utc, entry.modifiedMicros);

@@ -25,6 +25,10 @@ struct FolderListing {
     QList<ListedEntry> entries;
 };
 
+// The text in lower case, exactly as QString::toLower() gives it, but without its per-character
+// Unicode work when the text is ASCII (the usual camera file name). Index keys and lookups use it.
+QString lowerCased(const QString &text);
+
 // True for the names the walk never looks at: a leading ".", "System Volume Information" and
 // "$RECYCLE.BIN" (exact case).
 bool isSkippedName(const QString &name);

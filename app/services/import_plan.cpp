@@ -4,6 +4,7 @@
 #include "localization.h"
 #include "model/text_conventions.h"
 #include "services/camera_clock_detail.h"
+#include "services/card_index_detail.h"
 #include "services/import_plan_detail.h"
 
 #include <QHash>
@@ -65,33 +66,47 @@ QString availableExtensions(const QList<CardFile> &files) {
 
 enum class FileKind { raw, image, other };
 
+// Up to four lower-case ASCII letters or digits packed into one number, for comparisons.
+constexpr quint32 packed(std::u16string_view extension) {
+    quint32 value = 0;
+    for (const char16_t c : extension)
+        value = value << 8 | quint32(c);
+    return value;
+}
+
 // What CardFile::extension, isRawExtension and isImageExtension decide together, without building
 // strings for the usual ASCII extensions: the planner classifies every candidate file.
 FileKind kindOf(const CardFile &file) {
-    static constexpr std::array<std::u16string_view, 27> raws{
-        u"3fr", u"arw", u"cr2", u"cr3", u"crw", u"dcr", u"dng", u"erf", u"fff",
-        u"gpr", u"iiq", u"kdc", u"mef", u"mos", u"mrw", u"nef", u"nrw", u"orf",
-        u"pef", u"raf", u"raw", u"rw2", u"rwl", u"sr2", u"srf", u"srw", u"x3f"};
-    static constexpr std::array<std::u16string_view, 7> images{u"heic", u"heif", u"hif", u"jpe",
-                                                               u"jpeg", u"jpg",  u"png"};
-    const QString &path = file.path;
+    static constexpr std::array<quint32, 27> raws = [] {
+        std::array<quint32, 27> values{
+            packed(u"arw"), packed(u"srf"), packed(u"sr2"), packed(u"cr2"), packed(u"cr3"), packed(u"crw"),
+            packed(u"nef"), packed(u"nrw"), packed(u"raf"), packed(u"rw2"), packed(u"raw"), packed(u"rwl"),
+            packed(u"orf"), packed(u"pef"), packed(u"dng"), packed(u"srw"), packed(u"mef"), packed(u"x3f"),
+            packed(u"3fr"), packed(u"fff"), packed(u"iiq"), packed(u"erf"), packed(u"mrw"), packed(u"kdc"),
+            packed(u"dcr"), packed(u"mos"), packed(u"gpr")};
+        std::sort(values.begin(), values.end());
+        return values;
+    }();
+    static constexpr std::array<quint32, 7> images{packed(u"heic"), packed(u"heif"), packed(u"hif"),
+                                                   packed(u"jpe"),  packed(u"jpeg"), packed(u"jpg"),
+                                                   packed(u"png")};
+    const char16_t *path = reinterpret_cast<const char16_t *>(file.path.constData());
     qsizetype dot = -1;
-    qsizetype i = path.size() - 1;
+    qsizetype i = file.path.size() - 1;
     for (; i >= 0; --i) {
-        const char16_t c = path.at(i).unicode();
-        if (c == u'/')
+        if (path[i] == u'/')
             break;
-        if (c == u'.' && dot < 0)
+        if (path[i] == u'.' && dot < 0)
             dot = i;
     }
     if (dot <= i + 1)
         return FileKind::other; // no extension
-    const qsizetype length = path.size() - dot - 1;
-    if (length > 4)
+    const qsizetype length = file.path.size() - dot - 1;
+    if (length < 3 || length > 4)
         return FileKind::other;
-    char16_t lower[4];
-    for (qsizetype k = 0; k < length; ++k) {
-        const char16_t c = path.at(dot + 1 + k).unicode();
+    quint32 value = 0;
+    for (qsizetype k = dot + 1; k < file.path.size(); ++k) {
+        const char16_t c = path[k];
         if (c >= 0x80) {
             // Outside ASCII: the full rules decide.
             const QString extension = file.extension();
@@ -99,12 +114,11 @@ FileKind kindOf(const CardFile &file) {
                    : isImageExtension(extension) ? FileKind::image
                                                  : FileKind::other;
         }
-        lower[k] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+        value = value << 8 | quint32((c >= u'A' && c <= u'Z') ? c + 32 : c);
     }
-    const std::u16string_view extension(lower, std::size_t(length));
-    if (std::binary_search(raws.begin(), raws.end(), extension))
+    if (std::binary_search(raws.begin(), raws.end(), value))
         return FileKind::raw;
-    if (std::binary_search(images.begin(), images.end(), extension))
+    if (std::find(images.begin(), images.end(), value) != images.end())
         return FileKind::image;
     return FileKind::other;
 }
@@ -133,37 +147,30 @@ qint64 ImportPlan::totalBytes() const {
 namespace detail {
 
 QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode) {
-    QList<CardFile> raws;
-    QList<CardFile> images;
-    raws.reserve(files.size());
-    images.reserve(files.size());
-    for (const CardFile &file : files) {
-        switch (kindOf(file)) {
-        case FileKind::raw:
-            raws.append(file);
-            break;
-        case FileKind::image:
-            images.append(file);
-            break;
-        case FileKind::other:
-            break;
+    // The files of one kind, sorted by path. Paths are unique, so any sort gives the one order; most
+    // pools hold one or two files, already in order.
+    const auto poolOf = [&files](FileKind kind) {
+        QList<CardFile> pool;
+        for (const CardFile &file : files) {
+            if (kindOf(file) == kind)
+                pool.append(file);
         }
-    }
-    // Paths are unique, so any sort gives the one order; most pools hold one or two files.
-    const auto byPath = [](const CardFile &a, const CardFile &b) { return a.path < b.path; };
-    if (!std::is_sorted(raws.cbegin(), raws.cend(), byPath))
-        std::sort(raws.begin(), raws.end(), byPath);
-    if (!std::is_sorted(images.cbegin(), images.cend(), byPath))
-        std::sort(images.begin(), images.end(), byPath);
+        const auto byPath = [](const CardFile &a, const CardFile &b) { return a.path < b.path; };
+        if (!std::is_sorted(pool.cbegin(), pool.cend(), byPath))
+            std::sort(pool.begin(), pool.end(), byPath);
+        return pool;
+    };
     switch (mode) {
     case CopyMode::rawOnly:
-        return {raws};
+        return {poolOf(FileKind::raw)};
     case CopyMode::imageOnly:
-        return {images};
-    case CopyMode::automatic:
-        return {raws.isEmpty() ? images : raws};
+        return {poolOf(FileKind::image)};
+    case CopyMode::automatic: {
+        QList<CardFile> raws = poolOf(FileKind::raw);
+        return {raws.isEmpty() ? poolOf(FileKind::image) : std::move(raws)};
+    }
     case CopyMode::both:
-        return {raws, images};
+        return {poolOf(FileKind::raw), poolOf(FileKind::image)};
     }
     return {};
 }
@@ -294,10 +301,10 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                                                                      folderNameOf(chosen->path), reason));
                 }
                 QString targetName = name;
-                QString key = name.toLower();
+                QString key = detail::lowerCased(name);
                 for (int number = 2; usedNames.contains(key); ++number) {
                     targetName = numberedName(name, number);
-                    key = targetName.toLower();
+                    key = detail::lowerCased(targetName);
                 }
                 usedNames.insert(key);
                 plan.copies.append(PlannedCopy{*chosen, targetName, request.entry});

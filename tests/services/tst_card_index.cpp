@@ -19,6 +19,8 @@ private slots:
 
     void extensionAndImage_data();
     void extensionAndImage();
+    void lowerCasedMatchesToLower_data();
+    void lowerCasedMatchesToLower();
     void recursiveWalkGroupsRawAndImage();
     void topLevelWalkCountsSubfolders();
     void skipsHiddenAndSystemFoldersAtEveryDepth();
@@ -96,6 +98,22 @@ void TestCardIndex::extensionAndImage() {
     const CardFile file{path, DateTime(), 0};
     QCOMPARE(file.extension(), extension);
     QCOMPARE(file.isImage(), isImage);
+}
+
+void TestCardIndex::lowerCasedMatchesToLower_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("lower") << QStringLiteral("img_0001");
+    QTest::newRow("upper") << QStringLiteral("IMG_0001");
+    QTest::newRow("edges of the ASCII letters") << QStringLiteral("@AZ[`az{");
+    QTest::newRow("umlaut") << QStringLiteral("ÄPFEL_01");
+    QTest::newRow("dotted capital I") << QStringLiteral("\u0130MG");
+    QTest::newRow("Greek") << QStringLiteral("ΣΟΦΙΑ");
+}
+
+void TestCardIndex::lowerCasedMatchesToLower() {
+    QFETCH(QString, text);
+    QCOMPARE(detail::lowerCased(text), text.toLower());
 }
 
 void TestCardIndex::recursiveWalkGroupsRawAndImage() {

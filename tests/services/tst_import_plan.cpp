@@ -85,6 +85,8 @@ private slots:
     void unreliableTimesOnlyOrder();
     void logLinesComeInThreeGroups();
     void requestWarnedOnceWhenBothPoolsStayEmpty();
+    void poolsSortFiles_data();
+    void poolsSortFiles();
     void pairOrder_data();
     void pairOrder();
     void sameShot_data();
@@ -401,6 +403,36 @@ void TestImportPlan::requestWarnedOnceWhenBothPoolsStayEmpty() {
     QCOMPARE(result.log,
              QStringList{warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " +
                          m_text->clock(local(13, 0))});
+}
+
+void TestImportPlan::poolsSortFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    for (const char *raw :
+         {"a.CR3", "a.cr2", "a.ARW", "a.nef", "a.3FR", "a.x3f", "a.rw2", "a.GPR", "a.dng", "a.IIQ"})
+        QTest::newRow(raw) << QString::fromLatin1(raw) << "raw";
+    for (const char *image : {"a.JPG", "a.jpeg", "a.JPE", "a.heic", "a.HEIF", "a.hif", "a.png"})
+        QTest::newRow(image) << QString::fromLatin1(image) << "image";
+    for (const char *other : {"a.MOV", "a.xmp", "a.jpg.xmp", "a.cr", "a.jp", "a.jpegs", "a.tiff", "a", "cr3",
+                              ".cr3", "a.c r3", "a.JPG "})
+        QTest::newRow(other) << QString::fromLatin1(other) << "other";
+    // Outside ASCII the full lower-case rules apply, as for CardFile::extension.
+    QTest::newRow("non-ASCII") << QStringLiteral("a.JPĞ") << "other";
+    QTest::newRow("dotted capital I") << QStringLiteral("a.\u0130IQ") << "other";
+}
+
+void TestImportPlan::poolsSortFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const CardFile cardFile = file("/card/v1.0/" + name);
+    // The reference definitions agree with the expectation...
+    QCOMPARE(isRawExtension(cardFile.extension()), kind == "raw");
+    QCOMPARE(cardFile.isImage(), kind == "image");
+    // ...and the pools follow them.
+    const QList<QList<CardFile>> pools = detail::_pools({cardFile}, CopyMode::both);
+    QCOMPARE(pools.size(), 2);
+    QCOMPARE(pools.at(0).size(), kind == "raw" ? 1 : 0);
+    QCOMPARE(pools.at(1).size(), kind == "image" ? 1 : 0);
 }
 
 void TestImportPlan::pairOrder_data() {
