@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <chrono>
 #include <optional>
-#include <QCoro/QCoroTask>
 
 // The outcome of one ExifTool run. Five shapes occur: success; a failure with the tool's exit code
 // (and its error text, possibly empty); a time-out; a start failure (the system's message); and a
@@ -32,7 +32,9 @@ struct ExifToolResult {
 class ExifTool;
 namespace detail {
 // Tries the candidates in order, as `ExifTool::locate` does with its own list.
-QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates);
+// A candidate that does not answer "-ver" within `probeLimit` is stopped and passed over.
+QCoro::Task<std::optional<ExifTool>>
+_firstWorking(QStringList candidates, std::chrono::milliseconds probeLimit = std::chrono::seconds(30));
 } // namespace detail
 
 // A located ExifTool that answered the version probe. Made only by `locate`; every run starts a new
@@ -63,7 +65,8 @@ private:
     ExifTool(QString path, QString version)
         : m_path(std::move(path))
         , m_version(std::move(version)) {}
-    friend QCoro::Task<std::optional<ExifTool>> detail::_firstWorking(QStringList candidates);
+    friend QCoro::Task<std::optional<ExifTool>> detail::_firstWorking(QStringList candidates,
+                                                                      std::chrono::milliseconds probeLimit);
 
     QString m_path;
     QString m_version;

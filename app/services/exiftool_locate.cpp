@@ -41,7 +41,7 @@ QString _loginShell() {
 }
 
 QCoro::Task<QStringList> _fromCommand(QStringList arguments) {
-    const auto output = co_await runToCompletion(_loginShell(), arguments);
+    const auto output = co_await runToCompletion(_loginShell(), arguments, std::chrono::milliseconds(-1));
     if (!output || !output->exitedNormally || output->exitCode != 0)
         co_return QStringList();
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -73,13 +73,14 @@ QCoro::Task<QStringList> _candidates() {
     co_return candidates;
 }
 
-QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates) {
+QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
+                                                   std::chrono::milliseconds probeLimit) {
     const QStringList probe{QStringLiteral("-ver")};
     for (const QString &candidate : candidates) {
         // Only an absolute path names one program; a shell may also print an alias or a bare name.
         if (!QFileInfo(candidate).isAbsolute() || !QFileInfo::exists(candidate))
             continue;
-        const auto output = co_await runToCompletion(candidate, probe);
+        const auto output = co_await runToCompletion(candidate, probe, probeLimit);
         if (!output || !output->exitedNormally || output->exitCode != 0)
             continue;
         co_return ExifTool(candidate, trimmedText(QString::fromLocal8Bit(output->standardOutput)));

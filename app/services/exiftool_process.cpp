@@ -44,14 +44,19 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
 
 namespace detail {
 
-QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments) {
+QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
+                                                           std::chrono::milliseconds limit) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    const ProcessEnd end = co_await processEnd(process, std::chrono::milliseconds(-1));
+    const ProcessEnd end = co_await processEnd(process, limit);
+    if (end == ProcessEnd::timedOut) {
+        process.kill();
+        co_await processEnd(process, std::chrono::seconds(5));
+    }
     if (end != ProcessEnd::finished)
         co_return std::nullopt;
     co_return CapturedOutput{.exitedNormally = process.exitStatus() == QProcess::NormalExit,

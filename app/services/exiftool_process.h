@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <coroutine>
 #include <optional>
-#include <QCoro/QCoroTask>
 
 namespace detail {
 
@@ -43,8 +43,10 @@ struct CapturedOutput {
     QByteArray standardOutput;
 };
 
-// Runs a program to completion without a time limit, with empty standard input, standard output
-// captured and standard error discarded; nothing when it cannot be started.
-QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments);
+// Runs a program to completion, with empty standard input, standard output captured and standard error
+// discarded; nothing when it cannot be started or is still running at `limit` (then it is killed). A
+// negative limit waits without end.
+QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
+                                                           std::chrono::milliseconds limit);
 
 } // namespace detail

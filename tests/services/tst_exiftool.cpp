@@ -317,6 +317,17 @@ private Q_SLOTS:
         QCOMPARE(fake->path(), other);
         QCOMPARE(fake->version(), QStringLiteral("99.0"));
 
+        // A candidate that hangs on "-ver" is stopped at the probe's limit and passed over.
+        const QString hanging = path(QStringLiteral("hanging"));
+        QVERIFY(testing::writeFile(hanging, "#!/bin/sh\nexec sleep 30\n"));
+        QFile::setPermissions(hanging, QFile::ReadOwner | QFile::ExeOwner);
+        QElapsedTimer clock;
+        clock.start();
+        const auto afterHang = QCoro::waitFor(detail::_firstWorking({hanging, other}, 200ms));
+        QVERIFY(afterHang);
+        QCOMPARE(afterHang->path(), other);
+        QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
+
         QVERIFY(!QCoro::waitFor(detail::_firstWorking({path(QStringLiteral("missing")), broken})));
         QVERIFY(!QCoro::waitFor(detail::_firstWorking({})));
     }
