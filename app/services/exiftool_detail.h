@@ -2,11 +2,11 @@
 
 #include "services/exiftool.h"
 
+#include <QCoro/QCoroTask>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <chrono>
-#include <QCoro/QCoroTask>
 
 namespace detail {
 
