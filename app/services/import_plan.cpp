@@ -30,7 +30,10 @@ QString fileNameOf(const QString &path) {
 
 QString folderNameOf(const QString &path) {
     const qsizetype slash = path.lastIndexOf(u'/');
-    return slash <= 0 ? QString() : fileNameOf(path.left(slash));
+    if (slash <= 0)
+        return QString();
+    const QStringView folder = QStringView(path).left(slash);
+    return folder.mid(folder.lastIndexOf(u'/') + 1).toString();
 }
 
 // "IMG_0001.JPG" with the number 2 gives "IMG_0001_2.JPG"; a name without extension gets the suffix at
@@ -233,10 +236,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             ++plan.missing;
             continue;
         }
-        const qsizetype poolCount = pools.size();
-        requests.append(detail::Request{requests.size(), entry, std::move(pools),
-                                        QList<std::optional<CardFile>>(poolCount),
-                                        QList<bool>(poolCount, false)});
+        requests.append(detail::Request{requests.size(), entry, std::move(pools)});
     }
 
     // The camera clock.
@@ -271,7 +271,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     QHash<QString, qsizetype> claimedBy;
     for (const detail::Pair &pair : std::as_const(pairs)) {
         detail::Request &request = requests[pair.request];
-        if (request.chosen.at(pair.pool) || request.blocked.at(pair.pool))
+        if (request.chosen[pair.pool] || request.blocked[pair.pool])
             continue;
         const auto claim = claimedBy.constFind(pair.file.path);
         if (claim == claimedBy.constEnd()) {
@@ -293,7 +293,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
         bool warned = false;
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             const QList<CardFile> &files = request.pools.at(pool);
-            if (const std::optional<CardFile> &chosen = request.chosen.at(pool)) {
+            if (const std::optional<CardFile> &chosen = request.chosen[pool]) {
                 const QString name = fileNameOf(chosen->path);
                 if (files.size() >= 2) {
                     const QString &reason = request.entry.capturedAt ? reasonCaptureTime : reasonNewest;
@@ -308,7 +308,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                 }
                 usedNames.insert(key);
                 plan.copies.append(PlannedCopy{*chosen, targetName, request.entry});
-            } else if (!request.blocked.at(pool) && !warned) {
+            } else if (!request.blocked[pool] && !warned) {
                 const CardFile other = clock.closest(request.entry, files);
                 const DateTime shot = DateTime::fromMicros(
                     DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());

@@ -5,6 +5,7 @@
 #include "services/card_index.h"
 
 #include <QList>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -18,10 +19,10 @@ struct Request {
     SelectionEntry entry;
     // One or two non-empty pools of files (RAW, image), each sorted by path.
     QList<QList<CardFile>> pools;
-    // Per pool: the file given to this entry, if any.
-    QList<std::optional<CardFile>> chosen;
+    // Per pool (there are at most two): the file given to this entry, if any.
+    std::array<std::optional<CardFile>, 2> chosen{};
     // Per pool: the entry names a photo that another entry already copies.
-    QList<bool> blocked;
+    std::array<bool, 2> blocked{};
 };
 
 // One possible assignment of a file to a request's pool.

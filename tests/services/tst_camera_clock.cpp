@@ -32,9 +32,7 @@ SelectionEntry entryAt(std::optional<DateTime> capturedAt, bool withoutSeconds =
 
 detail::Request requestWithPools(qsizetype position, const SelectionEntry &entry,
                                  QList<QList<CardFile>> pools) {
-    const qsizetype count = pools.size();
-    return detail::Request{position, entry, std::move(pools), QList<std::optional<CardFile>>(count),
-                           QList<bool>(count, false)};
+    return detail::Request{position, entry, std::move(pools)};
 }
 
 // One request per sample, each with one pool holding a file that many seconds after the capture time.
