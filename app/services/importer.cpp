@@ -70,7 +70,7 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
             result.notCopied = total - i;
             co_return result;
         }
-        const PlannedCopy &copy = plan.copies[i];
+        const PlannedCopy &copy = std::as_const(plan.copies)[i];
         const QString cardName = fileNameOf(copy.file.path);
         log(copyLine(copy, m_exifTool.has_value(), messages));
 
