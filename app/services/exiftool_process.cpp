@@ -35,6 +35,7 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
     if (m_limit.count() >= 0) {
         auto *timer = new QTimer(guard);
         timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer); // a limit never ends early
         QObject::connect(timer, &QTimer::timeout, guard, [settle] { settle(ProcessEnd::timedOut); });
         timer->start(m_limit);
     }
