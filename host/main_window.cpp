@@ -1,0 +1,113 @@
+#include "main_window.h"
+
+#include "file_chooser_dialog.h"
+#include "platform/app_engine.h"
+#include "platform/file_drop.h"
+#include "platform/qsettings_store.h"
+#include "system_channel.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPalette>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+
+// A registration that fails is reported on standard output; start-up goes on.
+void registerPlugin(AppEngine &engine, const QString &name, QObject *plugin) {
+    if (!engine.plugins().registerPlugin(name, plugin))
+        QTextStream(stdout) << "Failed to register the platform plug-in " << name << Qt::endl;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QStringList &commandLine, QWidget *parent)
+    : QMainWindow(parent)
+    , m_engine(new AppEngine(entryArguments(commandLine), this)) {
+    // The engine's content area, which the library fills.
+    auto *content = new QWidget(this);
+    setCentralWidget(content);
+    m_engine->setRootContainer(content);
+
+    // Dark, whatever the system's appearance is.
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    setPalette(dark);
+    setAutoFillBackground(true);
+
+    applyMinimumSize();
+    resize(initialContentSize);
+    centre();
+    registerPlugins();
+    registerSystemChannel(*m_engine, this);
+    setAcceptDrops(true);
+}
+
+QStringList MainWindow::entryArguments(const QStringList &commandLine) {
+    return commandLine.mid(1);
+}
+
+void MainWindow::registerPlugins() {
+    registerPlugin(*m_engine, PluginName::fileDrop, new FileDrop);
+    registerPlugin(*m_engine, PluginName::fileChooser, new FileChooserDialog);
+    registerPlugin(*m_engine, PluginName::settingsStore, new QSettingsStorePlugin);
+}
+
+FileDrop *MainWindow::fileDrop() const {
+    return m_engine->plugins().plugin<FileDrop>(PluginName::fileDrop);
+}
+
+void MainWindow::applyMinimumSize() {
+    // Qt sizes a window by its content; the frame's margins are known once the window is shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setMinimumSize(minimumFrameSize.width() - frame.left() - frame.right(),
+                   minimumFrameSize.height() - frame.top() - frame.bottom());
+}
+
+void MainWindow::centre() {
+    QScreen *target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect available = target->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    move(available.left() + (available.width() - outer.width()) / 2,
+         available.top() + (available.height() - outer.height()) / 2);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    QTimer::singleShot(0, this, [this] { applyMinimumSize(); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    if (FileDrop *drop = fileDrop())
+        drop->reportDragEntered();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent *event) {
+    event->accept();
+    if (FileDrop *drop = fileDrop())
+        drop->reportDragExited();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    if (FileDrop *drop = fileDrop())
+        drop->reportDropped(paths);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class AppEngine;
+class FileDrop;
+
+// The one main window: dark, at least 960 × 640, opening with a 1180 × 760 content area in the middle
+// of the screen. It runs the library in its content area, feeds drag and drop to the file-drop
+// plug-in, and answers the system channel.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr QSize minimumFrameSize{960, 640};
+    static constexpr QSize initialContentSize{1180, 760};
+
+    // `commandLine` is the process's whole command line, program path first.
+    explicit MainWindow(const QStringList &commandLine, QWidget *parent = nullptr);
+
+    AppEngine &engine() const { return *m_engine; }
+
+    // The arguments the library receives: the command line without the program path.
+    static QStringList entryArguments(const QStringList &commandLine);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Keeps the frame (title bar included) at least at the minimum size.
+    void applyMinimumSize();
+    void centre();
+    void registerPlugins();
+    FileDrop *fileDrop() const;
+
+    AppEngine *m_engine;
+};

@@ -1,0 +1,290 @@
+#include "ui_fixture.h"
+
+#include "platform/file_drop.h"
+#include "ui/elided_label.h"
+#include "ui/home_page.h"
+#include "ui/list_header.h"
+#include "ui/selection_table.h"
+#include "ui/selection_table_detail.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace uifixture;
+using Item = HomePage::MenuItem;
+
+namespace {
+
+const QList<Item> allItems = {Item::openList,    Item::chooseCard, Item::chooseTarget, Item::startImport,
+                              Item::closeWindow, Item::undo,       Item::redo,         Item::cut,
+                              Item::copy,        Item::paste,      Item::selectAll,    Item::removeSelection,
+                              Item::clearList};
+
+QString itemName(Item item) {
+    static const QStringList names = {"openList",
+                                      "chooseCard",
+                                      "chooseTarget",
+                                      "startImport",
+                                      "closeWindow",
+                                      "quit",
+                                      "undo",
+                                      "redo",
+                                      "cut",
+                                      "copy",
+                                      "paste",
+                                      "selectAll",
+                                      "removeSelection",
+                                      "clearList"};
+    return names.value(int(item));
+}
+
+QStringList enabledItems(const HomePage &page) {
+    QStringList enabled;
+    for (Item item : allItems) {
+        if (page.action(item)->isEnabled())
+            enabled << itemName(item);
+    }
+    return enabled;
+}
+
+// The centre of a row's cell in the table's viewport.
+QPoint cellCentre(const HomePage &page, int row, int column) {
+    auto *view = page.table()->view();
+    return view->visualRect(view->model()->index(row, column)).center();
+}
+
+} // namespace
+
+class TestHomePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyTheme(); }
+
+    void menuStates_data();
+    void menuStates();
+    void removeKeys_data();
+    void removeKeys();
+    void selectAllShortcutFollowsEditing();
+    void replaceDialog_data();
+    void replaceDialog();
+    void dropZoneWhileNoRows();
+    void dropDuringImportOnlyClearsHighlight();
+};
+
+void TestHomePage::menuStates_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("enabled");
+    const QStringList folderItems = {"openList", "chooseCard", "chooseTarget"};
+    QTest::newRow("no list") << "empty" << (folderItems + QStringList{"closeWindow"});
+    QTest::newRow("list without folders")
+        << "list" << (folderItems + QStringList{"closeWindow", "selectAll", "clearList"});
+    QTest::newRow("list, folders, selection")
+        << "ready"
+        << (folderItems +
+            QStringList{"startImport", "closeWindow", "selectAll", "removeSelection", "clearList"});
+    QTest::newRow("searching") << "searching" << QStringList{"selectAll"};
+    QTest::newRow("copying") << "copying" << QStringList{"selectAll"};
+    QTest::newRow("editing a comment")
+        << "editing"
+        << (folderItems + QStringList{"startImport", "closeWindow", "undo", "redo", "cut", "copy", "paste",
+                                      "removeSelection", "clearList"});
+}
+
+void TestHomePage::menuStates() {
+    QFETCH(QString, state);
+    QFETCH(QStringList, enabled);
+    Harness h;
+    HomePage page(h.controller, nullptr);
+    if (state != QLatin1String("empty"))
+        h.loadRows(3);
+    if (state != QLatin1String("empty") && state != QLatin1String("list")) {
+        h.chooseFolders();
+        h.controller.select(h.controller.rows().first().id);
+    }
+    if (state == QLatin1String("searching"))
+        QVERIFY(h.holdIn(ImportPhase::searching));
+    if (state == QLatin1String("copying"))
+        QVERIFY(h.holdIn(ImportPhase::copying));
+    if (state == QLatin1String("editing"))
+        h.controller.beginEditing(h.controller.rows().at(1).id);
+
+    QCOMPARE(enabledItems(page), enabled);
+    QVERIFY(h.release());
+    // After the run every item follows the idle state again.
+    QCOMPARE(page.action(Item::openList)->isEnabled(), true);
+}
+
+void TestHomePage::removeKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("Backspace removes the selected rows")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false << false << 1;
+    QTest::newRow("Delete removes the selected rows")
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << false << false << 1;
+    QTest::newRow("Ctrl-Backspace does nothing")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::ControlModifier) << false << false << 3;
+    QTest::newRow("Meta-Backspace does nothing")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::MetaModifier) << false << false << 3;
+    QTest::newRow("a key repeat does nothing")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << true << false << 3;
+    QTest::newRow("Backspace edits an open comment")
+        << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << false << true << 3;
+}
+
+void TestHomePage::removeKeys() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, autoRepeat);
+    QFETCH(bool, editing);
+    QFETCH(int, rowsLeft);
+    Harness h;
+    h.loadRows(3);
+    HomePage page(h.controller, nullptr);
+    page.resize(1180, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWidget *viewport = page.table()->view()->viewport();
+    // Select the first two rows with the mouse, as the user would.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(page, 0, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, cellCentre(page, 1, 1));
+    QCOMPARE(h.controller.selected().size(), 2);
+    if (editing) {
+        page.table()->_beginEditing(h.controller.rows().at(2).id);
+        QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    }
+    const qsizetype linesBefore = h.controller.logLines().size();
+
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &page;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+
+    QCOMPARE(h.controller.rows().size(), rowsLeft);
+    if (rowsLeft == 1) {
+        QCOMPARE(h.controller.logLines().last(),
+                 QStringLiteral("🗑️ ") + h.controller.text().messages().logRemovedRows(2));
+    } else {
+        QCOMPARE(h.controller.logLines().size(), linesBefore);
+    }
+    if (editing) {
+        // The key went to the editor: its fully selected text is gone.
+        QCOMPARE(page.table()->editor()->text(), QString());
+        QVERIFY(h.controller.editingId());
+    }
+}
+
+void TestHomePage::selectAllShortcutFollowsEditing() {
+    Harness h;
+    h.loadRows(3);
+    HomePage page(h.controller, nullptr);
+    page.resize(1180, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+
+    QTest::keyClick(&page, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(h.controller.selected().size(), 3);
+
+    h.controller.select(h.controller.rows().first().id);
+    page.table()->_beginEditing(h.controller.rows().at(1).id);
+    QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    QLineEdit *editor = page.table()->editor();
+    editor->deselect();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    // The shortcut is off while editing: the editor selects its text, the rows stay as they were.
+    QCOMPARE(h.controller.selected().size(), 1);
+    QCOMPARE(editor->selectedText(), editor->text());
+}
+
+void TestHomePage::replaceDialog_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Escape keeps the list") << "escape" << false;
+    QTest::newRow("Cancel keeps the list") << "cancel" << false;
+    QTest::newRow("Replace loads the new list") << "replace" << true;
+}
+
+void TestHomePage::replaceDialog() {
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    Harness h;
+    h.loadRows(3);
+    HomePage page(h.controller, nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const qint64 firstId = h.controller.rows().first().id;
+    h.controller.updateComment(firstId, QStringLiteral("Corrected"));
+    QVERIFY(h.controller.commentsEdited());
+    const QList<ListRow> before = h.controller.rows();
+
+    const QString other = writeList(h.dir.path(), QStringLiteral("Other.csv"), numberedRows(5));
+    auto loading = h.controller.loadList(other);
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = page.findChild<QDialog *>(QStringLiteral("replaceListDialog"))) &&
+                dialog->isVisible());
+    const AppLocalizations &messages = h.controller.text().messages();
+    QCOMPARE(dialog->windowTitle(), messages.replaceListTitle());
+    if (answer == QLatin1String("escape"))
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else if (answer == QLatin1String("cancel"))
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    else
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("replaceButton")), Qt::LeftButton);
+    QCoro::waitFor(std::move(loading));
+
+    if (replaced) {
+        QCOMPARE(h.controller.rows().size(), 5);
+    } else {
+        QCOMPARE(h.controller.rows(), before);
+        QCOMPARE(h.controller.logLines().last(), QStringLiteral("ℹ️ ") + messages.logListKept());
+    }
+}
+
+void TestHomePage::dropZoneWhileNoRows() {
+    Harness h;
+    HomePage page(h.controller, nullptr);
+    QVERIFY(!page.showsTable());
+    h.loadRows(2);
+    QVERIFY(page.showsTable());
+    const auto ids = h.controller.rows();
+    h.controller.removeRows({ids.at(0).id});
+    QVERIFY(page.showsTable());
+    h.controller.removeRows({ids.at(1).id});
+    QVERIFY(!page.showsTable());
+    // The header still names the list and counts what is left.
+    QVERIFY(page.listHeader()->nameLabel()->isVisibleTo(&page));
+    QCOMPARE(page.listHeader()->entryCountChip()->text(), h.controller.text().messages().entryCount(0));
+    h.controller.clearList();
+    QVERIFY(!page.showsTable());
+    QVERIFY(!page.listHeader()->entryCountChip()->isVisibleTo(&page));
+}
+
+void TestHomePage::dropDuringImportOnlyClearsHighlight() {
+    Harness h;
+    h.loadRows(3);
+    h.chooseFolders();
+    FileDrop drop;
+    HomePage page(h.controller, &drop);
+    QVERIFY(h.holdIn(ImportPhase::searching));
+    const QStringList logBefore = h.controller.logLines();
+    const QList<ListRow> rowsBefore = h.controller.rows();
+
+    drop.reportDragEntered();
+    QVERIFY(page.dragging());
+    QVERIFY(page.table()->dragging());
+    drop.reportDropped({writeList(h.dir.path(), QStringLiteral("New.csv"), numberedRows(1))});
+    QVERIFY(!page.dragging());
+    QVERIFY(!page.table()->dragging());
+    QTest::qWait(50);
+    QCOMPARE(h.controller.rows(), rowsBefore);
+    QCOMPARE(h.controller.logLines(), logBefore);
+    QVERIFY(h.release());
+}
+
+QTEST_MAIN(TestHomePage)
+#include "tst_home_page.moc"
