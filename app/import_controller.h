@@ -169,6 +169,8 @@ private:
     QPointer<SettingsStorePlugin> m_settingsPlugin;
     QPointer<FileChooser> m_fileChooser;
     bool m_loadStarted = false;
+    // A start is between its first check and the searching phase.
+    bool m_startChecking = false;
 
     QString m_sourceFolder;
     QString m_targetFolder;

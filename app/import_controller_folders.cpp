@@ -47,7 +47,9 @@ TargetState inspectTarget(const QString &targetFolder) {
         // A missing folder directly under a mount root names a drive that is not mounted.
         if (!QFileInfo(parent).isDir() || detail::mountRoots().contains(parent))
             return TargetState::unreachable;
-        if (::mkdir(QFile::encodeName(absolute).constData(), 0777) != 0)
+        // Created meanwhile by someone else is as good as created here.
+        if (::mkdir(QFile::encodeName(absolute).constData(), 0777) != 0 &&
+            !(errno == EEXIST && QFileInfo(absolute).isDir()))
             return TargetState::notWritable;
     }
     return probeWritable(absolute) ? TargetState::usable : TargetState::notWritable;

@@ -10,6 +10,7 @@
 #include <QCoro/QCoroFuture>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -50,8 +51,12 @@ QString importSummary(const ImportResult &result, const ImportPlan &plan, const 
 } // namespace detail
 
 QCoro::Task<> ImportController::startImport() {
-    if (m_phase != ImportPhase::idle)
+    // A start made while another one is still checking does nothing: the two would race on the target
+    // folder and its probe file, and then copy side by side.
+    if (m_phase != ImportPhase::idle || m_startChecking)
         co_return;
+    m_startChecking = true;
+    const auto checked = qScopeGuard([this] { m_startChecking = false; });
     if (m_editingId && m_commitEditing) {
         const CommitEditing commit = m_commitEditing;
         commit();
@@ -90,10 +95,7 @@ QCoro::Task<> ImportController::startImport() {
         log(QStringLiteral("⛔️ ") + *problem);
         co_return;
     }
-    // A second start that passed its checks while this one was waiting must not run alongside it.
-    if (m_phase != ImportPhase::idle)
-        co_return;
-
+    m_startChecking = false;
     m_phase = ImportPhase::searching;
     m_progress = 0;
     m_cancelRequested = false;
