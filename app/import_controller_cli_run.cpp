@@ -64,8 +64,7 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-QCoro::Task<int> runShow(Options options, AppText text, Output output)
-{
+QCoro::Task<int> runShow(Options options, AppText text, Output output) {
     ImportController controller(text);
     QStringList lines;
     LogFollower follower(controller, [&lines](const QString &line) { lines << line; });
