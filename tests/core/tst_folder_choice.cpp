@@ -1,0 +1,119 @@
+// The folder choosers, the ExifTool search and the command that shows a folder.
+
+#include "controller_fixture.h"
+#include "import_controller_detail.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace fixture;
+
+class TestFolderChoice : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void chooseSourceFolder() {
+        QTemporaryDir dir;
+        Harness h;
+        QCoro::waitFor(h.controller.load());
+        QSignalSpy changed(&h.controller, &ImportController::changed);
+        h.chooser.answers = {dir.path()};
+        QCoro::waitFor(h.controller.chooseSourceFolder());
+        QCOMPARE(h.controller.sourceFolder(), dir.path());
+        QCOMPARE(h.plugin.store->getString(QStringLiteral("sourceFolder")), dir.path());
+        QCOMPARE(changed.count(), 1);
+        const FolderRequest first = h.chooser.folderRequests.first();
+        QCOMPARE(first.confirmButtonText, QStringLiteral("Choose"));
+        QVERIFY(!first.canCreateDirectories);
+        // Nothing chosen yet: the dialog starts among the mounted drives, where there are any.
+        std::optional<QString> mountRoot;
+        for (const QString &root : detail::mountRoots()) {
+            if (QFileInfo(root).isDir()) {
+                mountRoot = root;
+                break;
+            }
+        }
+        QCOMPARE(first.initialDirectory, mountRoot);
+
+        // The next dialog starts in the chosen folder; cancelling it changes nothing.
+        h.chooser.answers = {std::nullopt};
+        QCoro::waitFor(h.controller.chooseSourceFolder());
+        QCOMPARE(h.chooser.folderRequests.last().initialDirectory, std::optional<QString>(dir.path()));
+        QCOMPARE(h.controller.sourceFolder(), dir.path());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(h.plugin.store->writes, QStringList{"sourceFolder"});
+    }
+
+    void chooseTargetFolder() {
+        QTemporaryDir dir;
+        Harness h;
+        QCoro::waitFor(h.controller.load());
+        h.chooser.answers = {dir.filePath(QStringLiteral("new"))};
+        QCoro::waitFor(h.controller.chooseTargetFolder());
+        const FolderRequest request = h.chooser.folderRequests.first();
+        QVERIFY(request.canCreateDirectories);
+        QCOMPARE(request.initialDirectory, std::nullopt); // the dialog's own default
+        QCOMPARE(h.controller.targetFolder(), dir.filePath(QStringLiteral("new")));
+        QCOMPARE(h.plugin.store->getString(QStringLiteral("targetFolder")),
+                 dir.filePath(QStringLiteral("new")));
+        // The stored folder does not exist: still the default.
+        QCoro::waitFor(h.controller.chooseTargetFolder());
+        QCOMPARE(h.chooser.folderRequests.last().initialDirectory, std::nullopt);
+    }
+
+    void existingDir_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("folder") << "/" << true;
+        QTest::newRow("missing") << "/no/such/folder" << false;
+        QTest::newRow("a file") << QStringLiteral(CORVELLA_FIXTURES).section(u'/', 0, -3) + "/CMakeLists.txt"
+                                << false;
+    }
+
+    void existingDir() {
+        QFETCH(QString, path);
+        QFETCH(bool, kept);
+        QCOMPARE(detail::_existingDir(path), kept ? std::optional<QString>(path) : std::nullopt);
+    }
+
+    void checkExifToolLogsTheResult() {
+        Harness h;
+        QCoro::waitFor(h.controller.checkExifTool());
+        QVERIFY(h.controller.exifToolChecked());
+        QVERIFY(!h.controller.exifTool());
+        QCOMPARE(
+            h.controller.logLines().last(),
+            QStringLiteral("⚠️ ExifTool not found – files will be copied without stars and notes."));
+        h.exifTool = QCoro::waitFor(ExifTool::locate());
+        if (!h.exifTool)
+            QSKIP("ExifTool is not installed");
+        QCoro::waitFor(h.controller.checkExifTool());
+        QCOMPARE(h.controller.exifTool()->path(), h.exifTool->path());
+        QCOMPARE(h.controller.logLines().last(),
+                 QStringLiteral("🔧 ExifTool %1 found").arg(h.exifTool->version()));
+    }
+
+    // The folder reaches the command as one argument, whatever it contains; no shell is involved.
+    void runToEndPassesOneArgument() {
+        QTemporaryDir dir;
+        const QString script = dir.filePath(QStringLiteral("show-folder"));
+        const QString record = dir.filePath(QStringLiteral("arguments"));
+        QVERIFY(writeFile(
+            script, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8()));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString folder = QStringLiteral("/tmp/My Photos; rm -rf $HOME `x` \"q\"");
+        QCoro::waitFor(detail::runToEnd(script, folder));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("1|") + folder + u'|');
+        // A command that cannot be started is ignored.
+        QCoro::waitFor(detail::runToEnd(dir.filePath(QStringLiteral("missing")), folder));
+        QCoro::waitFor(detail::runToEnd(QStringLiteral("corvella-no-such-program"), folder));
+        QCOMPARE(detail::openCommand(), QStringLiteral("xdg-open"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderChoice)
+#include "tst_folder_choice.moc"
