@@ -1,12 +1,7 @@
 #include "l10n/app_localizations.h"
+#include "l10n/app_localizations_languages.h"
 
 #include "l10n/app_locale.h"
-#include "l10n/app_localizations_de.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_es.h"
-#include "l10n/app_localizations_fr.h"
-#include "l10n/app_localizations_it.h"
-#include "l10n/app_localizations_nl.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,6 +1,6 @@
 // Transcribed mechanically from the translation tables; a change to a key changes all six languages.
 
-#include "l10n/app_localizations_de.h"
+#include "l10n/app_localizations_languages.h"
 
 AppLocalizationsDe::AppLocalizationsDe(QString localeName)
     : AppLocalizations(std::move(localeName)) {}

@@ -1,12 +1,7 @@
 #include "catalogue_keys.h"
 #include "l10n/app_locale.h"
 #include "l10n/app_localizations.h"
-#include "l10n/app_localizations_de.h"
-#include "l10n/app_localizations_en.h"
-#include "l10n/app_localizations_es.h"
-#include "l10n/app_localizations_fr.h"
-#include "l10n/app_localizations_it.h"
-#include "l10n/app_localizations_nl.h"
+#include "l10n/app_localizations_languages.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -65,11 +60,11 @@ private Q_SLOTS:
     // The catalogue has 134 keys, 85 texts and 49 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
-        QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations.h"));
+        QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
         QVERIFY(header.open(QIODevice::ReadOnly));
         const QString source = QString::fromUtf8(header.readAll());
         static const QRegularExpression member(
-            QStringLiteral("virtual QString (\\w+)\\(([^)]*)\\) const = 0;"));
+            QStringLiteral("PREFIX QString (\\w+)\\(([^)]*)\\) const SUFFIX;"));
         QSet<QString> declared;
         int texts = 0;
         for (const QRegularExpressionMatch &match : member.globalMatch(source)) {

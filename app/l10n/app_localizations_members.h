@@ -1,0 +1,147 @@
+#pragma once
+
+// Transcribed mechanically from the translation tables; a change to a key changes all six languages.
+
+#include <QString>
+#include <QtGlobal>
+
+// Every key of the message catalogue as a member declaration, for the catalogue itself
+// (`CORVELLA_CATALOGUE_MEMBERS(virtual, = 0)`) and for each language (`(, override)`).
+// Texts come first, then the messages with their typed parameters.
+// clang-format off
+#define CORVELLA_CATALOGUE_MEMBERS(PREFIX, SUFFIX) \
+    PREFIX QString brandSubtitle() const SUFFIX; \
+    PREFIX QString cancel() const SUFFIX; \
+    PREFIX QString checkAgain() const SUFFIX; \
+    PREFIX QString choose() const SUFFIX; \
+    PREFIX QString chooseCardPlaceholder() const SUFFIX; \
+    PREFIX QString chooseTargetPlaceholder() const SUFFIX; \
+    PREFIX QString clear() const SUFFIX; \
+    PREFIX QString columnAuthor() const SUFFIX; \
+    PREFIX QString columnCaptured() const SUFFIX; \
+    PREFIX QString columnComment() const SUFFIX; \
+    PREFIX QString columnFile() const SUFFIX; \
+    PREFIX QString columnStars() const SUFFIX; \
+    PREFIX QString copyModeAuto() const SUFFIX; \
+    PREFIX QString copyModeAutoHint() const SUFFIX; \
+    PREFIX QString copyModeBoth() const SUFFIX; \
+    PREFIX QString copyModeBothHint() const SUFFIX; \
+    PREFIX QString copyModeImageOnly() const SUFFIX; \
+    PREFIX QString copyModeImageOnlyHint() const SUFFIX; \
+    PREFIX QString copyModeRawOnly() const SUFFIX; \
+    PREFIX QString copyModeRawOnlyHint() const SUFFIX; \
+    PREFIX QString copyModeTitle() const SUFFIX; \
+    PREFIX QString editComment() const SUFFIX; \
+    PREFIX QString editCommentTooltip() const SUFFIX; \
+    PREFIX QString emptyFormats() const SUFFIX; \
+    PREFIX QString emptyHint() const SUFFIX; \
+    PREFIX QString emptyTitle() const SUFFIX; \
+    PREFIX QString errorDropNotAList() const SUFFIX; \
+    PREFIX QString errorNoRowsRecognized() const SUFFIX; \
+    PREFIX QString errorNotASelectionList() const SUFFIX; \
+    PREFIX QString exifToolMissing() const SUFFIX; \
+    PREFIX QString exifToolSearching() const SUFFIX; \
+    PREFIX QString importButton() const SUFFIX; \
+    PREFIX QString listFormatText() const SUFFIX; \
+    PREFIX QString listTitle() const SUFFIX; \
+    PREFIX QString listTypeLabel() const SUFFIX; \
+    PREFIX QString logCancelledDuringSearch() const SUFFIX; \
+    PREFIX QString logCardEmpty() const SUFFIX; \
+    PREFIX QString logChooseCardFirst() const SUFFIX; \
+    PREFIX QString logChooseTargetFirst() const SUFFIX; \
+    PREFIX QString logExifToolMissing() const SUFFIX; \
+    PREFIX QString logListCleared() const SUFFIX; \
+    PREFIX QString logListKept() const SUFFIX; \
+    PREFIX QString logNewerListFormat() const SUFFIX; \
+    PREFIX QString logNoList() const SUFFIX; \
+    PREFIX QString logNothingToCopy() const SUFFIX; \
+    PREFIX QString logReady() const SUFFIX; \
+    PREFIX QString logSearchingCard() const SUFFIX; \
+    PREFIX QString logSearchingCardRecursive() const SUFFIX; \
+    PREFIX QString logSourceInTarget() const SUFFIX; \
+    PREFIX QString logTargetIsSource() const SUFFIX; \
+    PREFIX QString logTitle() const SUFFIX; \
+    PREFIX QString logWithoutMetadata() const SUFFIX; \
+    PREFIX QString memoryCard() const SUFFIX; \
+    PREFIX QString menuChooseCard() const SUFFIX; \
+    PREFIX QString menuChooseTarget() const SUFFIX; \
+    PREFIX QString menuClearList() const SUFFIX; \
+    PREFIX QString menuCloseWindow() const SUFFIX; \
+    PREFIX QString menuCopy() const SUFFIX; \
+    PREFIX QString menuCut() const SUFFIX; \
+    PREFIX QString menuEdit() const SUFFIX; \
+    PREFIX QString menuFile() const SUFFIX; \
+    PREFIX QString menuOpenList() const SUFFIX; \
+    PREFIX QString menuPaste() const SUFFIX; \
+    PREFIX QString menuRedo() const SUFFIX; \
+    PREFIX QString menuRemoveSelection() const SUFFIX; \
+    PREFIX QString menuSelectAll() const SUFFIX; \
+    PREFIX QString menuStartImport() const SUFFIX; \
+    PREFIX QString menuUndo() const SUFFIX; \
+    PREFIX QString menuWindow() const SUFFIX; \
+    PREFIX QString open() const SUFFIX; \
+    PREFIX QString planReasonCaptureTime() const SUFFIX; \
+    PREFIX QString planReasonNewest() const SUFFIX; \
+    PREFIX QString planTimesUnreliable() const SUFFIX; \
+    PREFIX QString ratingNone() const SUFFIX; \
+    PREFIX QString ratingTitle() const SUFFIX; \
+    PREFIX QString removeRowTooltip() const SUFFIX; \
+    PREFIX QString replaceListConfirm() const SUFFIX; \
+    PREFIX QString replaceListMessage() const SUFFIX; \
+    PREFIX QString replaceListTitle() const SUFFIX; \
+    PREFIX QString searchSubfolders() const SUFFIX; \
+    PREFIX QString searchSubfoldersTooltip() const SUFFIX; \
+    PREFIX QString targetFolder() const SUFFIX; \
+    PREFIX QString writeSidecars() const SUFFIX; \
+    PREFIX QString writeSidecarsHint() const SUFFIX; \
+    PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
+    PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
+    PREFIX QString entryCount(qint64 count) const SUFFIX; \
+    PREFIX QString errorListUnreadable(const QString &error) const SUFFIX; \
+    PREFIX QString exifToolExitCode(qint64 code) const SUFFIX; \
+    PREFIX QString exifToolReady(const QString &version) const SUFFIX; \
+    PREFIX QString exifToolTimedOut(qint64 seconds) const SUFFIX; \
+    PREFIX QString logCancelledFinished(const QString &summary) const SUFFIX; \
+    PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \
+    PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
+    PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
+    PREFIX QString logCopyPlan(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
+    PREFIX QString logExifToolError(const QString &reason) const SUFFIX; \
+    PREFIX QString logExifToolFailed(const QString &reason) const SUFFIX; \
+    PREFIX QString logExifToolFound(const QString &version) const SUFFIX; \
+    PREFIX QString logFilesFound(qint64 count) const SUFFIX; \
+    PREFIX QString logFinished(const QString &summary) const SUFFIX; \
+    PREFIX QString logImportHeader(const QString &time) const SUFFIX; \
+    PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
+    PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logRemovedFile(const QString &file) const SUFFIX; \
+    PREFIX QString logRemovedRows(qint64 count) const SUFFIX; \
+    PREFIX QString logRenamed(const QString &name) const SUFFIX; \
+    PREFIX QString logRenamedForeign(const QString &name, const QString &savedAs) const SUFFIX; \
+    PREFIX QString logReplaced(const QString &name) const SUFFIX; \
+    PREFIX QString logRowsRecognized(qint64 count) const SUFFIX; \
+    PREFIX QString logSearchingSubfolders(qint64 count) const SUFFIX; \
+    PREFIX QString logSidecarFailed(const QString &reason) const SUFFIX; \
+    PREFIX QString logSidecarKept(const QString &name) const SUFFIX; \
+    PREFIX QString logSkippedSourceFolder(const QString &file) const SUFFIX; \
+    PREFIX QString logTargetNotWritable(const QString &folder) const SUFFIX; \
+    PREFIX QString logTargetUnreachable(const QString &folder) const SUFFIX; \
+    PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \
+    PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
+    PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
+    PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \
+    PREFIX QString planMissing(const QString &file) const SUFFIX; \
+    PREFIX QString planNoMatchingFormat(const QString &file, const QString &mode, const QString &available) const SUFFIX; \
+    PREFIX QString planOnlyOtherShot(const QString &file, const QString &time) const SUFFIX; \
+    PREFIX QString removeRows(qint64 count) const SUFFIX; \
+    PREFIX QString sizeGigabytes(const QString &value) const SUFFIX; \
+    PREFIX QString sizeKilobytes(const QString &value) const SUFFIX; \
+    PREFIX QString sizeMegabytes(const QString &value) const SUFFIX; \
+    PREFIX QString stillNeeded(const QString &items) const SUFFIX; \
+    PREFIX QString summaryCopied(qint64 count) const SUFFIX; \
+    PREFIX QString summaryFailed(qint64 count) const SUFFIX; \
+    PREFIX QString summaryFiltered(qint64 count) const SUFFIX; \
+    PREFIX QString summaryMissing(qint64 count) const SUFFIX; \
+    PREFIX QString summaryNotCopied(qint64 count) const SUFFIX; \
+    PREFIX QString summarySidecars(qint64 count) const SUFFIX;
+// clang-format on
