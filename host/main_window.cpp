@@ -82,9 +82,29 @@ void MainWindow::centre() {
          available.top() + (available.height() - outer.height()) / 2);
 }
 
-void MainWindow::showEvent(QShowEvent *event) {
-    QMainWindow::showEvent(event);
-    QTimer::singleShot(0, this, [this] { applyMinimumSize(); });
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    frameChanged();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    frameChanged();
+}
+
+void MainWindow::frameChanged() {
+    // The window system tells the frame's size only once the window is shown: then the minimum counts
+    // the frame, and the window is centred once more with its frame.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    applyMinimumSize();
+    if (!m_centredWithFrame && !frame.isNull()) {
+        m_centredWithFrame = true;
+        // Not from inside the window system's own move: it would set the old position again.
+        QTimer::singleShot(0, this, [this] { centre(); });
+    }
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {

@@ -25,7 +25,8 @@ public:
     static QStringList entryArguments(const QStringList &commandLine);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -34,8 +35,11 @@ private:
     // Keeps the frame (title bar included) at least at the minimum size.
     void applyMinimumSize();
     void centre();
+    void frameChanged();
     void registerPlugins();
     FileDrop *fileDrop() const;
 
     AppEngine *m_engine;
+    QMargins m_frame;
+    bool m_centredWithFrame = false;
 };

@@ -1,0 +1,113 @@
+#include "file_chooser_dialog.h"
+#include "main_window.h"
+#include "platform/app_engine.h"
+#include "platform/file_drop.h"
+#include "platform/settings_store.h"
+
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWindow>
+#include <QtTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entryArguments_data();
+    void entryArguments();
+    void windowSetUp();
+    void pluginsRegistered();
+    void dragAndDropReachTheFileDrop();
+    void listNameFilter();
+};
+
+void TestMainWindow::entryArguments_data() {
+    QTest::addColumn<QStringList>("commandLine");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a list and a flag")
+        << QStringList{"/Applications/Corvella Desktop", "/path/list.csv", "-x"}
+        << QStringList{"/path/list.csv", "-x"};
+    QTest::newRow("no arguments") << QStringList{"corvella-desktop"} << QStringList{};
+}
+
+void TestMainWindow::entryArguments() {
+    QFETCH(QStringList, commandLine);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(MainWindow::entryArguments(commandLine), arguments);
+    MainWindow window(commandLine);
+    QCOMPARE(window.engine().arguments(), arguments);
+}
+
+void TestMainWindow::windowSetUp() {
+    MainWindow window({QStringLiteral("corvella-desktop")});
+    QCOMPARE(window.size(), QSize(1180, 760));
+    QCOMPARE(window.minimumSize(), QSize(960, 640));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(0x12, 0x12, 0x12));
+    QVERIFY(window.centralWidget());
+    QCOMPARE(window.engine().rootContainer(), window.centralWidget());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    // Centred within the width of the frame (the test screen is smaller than the window).
+    const QMargins frame = window.windowHandle()->frameMargins();
+    QTRY_VERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= frame.left() + 1);
+    QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= frame.top() + 1);
+    QCOMPARE(window.size(), QSize(1180, 760));
+    // The frame, title bar included, cannot be made smaller than 960 × 640.
+    window.resize(500, 300);
+    QTRY_COMPARE(window.frameGeometry().size(), QSize(960, 640));
+}
+
+void TestMainWindow::pluginsRegistered() {
+    MainWindow window({QStringLiteral("corvella-desktop")});
+    const PluginRegistry &plugins = window.engine().plugins();
+    QVERIFY(plugins.plugin<FileDrop>(PluginName::fileDrop));
+    QVERIFY(plugins.plugin<FileChooser>(PluginName::fileChooser));
+    QVERIFY(plugins.plugin<SettingsStorePlugin>(PluginName::settingsStore));
+}
+
+void TestMainWindow::dragAndDropReachTheFileDrop() {
+    MainWindow window({QStringLiteral("corvella-desktop")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FileDrop *drop = window.engine().plugins().plugin<FileDrop>(PluginName::fileDrop);
+    QSignalSpy entered(drop, &FileDrop::dragEntered);
+    QSignalSpy exited(drop, &FileDrop::dragExited);
+    QSignalSpy dropped(drop, &FileDrop::dropped);
+
+    // Through the window system's window, as a real drag arrives.
+    QWindow *target = window.windowHandle();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/photo.jpg")),
+                   QUrl::fromLocalFile(QStringLiteral("/tmp/list.csv"))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(entered.size(), 1);
+    QVERIFY(enter.isAccepted());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(target, &leave);
+    QCOMPARE(exited.size(), 1);
+
+    QDropEvent dropEvent(QPointF(100, 100), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QApplication::sendEvent(target, &dropEvent);
+    QCOMPARE(entered.size(), 2);
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.first().first().toStringList(),
+             (QStringList{QStringLiteral("/tmp/photo.jpg"), QStringLiteral("/tmp/list.csv")}));
+}
+
+void TestMainWindow::listNameFilter() {
+    const FileTypeGroup group{QStringLiteral("Selection lists"),
+                              {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")},
+                              {}};
+    QCOMPARE(FileChooserDialog::nameFilter(group),
+             QStringLiteral("Selection lists (*.txt *.TXT *.csv *.CSV *.json *.JSON)"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

@@ -1,0 +1,243 @@
+#include "ui_fixture.h"
+
+#include "ui/elided_label.h"
+#include "ui/shortcut_hint.h"
+#include "ui/sidebar.h"
+#include "ui/sidebar_detail.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace uifixture;
+using detail::FolderField;
+
+namespace {
+
+struct SidebarHarness : Harness {
+    Sidebar sidebar{controller};
+
+    SidebarHarness() {
+        QObject::connect(&controller, &ImportController::changed, &sidebar, &Sidebar::refresh);
+        sidebar.resize(Sidebar::fixedWidth, 900);
+    }
+};
+
+} // namespace
+
+class TestSidebar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyTheme(); }
+
+    void shortPath_data();
+    void shortPath();
+    void folderFieldShowsPathOrPlaceholder();
+    void enabledStatesPerPhase_data();
+    void enabledStatesPerPhase();
+    void stillNeeded();
+    void progressDisplay();
+    void sidecarRowNeedsExifTool();
+    void ratingControlsKeepTheFilterOn();
+    void copyModeRows();
+};
+
+void TestSidebar::shortPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString exactly34 = QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANON");
+    const QString with35 = QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANONX");
+    QCOMPARE(exactly34.size(), 34);
+    QCOMPARE(with35.size(), 35);
+    QTest::newRow("34 characters stay") << exactly34 << exactly34;
+    QTest::newRow("35 characters are shortened") << with35 << QStringLiteral("…/EOS_DIGITAL/DCIM/100CANONX");
+    QTest::newRow("the 52-character example") << "/Volumes/EOS_DIGITAL/DCIM/100CANON/Wedding_Selection"
+                                              << "…/100CANON/Wedding_Selection";
+    QTest::newRow("a long last component stays whole")
+        << "/Users/me/Pictures/Wedding_Meier_Selection_Final_2024"
+        << "…/Wedding_Meier_Selection_Final_2024";
+    QTest::newRow("a tail of exactly 30 characters is taken")
+        << "/Users/someone/abcdefgh/klmnopqrst/uvwxyz1234"
+        << "…/abcdefgh/klmnopqrst/uvwxyz1234";
+    QTest::newRow("31 characters end the tail") << "/Users/someone/abcdefghi/klmnopqrst/uvwxyz1234"
+                                                << "…/klmnopqrst/uvwxyz1234";
+}
+
+void TestSidebar::shortPath() {
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(FolderField::_shortPath(path), shown);
+}
+
+void TestSidebar::folderFieldShowsPathOrPlaceholder() {
+    SidebarHarness h;
+    FolderField *card = h.sidebar.cardField();
+    const AppLocalizations &messages = h.controller.text().messages();
+    QCOMPARE(card->shownLabel()->text(), messages.chooseCardPlaceholder());
+    QCOMPARE(card->box()->toolTip(), messages.chooseCardPlaceholder());
+    h.chooseFolders();
+    QCOMPARE(card->shownLabel()->text(), FolderField::_shortPath(h.path(QStringLiteral("card"))));
+    QCOMPARE(card->box()->toolTip(), h.path(QStringLiteral("card")));
+    QCOMPARE(h.sidebar.targetField()->path(), h.path(QStringLiteral("target")));
+}
+
+void TestSidebar::enabledStatesPerPhase_data() {
+    QTest::addColumn<int>("phase");
+    QTest::newRow("idle") << int(ImportPhase::idle);
+    QTest::newRow("searching") << int(ImportPhase::searching);
+    QTest::newRow("copying") << int(ImportPhase::copying);
+}
+
+void TestSidebar::enabledStatesPerPhase() {
+    QFETCH(int, phase);
+    SidebarHarness h;
+    h.loadRows(2);
+    h.chooseFolders();
+    // On and passing the first row, the one on the card.
+    h.controller.setRatingFilter({true, RatingComparison::equal, 1});
+    if (phase != int(ImportPhase::idle))
+        QVERIFY(h.holdIn(ImportPhase(phase)));
+    const bool idle = phase == int(ImportPhase::idle);
+    detail::OptionsCard *options = h.sidebar.optionsCard();
+    detail::ImportArea *area = h.sidebar.importArea();
+    detail::ExifToolStatus *status = h.sidebar.exifToolStatus();
+
+    QCOMPARE(h.sidebar.cardField()->isTappable(), idle);
+    QCOMPARE(h.sidebar.targetField()->isTappable(), idle);
+    QCOMPARE(h.sidebar.subfoldersRow()->isChangeable(), idle);
+    QCOMPARE(options->modeButton(CopyMode::both)->isEnabled(), idle);
+    QCOMPARE(options->ratingSwitch()->isEnabled(), idle);
+    QCOMPARE(options->filterRow()->isEnabled(), idle);
+    // No ExifTool here: the sidecar row is off in every phase.
+    QVERIFY(!options->sidecarRow()->isChangeable());
+    QCOMPARE(status->state(), detail::ExifToolStatus::State::missing);
+    QVERIFY(status->websiteButton()->isEnabled());
+    QVERIFY(status->checkAgainButton()->isEnabled());
+    QCOMPARE(area->cancelButton()->isVisibleTo(&h.sidebar), !idle);
+    QCOMPARE(area->cancelButton()->isEnabled(), true);
+    QCOMPARE(area->startButton()->isEnabled(), idle);
+    QCOMPARE(area->startButton()->isEnabled(), h.controller.canStart());
+
+    // Taps while not idle reach nothing.
+    QTest::mouseClick(h.sidebar.subfoldersRow(), Qt::LeftButton);
+    QCOMPARE(h.controller.recursive(), !idle ? true : false);
+    if (!idle) {
+        // Cancel stays visible and enabled after it was pressed, until the run is over.
+        QTest::mouseClick(area->cancelButton(), Qt::LeftButton);
+        QVERIFY(h.controller.cancelRequested());
+        QVERIFY(area->cancelButton()->isVisibleTo(&h.sidebar));
+        QVERIFY(area->cancelButton()->isEnabled());
+    }
+    QVERIFY(h.release());
+    QVERIFY(!area->cancelButton()->isVisibleTo(&h.sidebar));
+}
+
+void TestSidebar::stillNeeded() {
+    SidebarHarness h;
+    detail::ImportArea *area = h.sidebar.importArea();
+    const AppLocalizations &messages = h.controller.text().messages();
+    QVERIFY(area->stillNeeded()->isVisibleTo(&h.sidebar));
+    QCOMPARE(area->stillNeeded()->text(),
+             messages.stillNeeded(messages.listTitle() + QStringLiteral(", ") + messages.memoryCard() +
+                                  QStringLiteral(", ") + messages.targetFolder()));
+    QCOMPARE(area->stillNeeded()->text(),
+             QStringLiteral("Still needed: Selection list, Memory card, Destination folder"));
+    QVERIFY(!area->startButton()->isEnabled());
+    h.loadRows(1);
+    QCOMPARE(area->stillNeeded()->text(), QStringLiteral("Still needed: Memory card, Destination folder"));
+    h.chooseFolders();
+    QVERIFY(!area->stillNeeded()->isVisibleTo(&h.sidebar));
+    QVERIFY(area->startButton()->isEnabled());
+    QCOMPARE(area->startHint()->color(), QColor(0, 0, 0, 222));
+}
+
+void TestSidebar::progressDisplay() {
+    SidebarHarness h;
+    h.loadRows(1);
+    h.chooseFolders();
+    detail::ImportArea *area = h.sidebar.importArea();
+    QVERIFY(h.holdIn(ImportPhase::searching));
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Searching the card…"));
+    QCOMPARE(area->progressBar()->maximum(), 0); // runs without a value
+    QVERIFY(h.release());
+
+    QVERIFY(h.holdIn(ImportPhase::copying));
+    QCOMPARE(h.controller.progress(), 1.0);
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 100%"));
+    QCOMPARE(area->progressBar()->maximum(), 1000);
+    QCOMPARE(area->progressBar()->value(), 1000);
+    QVERIFY(h.release());
+}
+
+void TestSidebar::sidecarRowNeedsExifTool() {
+    SidebarHarness h;
+    h.storePlugin.store()->setBool(QStringLiteral("writeSidecars"), true);
+    QCoro::waitFor(h.controller.load());
+    QVERIFY(h.controller.writeSidecars());
+    detail::CheckRow *row = h.sidebar.optionsCard()->sidecarRow();
+    const AppLocalizations &messages = h.controller.text().messages();
+    QVERIFY(!row->checkBox()->isChecked());
+    QVERIFY(!row->checkBox()->isEnabled());
+    QCOMPARE(row->toolTip(), messages.writeSidecarsNeedsExifTool());
+    QTest::mouseClick(row, Qt::LeftButton);
+    QVERIFY(h.controller.writeSidecars());
+
+    // "Check again" finds the real ExifTool; the stored setting shows again.
+    h.controller.setLocateExifTool(&ExifTool::locate);
+    QTest::mouseClick(h.sidebar.exifToolStatus()->checkAgainButton(), Qt::LeftButton);
+    // The warning stays until the search has finished.
+    QCOMPARE(h.sidebar.exifToolStatus()->state(), detail::ExifToolStatus::State::missing);
+    QTRY_COMPARE_WITH_TIMEOUT(h.sidebar.exifToolStatus()->state(), detail::ExifToolStatus::State::ready,
+                              20000);
+    QVERIFY(row->checkBox()->isChecked());
+    QVERIFY(row->checkBox()->isEnabled());
+    QCOMPARE(row->toolTip(), messages.writeSidecarsHint());
+    QCOMPARE(h.sidebar.exifToolStatus()->toolTip(), h.controller.exifTool()->path());
+    QTest::mouseClick(row, Qt::LeftButton);
+    QVERIFY(!h.controller.writeSidecars());
+}
+
+void TestSidebar::ratingControlsKeepTheFilterOn() {
+    SidebarHarness h;
+    detail::OptionsCard *options = h.sidebar.optionsCard();
+    QVERIFY(!options->filterRow()->isEnabled()); // off: the row ignores input
+    QTest::mouseClick(options->ratingSwitch(), Qt::LeftButton);
+    QCOMPARE(h.controller.ratingFilter(), (RatingFilter{true, RatingComparison::greaterOrEqual, 1}));
+    QVERIFY(options->filterRow()->isEnabled());
+
+    QTest::mouseClick(options->comparisonButton(RatingComparison::equal), Qt::LeftButton);
+    QCOMPARE(h.controller.ratingFilter(), (RatingFilter{true, RatingComparison::equal, 1}));
+    QVERIFY(options->comparisonButton(RatingComparison::equal)->isChecked());
+    QVERIFY(!options->comparisonButton(RatingComparison::greaterOrEqual)->isChecked());
+
+    QComboBox *value = options->valueBox();
+    QCOMPARE(value->count(), 6);
+    QCOMPARE(value->itemText(0), h.controller.text().messages().ratingNone());
+    QCOMPARE(value->itemText(4), QStringLiteral("★★★★"));
+    emit value->activated(4);
+    QCOMPARE(h.controller.ratingFilter(), (RatingFilter{true, RatingComparison::equal, 4}));
+
+    QTest::mouseClick(options->ratingSwitch(), Qt::LeftButton);
+    QCOMPARE(h.controller.ratingFilter(), (RatingFilter{false, RatingComparison::equal, 4}));
+    QVERIFY(!options->filterRow()->isEnabled());
+}
+
+void TestSidebar::copyModeRows() {
+    SidebarHarness h;
+    detail::OptionsCard *options = h.sidebar.optionsCard();
+    QVERIFY(options->modeButton(CopyMode::automatic)->isChecked());
+    QCOMPARE(options->modeButton(CopyMode::rawOnly)->text(), QStringLiteral("RAW only"));
+    QCOMPARE(options->modeRow(CopyMode::imageOnly)->toolTip(), QStringLiteral("Only JPG or HEIF"));
+    QTest::mouseClick(options->modeButton(CopyMode::both), Qt::LeftButton);
+    QCOMPARE(h.controller.copyMode(), CopyMode::both);
+    QVERIFY(options->modeButton(CopyMode::both)->isChecked());
+    QVERIFY(!options->modeButton(CopyMode::automatic)->isChecked());
+}
+
+QTEST_MAIN(TestSidebar)
+#include "tst_sidebar.moc"
