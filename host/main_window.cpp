@@ -50,6 +50,10 @@ MainWindow::MainWindow(const QStringList &commandLine, QWidget *parent)
     setAcceptDrops(true);
 }
 
+MainWindow::~MainWindow() {
+    delete takeCentralWidget();
+}
+
 QStringList MainWindow::entryArguments(const QStringList &commandLine) {
     return commandLine.mid(1);
 }

@@ -18,6 +18,8 @@ public:
 
     // `commandLine` is the process's whole command line, program path first.
     explicit MainWindow(const QStringList &commandLine, QWidget *parent = nullptr);
+    // The screens go before the engine and the controller they show.
+    ~MainWindow() override;
 
     AppEngine &engine() const { return *m_engine; }
 

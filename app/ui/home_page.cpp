@@ -50,6 +50,7 @@ signals:
 HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
+    , m_controllerGuard(&controller)
     , m_menuBar(new QMenuBar(this))
     , m_header(new detail::ListHeader(controller, this))
     , m_listArea(new QStackedWidget(this))
@@ -98,6 +99,8 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
 }
 
 HomePage::~HomePage() {
+    if (!m_controllerGuard)
+        return;
     const auto *hook = m_controller.confirmReplaceList().target<ConfirmHook>();
     if (hook && hook->page == this)
         m_controller.setConfirmReplaceList({});

@@ -84,6 +84,8 @@ private:
     bool _handleKey(QKeyEvent *event);
 
     ImportController &m_controller;
+    // Tells the destructor whether the controller is still there to take the hook back from.
+    QPointer<ImportController> m_controllerGuard;
     QMenuBar *m_menuBar;
     detail::ListHeader *m_header;
     QStackedWidget *m_listArea;

@@ -54,6 +54,7 @@ QString commentFromEditor(const QString &text) {
 SelectionTable::SelectionTable(ImportController &controller, QWidget *parent)
     : QWidget(parent)
     , m_controller(controller)
+    , m_controllerGuard(&controller)
     , m_model(new SelectionTableModel(controller, this))
     , m_view(new detail::SelectionTableView(*this, this)) {
     m_view->setItemDelegate(new detail::SelectionTableDelegate(*this, m_view));
@@ -79,10 +80,12 @@ SelectionTable::SelectionTable(ImportController &controller, QWidget *parent)
 }
 
 SelectionTable::~SelectionTable() {
+    m_closingEditor = true;
+    if (!m_controllerGuard)
+        return;
     const auto *hook = m_controller.commitEditing().target<CommitHook>();
     if (hook && hook->table == this)
         m_controller.setCommitEditing({});
-    m_closingEditor = true;
 }
 
 void SelectionTable::refresh(bool dragging) {

@@ -71,6 +71,8 @@ private:
     void updateColumns();
 
     ImportController &m_controller;
+    // Tells the destructor whether the controller is still there to take the hook back from.
+    QPointer<ImportController> m_controllerGuard;
     SelectionTableModel *m_model;
     detail::SelectionTableView *m_view;
     QPointer<QLineEdit> m_editor;

@@ -1,14 +1,21 @@
 #include "file_chooser_dialog.h"
+#include "main.h"
 #include "main_window.h"
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
 #include "platform/settings_store.h"
+#include "ui/home_page.h"
+#include "ui/selection_table.h"
+#include "ui/selection_table_model.h"
 
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
@@ -23,6 +30,7 @@ private slots:
     void pluginsRegistered();
     void dragAndDropReachTheFileDrop();
     void listNameFilter();
+    void entryLoadsTheListAndEndsCleanly();
 };
 
 void TestMainWindow::entryArguments_data() {
@@ -107,6 +115,27 @@ void TestMainWindow::listNameFilter() {
                               {}};
     QCOMPARE(FileChooserDialog::nameFilter(group),
              QStringLiteral("Selection lists (*.txt *.TXT *.csv *.CSV *.json *.JSON)"));
+}
+
+void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("Shooting.csv"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Filename;Rating;Description\nDSC_0001.NEF;3;Brighter\nDSC_0002.NEF;5;\n");
+    file.close();
+
+    auto *window = new MainWindow({QStringLiteral("corvella-desktop"), QStringLiteral("-x"), list});
+    appMain(window->engine().arguments(), window->engine());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Corvella Desktop"));
+    auto *page = window->findChild<HomePage *>();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->showsTable(), 20000);
+    QCOMPARE(page->table()->model()->rowCount(), 2);
+    // Closing the program takes the screens down before the controller.
+    delete window;
 }
 
 QTEST_MAIN(TestMainWindow)
