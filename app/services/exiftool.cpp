@@ -54,13 +54,41 @@ void _kill(QProcess &process) {
     process.kill(); // SIGKILL on Unix
 }
 
-QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString outputPath,
-                                 std::chrono::milliseconds limit) {
+std::optional<QString> cannotStart(const QString &program) {
     // Starting a program that is not there fails only later and quietly; test it first.
     if (QFileInfo(program).isDir())
-        co_return ExifToolResult::startFailure(QString::fromLocal8Bit(std::strerror(EISDIR)));
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
     if (::access(QFile::encodeName(program).constData(), X_OK) != 0)
-        co_return ExifToolResult::startFailure(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return std::nullopt;
+}
+
+std::optional<QStringList> copyArguments(const QString &source, const QString &output, qint64 rating,
+                                         const QString &comment) {
+    if (_unsafeSourcePath(source) || _unsafeOutputPath(output))
+        return std::nullopt;
+    QStringList arguments = _common();
+    arguments << QStringLiteral("-P") << QStringLiteral("-XMP:Rating=") + ratingText(rating)
+              << QStringLiteral("-Rating=") + ratingText(rating)
+              << QStringLiteral("-XMP:Description=") + _escape(comment) << QStringLiteral("-o")
+              << argumentPath(output) << argumentPath(source);
+    return arguments;
+}
+
+std::optional<QStringList> sidecarArguments(const QString &output, qint64 rating, const QString &comment) {
+    if (_unsafeOutputPath(output))
+        return std::nullopt;
+    QStringList arguments = _common();
+    arguments << QStringLiteral("-XMP:Rating=") + ratingText(rating)
+              << QStringLiteral("-XMP:Description=") + _escape(comment) << QStringLiteral("-o")
+              << argumentPath(output);
+    return arguments;
+}
+
+QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString outputPath,
+                                 std::chrono::milliseconds limit) {
+    if (const std::optional<QString> refusal = cannotStart(program))
+        co_return ExifToolResult::startFailure(*refusal);
 
     QProcess process;
     process.setProgram(program);
@@ -98,22 +126,15 @@ std::chrono::seconds ExifTool::timeoutFor(qint64 bytes) {
 QCoro::Task<ExifToolResult> ExifTool::copyWithMetadata(QString source, QString output, qint64 rating,
                                                        QString comment,
                                                        std::chrono::milliseconds timeout) const {
-    if (detail::_unsafeSourcePath(source) || detail::_unsafeOutputPath(output))
+    const std::optional<QStringList> arguments = detail::copyArguments(source, output, rating, comment);
+    if (!arguments)
         co_return ExifToolResult::refused();
-    QStringList arguments = detail::_common();
-    arguments << QStringLiteral("-P") << QStringLiteral("-XMP:Rating=") + ratingText(rating)
-              << QStringLiteral("-Rating=") + ratingText(rating)
-              << QStringLiteral("-XMP:Description=") + detail::_escape(comment) << QStringLiteral("-o")
-              << argumentPath(output) << argumentPath(source);
-    co_return co_await detail::_run(m_path, arguments, output, timeout);
+    co_return co_await detail::_run(m_path, *arguments, output, timeout);
 }
 
 QCoro::Task<ExifToolResult> ExifTool::writeSidecar(QString output, qint64 rating, QString comment) const {
-    if (detail::_unsafeOutputPath(output))
+    const std::optional<QStringList> arguments = detail::sidecarArguments(output, rating, comment);
+    if (!arguments)
         co_return ExifToolResult::refused();
-    QStringList arguments = detail::_common();
-    arguments << QStringLiteral("-XMP:Rating=") + ratingText(rating)
-              << QStringLiteral("-XMP:Description=") + detail::_escape(comment) << QStringLiteral("-o")
-              << argumentPath(output);
-    co_return co_await detail::_run(m_path, arguments, output, sidecarTimeout);
+    co_return co_await detail::_run(m_path, *arguments, output, sidecarTimeout);
 }

@@ -37,10 +37,13 @@ QCoro::Task<std::optional<ExifTool>>
 _firstWorking(QStringList candidates, std::chrono::milliseconds probeLimit = std::chrono::seconds(30));
 } // namespace detail
 
-// A located ExifTool that answered the version probe. Made only by `locate`; every run starts a new
-// process that reads its arguments from standard input, one per line.
+// A located ExifTool that answered the version probe. Made only by `locate`. `copyWithMetadata` and
+// `writeSidecar` each start a process of their own that reads its arguments from standard input, one per
+// line; a `Session` (exiftool_session.h) runs many such commands through one process.
 class ExifTool {
 public:
+    class Session;
+
     // Absolute path of the executable.
     const QString &path() const { return m_path; }
     // Its trimmed answer to "-ver".

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <optional>
 
 namespace detail {
 
@@ -38,5 +39,14 @@ QString _escape(const QString &text);
 // a line break, or (for an output path) a "%" code that ExifTool would expand into another name.
 bool _unsafeSourcePath(const QString &path);
 bool _unsafeOutputPath(const QString &path);
+
+// The arguments of one copy with metadata, or of one new sidecar; nothing when a path is unsafe.
+std::optional<QStringList> copyArguments(const QString &source, const QString &output, qint64 rating,
+                                         const QString &comment);
+std::optional<QStringList> sidecarArguments(const QString &output, qint64 rating, const QString &comment);
+
+// The system's message when `program` cannot be started at all (missing, a folder, not executable);
+// nothing when it may be started.
+std::optional<QString> cannotStart(const QString &program);
 
 } // namespace detail

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <exception>
 
 namespace {
 
@@ -51,6 +52,30 @@ Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSid
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, LogFunction log,
                                         ProgressFunction progress) {
+    // One ExifTool process serves the whole run, deliberately: starting ExifTool for every photo would
+    // take far longer than the copies themselves. Each copy and sidecar is still a command of its own.
+    if (m_exifTool)
+        m_session = std::make_unique<ExifTool::Session>(*m_exifTool);
+    ImportResult result;
+    std::exception_ptr error;
+    try {
+        result =
+            co_await copyAll(std::move(plan), std::move(targetFolder), std::move(log), std::move(progress));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Also after a stop or an error: ExifTool is told to stop and waited for.
+    if (m_session) {
+        co_await m_session->close();
+        m_session.reset();
+    }
+    if (error)
+        std::rethrow_exception(error);
+    co_return result;
+}
+
+QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, QString targetFolder, LogFunction log,
+                                            ProgressFunction progress) {
     const AppLocalizations &messages = m_text.messages();
     const qint64 total = plan.copies.size();
     if (!QDir().mkpath(targetFolder)) {
@@ -124,7 +149,7 @@ QCoro::Task<void> Importer::writeCopy(PlannedCopy copy, QString tempPath, LogFun
         co_return;
     }
     const std::chrono::seconds limit = ExifTool::timeoutFor(copy.file.size);
-    const ExifToolResult result = co_await m_exifTool->copyWithMetadata(
+    const ExifToolResult result = co_await m_session->copyWithMetadata(
         copy.file.path, tempPath, copy.entry.rating, copy.entry.comment, limit);
     if (result.ok)
         co_return;
@@ -156,7 +181,7 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalPath, Lo
         }
         detail::_deleteIfExists(tempPath);
         const ExifToolResult result =
-            co_await m_exifTool->writeSidecar(tempPath, copy.entry.rating, copy.entry.comment);
+            co_await m_session->writeSidecar(tempPath, copy.entry.rating, copy.entry.comment);
         if (!result.ok) {
             log(detailMarker +
                 messages.logSidecarFailed(detail::_reason(result, ExifTool::sidecarTimeout, messages)));

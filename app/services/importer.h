@@ -2,12 +2,14 @@
 
 #include "localization.h"
 #include "services/exiftool.h"
+#include "services/exiftool_session.h"
 #include "services/import_plan.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The counts of one import run.
@@ -38,7 +40,8 @@ public:
     Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars);
 
     // Copies the plan into `targetFolder` one file after another, logging each step and reporting
-    // progress after each planned copy. Called once.
+    // progress after each planned copy. All ExifTool commands of the run go through one ExifTool process,
+    // which is stopped when the run ends, however it ends. Called once.
     QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
                                   ProgressFunction progress);
 
@@ -54,10 +57,14 @@ public:
     static bool isEarlierCopy(const QString &path, const CardFile &file);
 
 private:
+    QCoro::Task<ImportResult> copyAll(ImportPlan plan, QString targetFolder, LogFunction log,
+                                      ProgressFunction progress);
     QCoro::Task<void> writeCopy(PlannedCopy copy, QString tempPath, LogFunction log) const;
     QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalPath, LogFunction log) const;
 
     std::optional<ExifTool> m_exifTool;
+    // Open while `run` runs, when there is an ExifTool.
+    std::unique_ptr<ExifTool::Session> m_session;
     AppText m_text;
     bool m_writeSidecars;
     bool m_cancelled = false;

@@ -6,9 +6,13 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <stdexcept>
 
 using namespace testing;
 
@@ -35,6 +39,41 @@ private:
 
     std::optional<ExifTool> fakeTool(const QString &body) const {
         return tool(writeFakeTool(m_dir->path(), QStringLiteral("fake-exiftool"), body));
+    }
+
+    // A fake that keeps running for many commands (see writeStayOpenFake); it records beside itself.
+    QString stayOpenPath() const { return m_dir->filePath(QStringLiteral("stay-open-exiftool")); }
+    std::optional<ExifTool> stayOpenTool(const QString &body) const {
+        return tool(writeStayOpenFake(m_dir->path(), QStringLiteral("stay-open-exiftool"), body));
+    }
+    QStringList recorded(const QString &suffix) const { return fileLines(stayOpenPath() + suffix); }
+
+    // `count` JPEG card files IMG_0001.JPG ... planned under their own names, rating i % 6.
+    QList<PlannedCopy> jpegCopies(int count, const std::function<QString(int)> &comment = {}) const {
+        QList<PlannedCopy> copies;
+        for (int i = 1; i <= count; ++i) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar(u'0'));
+            const CardFile file = makeCardFile(cardPath(name), tinyJpeg(), cardTime + i * 1'000'000);
+            copies.append(plannedCopy(file, name, i % 6, comment ? comment(i) : QString()));
+        }
+        return copies;
+    }
+
+    struct RunOutcome {
+        std::optional<ImportResult> result;
+        QString error; // the text of an error that ended the run
+    };
+
+    // Runs the importer and catches the error that may end it (waiting on a task that throws would hang).
+    static QCoro::Task<RunOutcome> runCatching(Importer &importer, ImportPlan plan, QString target,
+                                               Importer::LogFunction log) {
+        RunOutcome outcome;
+        try {
+            outcome.result = co_await importer.run(plan, target, log, [](qint64, qint64) {});
+        } catch (const std::runtime_error &error) {
+            outcome.error = QString::fromUtf8(error.what());
+        }
+        co_return outcome;
     }
 
     static bool hasTemporaryFile(const QString &folder) {
@@ -205,10 +244,9 @@ private Q_SLOTS:
         const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0001.ARW")), "raw", cardTime);
         // Copies work ("-P" only comes with a copy); sidecars fail after leaving a partial file.
         Importer importer(
-            fakeTool(QStringLiteral(
-                "cat > \"$0.in\"\nout=$(sed -n '/^-o$/{n;p;q;}' \"$0.in\")\n"
-                "if grep -qx -- -P \"$0.in\"; then cp \"$(tail -n 1 \"$0.in\")\" \"$out\"; exit 0; fi\n"
-                "echo partial > \"$out\"\necho 'Error: no sidecar' >&2\nexit 1")),
+            stayOpenTool(QStringLiteral(
+                "if printf '%s\\n' \"${args[@]}\" | grep -qx -- -P; then cp \"${args[-1]}\" \"$out\"\n"
+                "else echo partial > \"$out\"; echo 'Error: no sidecar' >&2; status=1; fi")),
             m_text, true);
         const RecordedRun run =
             runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.ARW"), 5)}, m_target);
@@ -219,6 +257,114 @@ private Q_SLOTS:
                                        "   ↳ " + messages().logSidecarFailed("Error: no sidecar")}));
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.ARW"});
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
+    }
+
+    // Twenty photos through the real ExifTool, all in one process: every copy carries its own rating and
+    // comment, and a file that ExifTool refuses in the middle costs only that file its metadata.
+    void twentyFileRun() {
+        const QString wrapper = writeFakeTool(m_dir->path(), QStringLiteral("exiftool-wrapper"),
+                                              QStringLiteral("echo $$ >> \"$0.starts\"\n"
+                                                             "exec /usr/bin/exiftool \"$@\""));
+        const auto comment = [](int i) {
+            return i % 3 == 0 ? QString() : QStringLiteral("Photo %1\nline \\ %2 – é").arg(i).arg(i * 7);
+        };
+        QList<PlannedCopy> copies = jpegCopies(20, comment);
+        // Not a JPEG at all: ExifTool refuses to write it, so it is copied plainly.
+        copies[7] =
+            plannedCopy(makeCardFile(cardPath(QStringLiteral("IMG_0008.JPG")), "not a JPEG", cardTime),
+                        QStringLiteral("IMG_0008.JPG"), 2, QStringLiteral("broken"));
+        Importer importer(tool(wrapper), m_text, false);
+        const RecordedRun run = runImport(importer, copies, m_target);
+
+        QCOMPARE(
+            run.result,
+            (ImportResult{.copied = 20, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        const QStringList starts = fileLines(wrapper + QStringLiteral(".starts"));
+        QCOMPARE(starts.size(), 1);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts.first())); // stopped at the end
+        QCOMPARE(run.log.size(), 21);
+        QCOMPARE(run.log[7], QStringLiteral("→ IMG_0008.JPG ★★ [broken]"));
+        QVERIFY2(run.log[8].startsWith(QStringLiteral("   ↳ ExifTool: Error: ")) &&
+                     run.log[8].endsWith(QStringLiteral(" – file copied without metadata")),
+                 qPrintable(run.log[8]));
+        QCOMPARE(run.log[9], QStringLiteral("→ IMG_0009.JPG ★★★"));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0008.JPG"))), QByteArray("not a JPEG"));
+        QCOMPARE(folderEntries(m_target).size(), 20);
+
+        QStringList paths;
+        for (const PlannedCopy &copy : std::as_const(copies))
+            paths.append(targetPath(copy.targetName));
+        const QHash<QString, QJsonObject> xmp = readXmpOfFiles(paths);
+        for (int i = 1; i <= 20; ++i) {
+            if (i == 8)
+                continue;
+            const QJsonObject found = xmp.value(paths[i - 1]);
+            QVERIFY2(!found.isEmpty(), qPrintable(paths[i - 1]));
+            QCOMPARE(found.value(QStringLiteral("Rating")).toInt(-1), i % 6);
+            QCOMPARE(found.value(QStringLiteral("Description")).toString(), comment(i));
+        }
+    }
+
+    // The tool dies during the second of four copies: that photo is copied plainly with the tool's
+    // message, and the others get their metadata from a fresh process.
+    void toolDiesMidRun() {
+        Importer importer(
+            stayOpenTool(QStringLiteral("[ $c = 2 ] && { echo 'Error: crash' >&2; kill -KILL $$; }\n"
+                                        "cp \"${args[-1]}\" \"$out\"")),
+            m_text, false);
+        const RecordedRun run = runImport(importer, jpegCopies(4), m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 4, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★", "→ IMG_0002.JPG ★★",
+                                       "   ↳ " + messages().logExifToolFailed(QStringLiteral("Error: crash")),
+                                       "→ IMG_0003.JPG ★★★", "→ IMG_0004.JPG ★★★★"}));
+        const QStringList starts = recorded(QStringLiteral(".starts"));
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(recorded(QStringLiteral(".pid2")), QStringList{starts[0]});
+        QCOMPARE(recorded(QStringLiteral(".pid3")), QStringList{starts[1]});
+        QCOMPARE(recorded(QStringLiteral(".stops")), QStringList{starts[1]});
+        QCOMPARE(folderEntries(m_target),
+                 (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
+        for (const QString &name : folderEntries(m_target))
+            QCOMPARE(fileBytes(targetPath(name)), tinyJpeg());
+    }
+
+    // However the run ends, its ExifTool is told to stop and is gone afterwards.
+    void theToolStopsWhenTheRunEnds_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("finished") << "finished";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("error") << "error";
+    }
+
+    void theToolStopsWhenTheRunEnds() {
+        QFETCH(QString, end);
+        Importer importer(stayOpenTool(QStringLiteral("cp \"${args[-1]}\" \"$out\"")), m_text, false);
+        ImportPlan plan;
+        plan.copies = jpegCopies(3);
+        const Importer::LogFunction log = [&importer, end](const QString &line) {
+            if (!line.startsWith(QStringLiteral("→ IMG_0002.JPG")))
+                return;
+            if (end == QStringLiteral("cancelled"))
+                importer.cancel();
+            else if (end == QStringLiteral("error"))
+                throw std::runtime_error("the log is gone");
+        };
+        const RunOutcome outcome = QCoro::waitFor(runCatching(importer, plan, m_target, log));
+
+        if (end == QStringLiteral("error")) {
+            QCOMPARE(outcome.error, QStringLiteral("the log is gone"));
+        } else {
+            QVERIFY(outcome.result);
+            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 3 : 2);
+            QCOMPARE(outcome.result->cancelled, end == QStringLiteral("cancelled"));
+        }
+        const QStringList starts = recorded(QStringLiteral(".starts"));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(recorded(QStringLiteral(".stops")), starts);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts.first()));
+        QVERIFY(!hasTemporaryFile(m_target));
     }
 };
 

@@ -24,6 +24,56 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
     return path;
 }
 
+QString writeStayOpenFake(const QString &folder, const QString &name, const QString &body) {
+    const QString path = folder + u'/' + name;
+    const QString script = QStringLiteral(R"(#!/bin/bash
+if [ "$1" = "-ver" ]; then echo 99.0; exit 0; fi
+printf '%s\n' "$@" > "$0.argv"
+echo $$ >> "$0.starts"
+stop() { echo $$ >> "$0.stops"; exit 0; }
+args=(); echo4=; statusCode='${status}'
+while IFS= read -r line; do
+    case "$line" in
+    -stay_open)
+        IFS= read -r flag
+        if [ "$flag" = False ]; then stop; fi ;;
+    -echo4) IFS= read -r echo4 ;;
+    -execute*)
+        c=$(( $(cat "$0.count" 2>/dev/null || echo 0) + 1 )); echo $c > "$0.count"
+        printf '%s\n' "${args[@]}" > "$0.cmd$c"
+        echo $$ > "$0.pid$c"
+        out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
+        status=0
+        {
+            :
+)") + body + QStringLiteral(R"(
+        }
+        [ -n "$echo4" ] && printf '%s\n' "${echo4//"$statusCode"/$status}" >&2
+        printf '{ready%s}\n' "${line#-execute}"
+        args=(); echo4= ;;
+    *) args+=("$line") ;;
+    esac
+done
+)");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(script.toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList fileLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
 QByteArray tinyJpeg() {
     static const unsigned char bytes[] = {
         0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00,
@@ -77,6 +127,21 @@ QJsonObject readXmp(const QString &path) {
         return {};
     const QJsonArray files = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
     return files.isEmpty() ? QJsonObject() : files.first().toObject();
+}
+
+QHash<QString, QJsonObject> readXmpOfFiles(const QStringList &paths) {
+    QProcess process;
+    const QStringList arguments = QStringList{QStringLiteral("-j"), QStringLiteral("-XMP:Rating"),
+                                              QStringLiteral("-XMP:Description"), QStringLiteral("--")} +
+                                  paths;
+    process.start(QStringLiteral("/usr/bin/exiftool"), arguments);
+    QHash<QString, QJsonObject> found;
+    if (!process.waitForFinished(120'000))
+        return found;
+    const QJsonArray files = QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    for (const QJsonValue &file : files)
+        found.insert(file.toObject().value(QStringLiteral("SourceFile")).toString(), file.toObject());
+    return found;
 }
 
 } // namespace testing

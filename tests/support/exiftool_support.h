@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Helpers for the tests that run ExifTool, real or fake.
@@ -11,6 +13,22 @@ namespace testing {
 // Writes an executable shell script `name` into `folder`. It answers "-ver" with "99.0" and exit code 0,
 // so it passes the version probe; for every other call it runs `body` (shell commands). Returns its path.
 QString writeFakeTool(const QString &folder, const QString &name, const QString &body);
+
+// Writes an executable bash script `name` into `folder` that answers "-ver" like `writeFakeTool` and
+// otherwise speaks ExifTool's stay-open protocol on standard input: arguments one per line, "-echo4"
+// TEXT printed to standard error after each command with "${status}" replaced, "{ready<N>}" on standard
+// output after "-execute<N>", and an end on "-stay_open" "False". For every command it runs `body`
+// (bash commands) in the script's own shell, with these variables:
+//   c      the number of the command, counted over all processes of this script (1, 2, ...)
+//   args   the command's arguments (an array); out: the argument after "-o"
+//   status the command's status, 0 unless the body sets it
+// The body may define a function `stop` to replace what "-stay_open False" does (note and exit).
+// It records, beside itself: NAME.argv (the process arguments), NAME.starts and NAME.stops (one process
+// id per start and per stop), NAME.cmd<c> (the arguments of command c), NAME.pid<c> (who ran it).
+QString writeStayOpenFake(const QString &folder, const QString &name, const QString &body);
+
+// The lines of a text file, without the final line feed; empty when it cannot be read.
+QStringList fileLines(const QString &path);
 
 // A small valid JPEG (16 x 16 pixels, no metadata).
 QByteArray tinyJpeg();
@@ -25,5 +43,7 @@ qint64 modifiedMicros(const QString &path);
 
 // Reads XMP:Rating and XMP:Description from a file with the real ExifTool ("-j"); empty on failure.
 QJsonObject readXmp(const QString &path);
+// The same for many files with one run of ExifTool, by path; a file it cannot read is left out.
+QHash<QString, QJsonObject> readXmpOfFiles(const QStringList &paths);
 
 } // namespace testing

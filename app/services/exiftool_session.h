@@ -1,0 +1,67 @@
+#pragma once
+
+#include "services/exiftool.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+// One ExifTool kept running for many commands ("-stay_open True -@ -"). An import run sends all of its
+// copies and sidecars through one session on purpose, for speed: starting ExifTool costs far more than
+// writing a photo's rating and comment, so a process per photo would make an import many times slower
+// than copying the files.
+//
+// Every command is still on its own: it gets the same arguments, the same time limit and the same result
+// as a run of its own (`ExifTool::copyWithMetadata`, `ExifTool::writeSidecar`), with the standard-error
+// text of that command alone as its message. A command that times out kills the process; a process that
+// dies or cannot start fails the command in progress; either way the next command starts a fresh process.
+// The process starts with the first command, never earlier. Commands run one at a time.
+class ExifTool::Session {
+public:
+    static constexpr std::chrono::seconds defaultStopLimit{5};
+
+    // `stopLimit`: how long `close` waits for the process to stop before it is killed.
+    explicit Session(const ExifTool &exifTool, std::chrono::milliseconds stopLimit = defaultStopLimit);
+    // Kills a process that `close` has not stopped.
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    QCoro::Task<ExifToolResult> copyWithMetadata(QString source, QString output, qint64 rating,
+                                                 QString comment, std::chrono::milliseconds timeout);
+    QCoro::Task<ExifToolResult> writeSidecar(QString output, qint64 rating, QString comment);
+
+    // Tells a running process to stop ("-stay_open False") and waits for it; kills it when it is still
+    // running after the stop limit. A later command starts a fresh process.
+    QCoro::Task<void> close();
+
+private:
+    // What has come back for the command in progress.
+    struct Reply {
+        qint64 id = 0;
+        bool ready = false;        // "{ready<id>}" on standard output
+        std::optional<int> status; // from the status line on standard error
+        QByteArray message;        // standard error before the status line
+    };
+
+    QCoro::Task<ExifToolResult> execute(QStringList arguments, QString outputPath,
+                                        std::chrono::milliseconds limit);
+    // Reads what the process has written; true once the command in progress has fully answered.
+    bool readReply();
+    void startProcess();
+    void discardProcess();
+
+    QString m_program;
+    std::chrono::milliseconds m_stopLimit;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_output; // standard output after its last complete line
+    QByteArray m_errors; // standard error not yet given to a command
+    Reply m_reply;
+    qint64 m_lastId = 0;
+    bool m_busy = false;
+};
