@@ -7,7 +7,7 @@ corvella_packages=(
     qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev
     libimage-exiftool-perl
     fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-dejavu-core
-    xdg-utils
+    xdg-utils qt6-translations-l10n
 )
 
 corvella_install_packages() {

@@ -179,6 +179,8 @@ QCoro::Task<bool> HomePage::_confirmReplaceList() {
     dialog->setWindowTitle(messages.replaceListTitle());
     dialog->setModal(true);
     dialog->setObjectName(QStringLiteral("replaceListDialog"));
+    dialog->setStyleSheet(
+        QStringLiteral("QDialog#replaceListDialog { background: #222328; border: 1px solid #3A3B42; }"));
     auto *title = new QLabel(messages.replaceListTitle(), dialog);
     title->setFont(AppTheme::textFont(17, QFont::DemiBold));
     auto *message = new QLabel(messages.replaceListMessage(), dialog);

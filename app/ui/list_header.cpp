@@ -50,6 +50,8 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     left->addWidget(m_count);
     left->addWidget(m_format);
     left->addWidget(m_name, 1);
+    // Without a list the title stays at the left.
+    left->addStretch(0);
     m_left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_left->installEventFilter(this);
 

@@ -27,21 +27,21 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     m_importArea = new detail::ImportArea(controller, content);
 
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setContentsMargins(18, 16, 18, 16);
     layout->setSpacing(0);
     layout->addWidget(new detail::Brand(messages.brandSubtitle(), content));
-    layout->addSpacing(24);
+    layout->addSpacing(16);
     layout->addWidget(m_card);
     layout->addSpacing(6);
     layout->addWidget(m_subfolders);
-    layout->addSpacing(16);
+    layout->addSpacing(12);
     layout->addWidget(m_target);
-    layout->addSpacing(18);
-    layout->addWidget(m_options);
     layout->addSpacing(14);
+    layout->addWidget(m_options);
+    layout->addSpacing(10);
     layout->addWidget(m_exifTool);
     layout->addStretch(1);
-    layout->addSpacing(16);
+    layout->addSpacing(10);
     layout->addWidget(m_importArea);
 
     setWidget(content);

@@ -113,8 +113,8 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
                                  " border-radius: 12px; }"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(6);
 
     // Copy mode.
     layout->addWidget(titleRow(AppTheme::Icon::tune, messages.copyModeTitle(), nullptr, this));

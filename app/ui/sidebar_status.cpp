@@ -153,7 +153,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(8);
     layout->addWidget(m_running);
     layout->addWidget(m_stillNeeded);
     layout->addWidget(m_start);
