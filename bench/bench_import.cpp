@@ -1,7 +1,10 @@
 // Imports 40 generated JPEGs of about 10 MB each through the importer with ExifTool (rating and
-// comment written into every copy) and reports the time as a ratio to `cp -p` of the same files into
-// an empty folder, measured in the same run. Each figure is the best of several runs with a warm cache;
-// every run writes into a fresh folder. The importer without ExifTool (plain copies) is shown as well.
+// comment written into every copy, one ExifTool process for the whole run) and reports the time as a
+// ratio to `cp -p` of the same files into an empty folder and to the same copies written with one
+// ExifTool process per photo, all measured in the same run. Each figure is the best of several runs
+// with a warm cache; every run writes into a fresh folder. The importer without ExifTool (plain copies)
+// is shown as well. Exits with 0 when the import with ExifTool takes at most 2.5 times as long as
+// `cp -p`, 2 otherwise.
 //
 //   bench_import [FOLDER]    FOLDER: where the card and the copies go (generated when it does not
 //                            exist); default: a fresh temporary folder, removed afterwards.
@@ -10,7 +13,9 @@
 
 #include "localization.h"
 #include "services/exiftool.h"
+#include "services/exiftool_session.h"
 #include "services/importer.h"
+#include "services/importer_detail.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 #include <functional>
@@ -29,6 +35,7 @@
 namespace {
 
 constexpr int runs = 3;
+constexpr double targetRatio = 2.5; // import with ExifTool / cp -p
 constexpr int photos = 40;
 constexpr qint64 photoBytes = 10'000'000;
 
@@ -75,6 +82,36 @@ bool import(const ImportPlan &plan, const QString &target, const std::optional<E
     const ImportResult result = QCoro::waitFor(importer.run(
         plan, target, [&lines](const QString &) { ++lines; }, [](qint64, qint64) {}));
     return result.copied == plan.copies.size() && result.failed == 0;
+}
+
+// ExifTool's own share: the same copies through one session, straight into their final names.
+bool copyThroughSession(const ImportPlan &plan, const QString &target, const ExifTool &exifTool) {
+    ExifTool::Session session(exifTool);
+    bool ok = true;
+    for (const PlannedCopy &copy : plan.copies) {
+        const ExifToolResult result = QCoro::waitFor(
+            session.copyWithMetadata(copy.file.path, target + u'/' + copy.targetName, copy.entry.rating,
+                                     copy.entry.comment, ExifTool::timeoutFor(copy.file.size)));
+        ok = ok && result.ok;
+    }
+    QCoro::waitFor(session.close());
+    return ok;
+}
+
+// The same copies with one ExifTool process per photo: each written by a run of its own under the
+// hidden temporary name, then renamed into place, as an import did before it kept ExifTool running.
+bool importOneProcessPerPhoto(const ImportPlan &plan, const QString &target, const ExifTool &exifTool) {
+    for (const PlannedCopy &copy : plan.copies) {
+        const QString finalPath = target + u'/' + copy.targetName;
+        const QString tempPath = detail::_tempPath(finalPath);
+        const ExifToolResult result = QCoro::waitFor(
+            exifTool.copyWithMetadata(copy.file.path, tempPath, copy.entry.rating, copy.entry.comment,
+                                      ExifTool::timeoutFor(copy.file.size)));
+        if (!result.ok || std::rename(QFile::encodeName(tempPath).constData(),
+                                      QFile::encodeName(finalPath).constData()) != 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -125,9 +162,13 @@ int main(int argc, char **argv) {
                process.exitCode() == 0;
     });
     const double exifMillis = bestMillis(freshTarget, [&] { return import(plan, target, exifTool); });
+    const double sessionMillis =
+        bestMillis(freshTarget, [&] { return copyThroughSession(plan, target, *exifTool); });
+    const double perPhotoMillis =
+        bestMillis(freshTarget, [&] { return importOneProcessPerPhoto(plan, target, *exifTool); });
     const double plainMillis = bestMillis(freshTarget, [&] { return import(plan, target, std::nullopt); });
     QDir(target).removeRecursively();
-    if (cpMillis <= 0 || exifMillis < 0 || plainMillis < 0) {
+    if (cpMillis <= 0 || exifMillis <= 0 || sessionMillis < 0 || perPhotoMillis < 0 || plainMillis < 0) {
         out << "A run failed." << Qt::endl;
         return 1;
     }
@@ -141,9 +182,22 @@ int main(int argc, char **argv) {
                .arg(exifMillis / cpMillis, 0, 'f', 1)
                .arg(exifMillis / photos, 0, 'f', 1)
         << Qt::endl;
+    out << QStringLiteral("ExifTool alone (session):  %1 ms  (the same writes without the importer)")
+               .arg(sessionMillis, 9, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("one ExifTool per photo:     %1 ms  (%2 x cp -p, %3 x the import with ExifTool)")
+               .arg(perPhotoMillis, 9, 'f', 1)
+               .arg(perPhotoMillis / cpMillis, 0, 'f', 1)
+               .arg(perPhotoMillis / exifMillis, 0, 'f', 1)
+        << Qt::endl;
     out << QStringLiteral("import without ExifTool:    %1 ms  (%2 x cp -p)")
                .arg(plainMillis, 9, 'f', 1)
                .arg(plainMillis / cpMillis, 0, 'f', 2)
         << Qt::endl;
-    return 0;
+    const bool met = exifMillis / cpMillis <= targetRatio;
+    out << QStringLiteral("target: import with ExifTool at most %1 x cp -p: %2")
+               .arg(targetRatio, 0, 'f', 1)
+               .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
+        << Qt::endl;
+    return met ? 0 : 2;
 }
