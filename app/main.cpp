@@ -8,6 +8,7 @@
 #include "ui/detached_task.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -50,5 +51,6 @@ void appMain(const QStringList &arguments, AppEngine &engine) {
     }
     QWidget *window = view->window();
     window->setWindowTitle(CorvellaDesktop::title());
+    window->setWindowIcon(QIcon(QStringLiteral(":/assets/AppLogo.png")));
     window->show();
 }

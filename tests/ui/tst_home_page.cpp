@@ -71,6 +71,8 @@ private slots:
     void selectAllShortcutFollowsEditing();
     void replaceDialog_data();
     void replaceDialog();
+    void hiddenPageKeepsTheList();
+    void textActionsServeTheEditor();
     void dropZoneWhileNoRows();
     void dropDuringImportOnlyClearsHighlight();
 };
@@ -284,6 +286,50 @@ void TestHomePage::dropDuringImportOnlyClearsHighlight() {
     QCOMPARE(h.controller.rows(), rowsBefore);
     QCOMPARE(h.controller.logLines(), logBefore);
     QVERIFY(h.release());
+}
+
+void TestHomePage::hiddenPageKeepsTheList() {
+    Harness h;
+    h.loadRows(3);
+    HomePage page(h.controller, nullptr);
+    h.controller.updateComment(h.controller.rows().first().id, QStringLiteral("Corrected"));
+    QCoro::waitFor(
+        h.controller.loadList(writeList(h.dir.path(), QStringLiteral("Other.csv"), numberedRows(5))));
+    QVERIFY(!page.findChild<QDialog *>());
+    QCOMPARE(h.controller.rows().size(), 3);
+    QCOMPARE(h.controller.logLines().last(),
+             QStringLiteral("ℹ️ ") + h.controller.text().messages().logListKept());
+}
+
+void TestHomePage::textActionsServeTheEditor() {
+    Harness h;
+    h.loadRows(2);
+    HomePage page(h.controller, nullptr);
+    page.resize(1180, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.table()->_beginEditing(h.controller.rows().first().id);
+    QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    QLineEdit *editor = page.table()->editor();
+    QCOMPARE(editor->text(), QStringLiteral("Note 1"));
+
+    page.action(Item::cut)->trigger();
+    QCOMPARE(editor->text(), QString());
+    page.action(Item::undo)->trigger();
+    QCOMPARE(editor->text(), QStringLiteral("Note 1"));
+    page.action(Item::redo)->trigger();
+    QCOMPARE(editor->text(), QString());
+    page.action(Item::paste)->trigger();
+    page.action(Item::paste)->trigger();
+    QCOMPARE(editor->text(), QStringLiteral("Note 1Note 1"));
+    // The row's comment changes only when the editor is committed.
+    QCOMPARE(h.controller.rows().first().entry.comment, QStringLiteral("Note 1"));
+
+    // Without a focused control that knows the request nothing happens.
+    h.controller.cancelEditing();
+    QVERIFY(!page.action(Item::paste)->isEnabled());
+    invokeTextAction(TextIntent::paste);
+    QCOMPARE(h.controller.rows().first().entry.comment, QStringLiteral("Note 1"));
 }
 
 QTEST_MAIN(TestHomePage)
