@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace AppTheme {
 
@@ -237,6 +238,11 @@ QString commandKeyLabel() {
 
 QString shortcutText(int key) {
     return QKeySequence(Qt::CTRL | Qt::Key(key)).toString(QKeySequence::NativeText);
+}
+
+void restyle(QWidget *widget, const QString &styleSheet) {
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
 }
 
 QColor withOpacity(QRgb color, qreal opacity) {

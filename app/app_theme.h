@@ -6,6 +6,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 // The dark look of the window: the colours that carry a meaning, the greys, the fonts and the icons.
 namespace AppTheme {
@@ -74,6 +75,10 @@ bool iconFontLoaded();
 QString commandKeyLabel();
 // A shortcut (command key plus one key) as the user sees it, e.g. "Ctrl+1".
 QString shortcutText(int key);
+
+// Sets a widget's style sheet only when it differs: the views refresh on every change, and a new
+// style sheet costs a fresh polish.
+void restyle(QWidget *widget, const QString &styleSheet);
 
 // A colour with a new alpha (0..1).
 QColor withOpacity(QRgb color, qreal opacity);

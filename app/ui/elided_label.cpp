@@ -32,6 +32,8 @@ void ElidedLabel::setColor(QColor color) {
 }
 
 void ElidedLabel::setTextFont(const QFont &font) {
+    if (font == this->font())
+        return;
     setFont(font);
     updateGeometry();
     update();

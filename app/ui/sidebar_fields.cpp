@@ -190,9 +190,9 @@ void CheckRow::setState(bool value, std::function<void(bool)> onChanged, const Q
     }
     m_box->setEnabled(enabled);
     setToolTip(tooltip);
-    m_label->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(AppTheme::cssColor(AppTheme::withOpacity(AppTheme::secondary, enabled ? 1.0 : 0.5))));
+    AppTheme::restyle(m_label, QStringLiteral("color: %1;")
+                                   .arg(AppTheme::cssColor(
+                                       AppTheme::withOpacity(AppTheme::secondary, enabled ? 1.0 : 0.5))));
     setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

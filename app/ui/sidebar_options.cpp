@@ -230,7 +230,8 @@ void OptionsCard::refresh() {
             : i == m_comparisons.size() - 1
                 ? QStringLiteral("border-top-right-radius: 8px; border-bottom-right-radius: 8px;")
                 : QString();
-        m_comparisons[i]->setStyleSheet(
+        AppTheme::restyle(
+            m_comparisons[i],
             QStringLiteral(
                 "QPushButton { background: %1; color: %2; border: 1px solid #2E2F35; border-radius: 0;"
                 " padding: 0; font-weight: 600; %3 }")
@@ -239,8 +240,8 @@ void OptionsCard::refresh() {
     }
     const int value = qBound(0, filter.value, 5);
     m_value->setCurrentIndex(value);
-    m_value->setStyleSheet(QStringLiteral("QComboBox { color: %1; }")
-                               .arg(value == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#FFB020")));
+    AppTheme::restyle(m_value, QStringLiteral("QComboBox { color: %1; }")
+                                   .arg(value == 0 ? QStringLiteral("#FFFFFF") : QStringLiteral("#FFB020")));
     m_filterRow->setEnabled(filter.enabled && idle);
     static_cast<QGraphicsOpacityEffect *>(m_filterRow->graphicsEffect())
         ->setOpacity(filter.enabled ? 1.0 : 0.4);

@@ -86,19 +86,19 @@ void ExifToolStatus::refresh() {
         break;
     case State::missing:
         m_icon->setText(AppTheme::iconText(AppTheme::Icon::warning));
-        m_icon->setStyleSheet(QStringLiteral("color: #FF9E33;"));
+        AppTheme::restyle(m_icon, QStringLiteral("color: #FF9E33;"));
         m_message->setText(messages.exifToolMissing());
         colour = AppTheme::cssColor(QColor(AppTheme::card));
         setToolTip(QString());
         break;
     case State::ready:
         m_icon->setText(AppTheme::iconText(AppTheme::Icon::checkBadge));
-        m_icon->setStyleSheet(QStringLiteral("color: #4DDB78;"));
+        AppTheme::restyle(m_icon, QStringLiteral("color: #4DDB78;"));
         m_message->setText(messages.exifToolReady(exifTool->version()));
         setToolTip(exifTool->path());
         break;
     }
-    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
+    AppTheme::restyle(m_message, QStringLiteral("color: %1;").arg(colour));
 }
 
 ImportArea::ImportArea(ImportController &controller, QWidget *parent)
@@ -188,11 +188,12 @@ void ImportArea::refresh() {
 
     const bool enabled = m_controller.canStart();
     m_start->setEnabled(enabled);
-    m_start->setStyleSheet(
+    AppTheme::restyle(
+        m_start,
         enabled ? QStringLiteral("QPushButton#startButton { background: #FFB020; border-radius: 14px; }")
                 : QStringLiteral("QPushButton#startButton { background: #24252A; border-radius: 14px; }"));
-    m_startLabel->setStyleSheet(enabled ? QStringLiteral("color: #000000;")
-                                        : QStringLiteral("color: #9A9BA2;"));
+    AppTheme::restyle(m_startLabel,
+                      enabled ? QStringLiteral("color: #000000;") : QStringLiteral("color: #9A9BA2;"));
     m_startHint->setColor(enabled ? QColor(0, 0, 0, 222) : QColor(AppTheme::secondary));
 }
 
