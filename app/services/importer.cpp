@@ -52,8 +52,9 @@ Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSid
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, LogFunction log,
                                         ProgressFunction progress) {
-    // One ExifTool process serves the whole run, deliberately: starting ExifTool for every photo would
-    // take far longer than the copies themselves. Each copy and sidecar is still a command of its own.
+    // One ExifTool process serves the whole run (a fresh one only after a hang or a crash), deliberately:
+    // starting ExifTool for every photo would take far longer than the copies themselves. Each copy and
+    // sidecar is still a command of its own, with its own time limit and result.
     if (m_exifTool)
         m_session = std::make_unique<ExifTool::Session>(*m_exifTool);
     ImportResult result;
