@@ -182,7 +182,7 @@ int main(int argc, char **argv) {
                .arg(exifMillis / cpMillis, 0, 'f', 1)
                .arg(exifMillis / photos, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("ExifTool alone (session):  %1 ms  (the same writes without the importer)")
+    out << QStringLiteral("ExifTool alone (session):   %1 ms  (the same writes without the importer)")
                .arg(sessionMillis, 9, 'f', 1)
         << Qt::endl;
     out << QStringLiteral("one ExifTool per photo:     %1 ms  (%2 x cp -p, %3 x the import with ExifTool)")
