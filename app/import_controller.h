@@ -146,6 +146,7 @@ public:
     static QCoro::Task<> revealFolder(QString path);
     // Opens the ExifTool website in the default browser.
     static QCoro::Task<> openWebsite();
+    static constexpr QLatin1StringView exifToolWebsite{"https://exiftool.org/"};
 
 signals:
     // Sent after every change of the state.

@@ -20,9 +20,6 @@
 
 namespace {
 
-// The ExifTool website, opened from the sidebar's hint when ExifTool is missing.
-constexpr QLatin1StringView exifToolWebsite("https://exiftool.org/");
-
 enum class TargetState { usable, unreachable, notWritable };
 
 // Writes an empty probe file with a flush to disk and deletes it again; false on any failure, with

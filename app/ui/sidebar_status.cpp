@@ -20,7 +20,7 @@ namespace {
 
 // The host of the ExifTool website that the link opens.
 QString exifToolWebsiteHost() {
-    return QUrl(QStringLiteral("https://exiftool.org/")).host();
+    return QUrl(ImportController::exifToolWebsite).host();
 }
 
 constexpr int progressScale = 1000;
