@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/tiny_jpeg.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -29,9 +31,6 @@ QString writeStayOpenFake(const QString &folder, const QString &name, const QStr
 
 // The lines of a text file, without the final line feed; empty when it cannot be read.
 QStringList fileLines(const QString &path);
-
-// A small valid JPEG (16 x 16 pixels, no metadata).
-QByteArray tinyJpeg();
 
 // Writes `bytes` to `path`; false on failure.
 bool writeFile(const QString &path, const QByteArray &bytes);
