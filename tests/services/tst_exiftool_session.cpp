@@ -13,18 +13,6 @@
 using namespace std::chrono_literals;
 using namespace testing;
 
-Q_DECLARE_METATYPE(ExifToolResult)
-
-char *toString(const ExifToolResult &result) {
-    const QString text =
-        QStringLiteral("{timedOut %1, ok %2, message \"%3\", exitCode %4}")
-            .arg(result.timedOut)
-            .arg(result.ok)
-            .arg(result.message)
-            .arg(result.exitCode ? QString::number(*result.exitCode) : QStringLiteral("none"));
-    return qstrdup(text.toUtf8().constData());
-}
-
 namespace {
 
 constexpr auto realExifTool = "/usr/bin/exiftool";

@@ -122,3 +122,13 @@ QHash<QString, QJsonObject> readXmpOfFiles(const QStringList &paths) {
 }
 
 } // namespace testing
+
+char *toString(const ExifToolResult &result) {
+    const QString text =
+        QStringLiteral("{timedOut %1, ok %2, message \"%3\", exitCode %4}")
+            .arg(result.timedOut)
+            .arg(result.ok)
+            .arg(result.message)
+            .arg(result.exitCode ? QString::number(*result.exitCode) : QStringLiteral("none"));
+    return qstrdup(text.toUtf8().constData());
+}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "services/exiftool.h"
 #include "support/tiny_jpeg.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -46,3 +48,7 @@ QJsonObject readXmp(const QString &path);
 QHash<QString, QJsonObject> readXmpOfFiles(const QStringList &paths);
 
 } // namespace testing
+
+// Shows an ExifTool result in a failed comparison.
+char *toString(const ExifToolResult &result);
+Q_DECLARE_METATYPE(ExifToolResult)
