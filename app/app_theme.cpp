@@ -245,6 +245,16 @@ void restyle(QWidget *widget, const QString &styleSheet) {
         widget->setStyleSheet(styleSheet);
 }
 
+void paintDropFrame(QWidget *widget, bool dragging) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal border = dragging ? 2.0 : 1.0;
+    painter.setPen(QPen(QColor(dragging ? accent : divider), border));
+    painter.setBrush(QColor(surface));
+    const qreal inset = border / 2;
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
+}
+
 QColor withOpacity(QRgb color, qreal opacity) {
     QColor c(color);
     c.setAlphaF(c.alphaF() * opacity);

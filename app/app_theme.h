@@ -80,6 +80,9 @@ QString shortcutText(int key);
 // style sheet costs a fresh polish.
 void restyle(QWidget *widget, const QString &styleSheet);
 
+// Paints the rounded frame of a drop target on `widget`: amber and thicker while files are dragged over.
+void paintDropFrame(QWidget *widget, bool dragging);
+
 // A colour with a new alpha (0..1).
 QColor withOpacity(QRgb color, qreal opacity);
 // "rgba(r, g, b, a)" for style sheets.

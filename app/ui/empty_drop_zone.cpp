@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace detail {
@@ -51,13 +50,7 @@ void EmptyDropZone::setDragging(bool dragging) {
 }
 
 void EmptyDropZone::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal border = m_dragging ? 2.0 : 1.0;
-    painter.setPen(QPen(QColor(m_dragging ? AppTheme::accent : AppTheme::divider), border));
-    painter.setBrush(QColor(AppTheme::surface));
-    const qreal inset = border / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
+    AppTheme::paintDropFrame(this, m_dragging);
 }
 
 void EmptyDropZone::mouseReleaseEvent(QMouseEvent *event) {

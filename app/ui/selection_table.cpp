@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -119,13 +118,7 @@ void SelectionTable::updateColumns() {
 }
 
 void SelectionTable::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal border = m_dragging ? 2.0 : 1.0;
-    painter.setPen(QPen(QColor(m_dragging ? AppTheme::accent : AppTheme::divider), border));
-    painter.setBrush(QColor(AppTheme::surface));
-    const qreal inset = border / 2;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 10, 10);
+    AppTheme::paintDropFrame(this, m_dragging);
 }
 
 void SelectionTable::setHoveredId(std::optional<qint64> id) {

@@ -16,17 +16,6 @@ namespace {
 
 constexpr auto realExifTool = "/usr/bin/exiftool";
 
-// Reads the lines a fake tool recorded.
-QStringList recordedLines(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
-}
-
 // The output path from the argument stream on standard input: the line after "-o".
 const QString outputFromStdin = QStringLiteral("out=$(sed -n '/^-o$/{n;p;q;}')");
 
@@ -164,15 +153,15 @@ private Q_SLOTS:
         const auto copy =
             QCoro::waitFor(exifTool.copyWithMetadata(source, output, 0, QStringLiteral("a\nb\\c"), 5s));
         QCOMPARE(copy, ExifToolResult::success());
-        QCOMPARE(recordedLines(fake + QStringLiteral(".args")), (QStringList{"-@", "-"}));
-        QCOMPARE(recordedLines(fake + QStringLiteral(".stdin")),
+        QCOMPARE(testing::fileLines(fake + QStringLiteral(".args")), (QStringList{"-@", "-"}));
+        QCOMPARE(testing::fileLines(fake + QStringLiteral(".stdin")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-P", "-XMP:Rating=0", "-Rating=0",
                               "-XMP:Description=a\\nb\\\\c", "-o", output, source}));
 
         const QString sidecar = path(QStringLiteral("out.xmp"));
         const auto written = QCoro::waitFor(exifTool.writeSidecar(sidecar, 5, QString()));
         QCOMPARE(written, ExifToolResult::success());
-        QCOMPARE(recordedLines(fake + QStringLiteral(".stdin")),
+        QCOMPARE(testing::fileLines(fake + QStringLiteral(".stdin")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-XMP:Rating=5",
                               "-XMP:Description=", "-o", sidecar}));
     }
