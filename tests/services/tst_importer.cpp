@@ -11,38 +11,16 @@
 using namespace testing;
 
 // The importer without ExifTool: names, replacement of earlier copies, skipping, cancel, failures.
-class TestImporter : public QObject {
+class TestImporter : public ImporterTest {
     Q_OBJECT
 
 private:
-    static constexpr qint64 cardTime = 1'714'558'272'345'678; // 2024-05-01 10:11:12.345678 UTC
-
-    std::optional<QTemporaryDir> m_dir;
-    QString m_card;
-    QString m_target;
-    AppText m_text{*AppLocale::parse(QStringLiteral("en"))};
-
-    const AppLocalizations &messages() const { return m_text.messages(); }
-    QString cardPath(const QString &name) const { return m_card + u'/' + name; }
-    QString targetPath(const QString &name) const { return m_target + u'/' + name; }
     Importer plainImporter(bool writeSidecars = false) const {
         return Importer(std::nullopt, m_text, writeSidecars);
     }
 
-    static bool hasTemporaryFile(const QString &folder) {
-        for (const QString &name : folderEntries(folder))
-            if (name.contains(QStringLiteral(".cvl-tmp")))
-                return true;
-        return false;
-    }
-
 private Q_SLOTS:
-    void init() {
-        m_dir.emplace();
-        m_card = m_dir->filePath(QStringLiteral("card"));
-        m_target = m_dir->filePath(QStringLiteral("target"));
-        QVERIFY(QDir().mkpath(m_card + QStringLiteral("/DCIM/100")));
-    }
+    void init() { QVERIFY(makeFolders(QStringLiteral("/DCIM/100"))); }
 
     void tempAndSidecarNames_data() {
         QTest::addColumn<QString>("path");

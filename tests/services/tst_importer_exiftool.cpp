@@ -18,21 +18,10 @@ using namespace testing;
 
 // The importer with the real ExifTool and with failing fake tools: metadata in the copies, sidecars
 // beside RAW copies, the plain-copy fallback and its log lines.
-class TestImporterExifTool : public QObject {
+class TestImporterExifTool : public ImporterTest {
     Q_OBJECT
 
 private:
-    static constexpr qint64 cardTime = 1'714'558'272'345'678; // 2024-05-01 10:11:12.345678 UTC
-
-    std::optional<QTemporaryDir> m_dir;
-    QString m_card;
-    QString m_target;
-    AppText m_text{*AppLocale::parse(QStringLiteral("en"))};
-
-    const AppLocalizations &messages() const { return m_text.messages(); }
-    QString cardPath(const QString &name) const { return m_card + u'/' + name; }
-    QString targetPath(const QString &name) const { return m_target + u'/' + name; }
-
     static std::optional<ExifTool> tool(const QString &program) {
         return QCoro::waitFor(detail::_firstWorking({program}));
     }
@@ -76,20 +65,8 @@ private:
         co_return outcome;
     }
 
-    static bool hasTemporaryFile(const QString &folder) {
-        for (const QString &name : folderEntries(folder))
-            if (name.contains(QStringLiteral(".cvl-tmp")))
-                return true;
-        return false;
-    }
-
 private Q_SLOTS:
-    void init() {
-        m_dir.emplace();
-        m_card = m_dir->filePath(QStringLiteral("card"));
-        m_target = m_dir->filePath(QStringLiteral("target"));
-        QVERIFY(QDir().mkpath(m_card));
-    }
+    void init() { QVERIFY(makeFolders()); }
 
     // Rating and comment reach the JPEG copy and the sidecar of a RAW file; the JPEG gets no sidecar.
     void metadataInCopiesAndSidecars() {

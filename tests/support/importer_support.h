@@ -1,12 +1,18 @@
 #pragma once
 
+#include "l10n/app_locale.h"
+#include "localization.h"
 #include "services/importer.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
 
 // Helpers for the importer tests: card files on disk, planned copies, one recorded run.
 namespace testing {
@@ -32,5 +38,35 @@ RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, cons
 QStringList folderEntries(const QString &folder);
 
 QByteArray fileBytes(const QString &path);
+
+// The common ground of the importer tests: a fresh card and target folder for each test, English texts.
+class ImporterTest : public QObject {
+protected:
+    static constexpr qint64 cardTime = 1'714'558'272'345'678; // 2024-05-01 10:11:12.345678 UTC
+
+    std::optional<QTemporaryDir> m_dir;
+    QString m_card;
+    QString m_target;
+    AppText m_text{*AppLocale::parse(QStringLiteral("en"))};
+
+    const AppLocalizations &messages() const { return m_text.messages(); }
+    QString cardPath(const QString &name) const { return m_card + u'/' + name; }
+    QString targetPath(const QString &name) const { return m_target + u'/' + name; }
+
+    // A new temporary folder with the card folder (and `cardSubfolder` in it) made; the target is not.
+    bool makeFolders(const QString &cardSubfolder = {}) {
+        m_dir.emplace();
+        m_card = m_dir->filePath(QStringLiteral("card"));
+        m_target = m_dir->filePath(QStringLiteral("target"));
+        return m_dir->isValid() && QDir().mkpath(m_card + cardSubfolder);
+    }
+
+    static bool hasTemporaryFile(const QString &folder) {
+        for (const QString &name : folderEntries(folder))
+            if (name.contains(QStringLiteral(".cvl-tmp")))
+                return true;
+        return false;
+    }
+};
 
 } // namespace testing
