@@ -60,6 +60,27 @@ private:
         return writeList(m_dir->path(), QStringLiteral("list.json"), listed);
     }
 
+    // An import of `list` from the card folder into "out".
+    cli::Options importFrom(const QString &list) const {
+        cli::Options options;
+        options.command = cli::Command::import;
+        options.list = list;
+        options.card = path(QStringLiteral("card"));
+        options.target = path(QStringLiteral("out"));
+        return options;
+    }
+
+    // Collects standard output in `out` and requests `interrupt` once a line starts with `prefix`.
+    static cli::Output interruptingOutput(QStringList &out, cli::Interrupt &interrupt,
+                                          const QString &prefix) {
+        return cli::Output{[&out, &interrupt, prefix](const QString &line) {
+                               out << line;
+                               if (line.startsWith(prefix))
+                                   interrupt.request();
+                           },
+                           [](const QString &) {}};
+    }
+
 private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
@@ -239,11 +260,7 @@ private Q_SLOTS:
         makeCard(3, &photos);
         if (extraMissing)
             photos << Photo(QStringLiteral("IMG_9999.JPG"));
-        cli::Options options;
-        options.command = cli::Command::import;
-        options.list = writeList(m_dir->path(), QStringLiteral("run.json"), photos);
-        options.card = path(QStringLiteral("card"));
-        options.target = path(QStringLiteral("out"));
+        cli::Options options = importFrom(writeList(m_dir->path(), QStringLiteral("run.json"), photos));
         if (!rating.isEmpty())
             options.ratingFilter = *cli::parseRating(rating);
         Collected collected;
@@ -255,11 +272,7 @@ private Q_SLOTS:
     }
 
     void importOfAListThatFails() {
-        cli::Options options;
-        options.command = cli::Command::import;
-        options.list = path(QStringLiteral("missing.csv"));
-        options.card = path(QStringLiteral("card"));
-        options.target = path(QStringLiteral("out"));
+        cli::Options options = importFrom(path(QStringLiteral("missing.csv")));
         Collected collected;
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
         QCOMPARE(collected.out.last(), QStringLiteral("❌ missing.csv: No such file or directory"));
@@ -268,19 +281,10 @@ private Q_SLOTS:
 
     // An interrupt during copying cancels cleanly: the summary line, no temporary file, exit code 1.
     void interruptCancelsTheCopying() {
-        cli::Options options;
-        options.command = cli::Command::import;
-        options.list = makeCard(6);
-        options.card = path(QStringLiteral("card"));
-        options.target = path(QStringLiteral("out"));
+        cli::Options options = importFrom(makeCard(6));
         cli::Interrupt interrupt;
         QStringList out;
-        const cli::Output output{[&](const QString &line) {
-                                     out << line;
-                                     if (line.startsWith(QStringLiteral("→ IMG_0002")))
-                                         interrupt.request();
-                                 },
-                                 [](const QString &) {}};
+        const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
         QCOMPARE(out.last(), QStringLiteral("⏹ Canceled: 2 files copied, 4 not copied."));
         QCOMPARE(filesIn(options.target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
@@ -288,19 +292,10 @@ private Q_SLOTS:
 
     // An interrupt before the run has begun ends the command without importing.
     void interruptBeforeTheRun() {
-        cli::Options options;
-        options.command = cli::Command::import;
-        options.list = makeCard(2);
-        options.card = path(QStringLiteral("card"));
-        options.target = path(QStringLiteral("out"));
+        cli::Options options = importFrom(makeCard(2));
         cli::Interrupt interrupt;
         QStringList out;
-        const cli::Output output{[&](const QString &line) {
-                                     out << line;
-                                     if (line.startsWith(QStringLiteral("📄 ")))
-                                         interrupt.request();
-                                 },
-                                 [](const QString &) {}};
+        const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("📄 "));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
         QCOMPARE(out.last(), QStringLiteral("⏹ Canceled – nothing copied yet."));
         QVERIFY(!QFileInfo::exists(options.target));
