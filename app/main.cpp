@@ -1,7 +1,7 @@
 #include "main.h"
 
 #include "app_theme.h"
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
 #include "ui/corvella_desktop.h"

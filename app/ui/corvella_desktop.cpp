@@ -1,6 +1,6 @@
 #include "ui/corvella_desktop.h"
 
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "ui/home_page.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/home_page.h"
 
 #include "app_theme.h"
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "platform/file_drop.h"
 #include "ui/detached_task.h"
 #include "ui/empty_drop_zone.h"

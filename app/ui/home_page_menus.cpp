@@ -1,6 +1,6 @@
 #include "ui/home_page.h"
 
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "services/system.h"
 #include "ui/detached_task.h"
 

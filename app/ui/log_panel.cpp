@@ -1,7 +1,7 @@
 #include "ui/log_panel.h"
 
 #include "app_theme.h"
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>

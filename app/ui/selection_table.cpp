@@ -1,8 +1,9 @@
 #include "ui/selection_table.h"
 
 #include "app_theme.h"
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "model/text_conventions.h"
+#include "ui/comment_text.h"
 #include "ui/selection_table_detail.h"
 #include "ui/selection_table_model.h"
 
@@ -18,11 +19,6 @@
 
 namespace {
 
-const QString &displayLineBreak() {
-    static const QString separator = QStringLiteral(" \u00B7 ");
-    return separator;
-}
-
 // The table's hook for the controller: commits this table's editor. Knows its table, so that the
 // table removes the hook only while it is still its own.
 struct CommitHook {
@@ -36,19 +32,6 @@ struct CommitHook {
 constexpr int columnWidths[] = {28, 170, 84, 0, 12, 140, 172};
 
 } // namespace
-
-QString commentForDisplay(const QString &comment) {
-    QString text = comment;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), displayLineBreak());
-    return text;
-}
-
-QString commentFromEditor(const QString &text) {
-    QString comment = trimmedText(text);
-    comment.replace(displayLineBreak(), QStringLiteral("\n"));
-    return comment;
-}
 
 SelectionTable::SelectionTable(ImportController &controller, QWidget *parent)
     : QWidget(parent)

@@ -14,11 +14,6 @@ namespace detail {
 class SelectionTableView;
 }
 
-// The comment as one line: "\r\n" becomes "\n", then every "\n" becomes " · ".
-QString commentForDisplay(const QString &comment);
-// The inverse for the editor's text: trimmed, then every " · " becomes "\n".
-QString commentFromEditor(const QString &text);
-
 // The loaded list, one row per entry, in a frame whose border turns amber while files are dragged over
 // the window. Clicks select rows, the remove icon removes one, a double click (or the context menu)
 // opens the comment editor. The view state (hovered row, last click, editor text) lives here; the

@@ -1,7 +1,7 @@
 #include "ui/selection_table_model.h"
 
-#include "import_controller.h"
-#include "ui/selection_table.h"
+#include "controller/import_controller.h"
+#include "ui/comment_text.h"
 
 SelectionTableModel::SelectionTableModel(ImportController &controller, QObject *parent)
     : QAbstractTableModel(parent)

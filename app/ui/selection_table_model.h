@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import_controller_rows.h"
+#include "controller/list_rows.h"
 
 #include <QAbstractTableModel>
 #include <QList>

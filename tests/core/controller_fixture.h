@@ -2,7 +2,7 @@
 
 // Fakes and helpers shared by the controller's tests.
 
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "platform/file_chooser.h"
 #include "platform/memory_settings_store.h"
 #include "support/tiny_jpeg.h"

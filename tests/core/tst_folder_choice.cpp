@@ -1,7 +1,7 @@
 // The folder choosers, the ExifTool search and the command that shows a folder.
 
+#include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
-#include "import_controller_detail.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

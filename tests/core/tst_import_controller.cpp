@@ -1,7 +1,7 @@
 // The controller's core: fields, settings, log, start-up and list loading.
 
+#include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
-#include "import_controller_detail.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The import run driven through the controller on real temporary cards and targets, with fake
 // free-space answers and a recorded reveal.
 
+#include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
-#include "import_controller_detail.h"
 #include "services/card_index.h"
 #include "services/import_plan.h"
 #include "services/importer.h"

@@ -1,10 +1,10 @@
 // The settings store behind the platform interface, the typed settings and the plug-in registry.
 
+#include "controller/settings.h"
 #include "platform/app_engine.h"
 #include "platform/file_chooser.h"
 #include "platform/memory_settings_store.h"
 #include "platform/qsettings_store.h"
-#include "settings.h"
 
 #include <QCoro/QCoroTask>
 #include <QTemporaryDir>

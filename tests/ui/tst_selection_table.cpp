@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "ui/comment_text.h"
 #include "ui/list_header.h"
 #include "ui/selection_table.h"
 #include "ui/selection_table_detail.h"

@@ -4,7 +4,7 @@
 // and gates that hold an import in the searching or the copying phase.
 
 #include "app_theme.h"
-#include "import_controller.h"
+#include "controller/import_controller.h"
 #include "platform/memory_settings_store.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The command-line program: its arguments, `show`, `import` with a cancel, and the real binary end to end.
 
-#include "controller_fixture.h"
-#include "import_controller_cli.h"
+#include "cli/command_run.h"
+#include "core/controller_fixture.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

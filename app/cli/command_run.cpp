@@ -1,5 +1,6 @@
-#include "import_controller.h"
-#include "import_controller_cli.h"
+#include "cli/command_run.h"
+#include "cli/show_output.h"
+#include "controller/import_controller.h"
 
 #include "platform/file_chooser.h"
 #include "platform/memory_settings_store.h"

@@ -1,6 +1,6 @@
-#include "import_controller.h"
+#include "controller/import_controller.h"
 
-#include "import_controller_detail.h"
+#include "controller/import_controller_detail.h"
 #include "l10n/app_localizations.h"
 #include "services/card_index.h"
 #include "services/folders.h"

@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "controller/settings.h"
 
 void Settings::open(std::shared_ptr<SettingsStore> store) {
     if (m_store || !store)

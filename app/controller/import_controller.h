@@ -1,11 +1,11 @@
 #pragma once
 
-#include "import_controller_rows.h"
+#include "controller/list_rows.h"
+#include "controller/settings.h"
 #include "localization.h"
 #include "model/import_options.h"
 #include "model/selection_list.h"
 #include "services/exiftool.h"
-#include "settings.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/import_options.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The arguments of the command-line program `corvella`:
+//   corvella show [--json] LIST
+//   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
+namespace cli {
+
+enum class Command { help, show, import };
+
+struct Options {
+    Command command = Command::help;
+    bool json = false;
+    QString list;
+    QString card;
+    QString target;
+    CopyMode copyMode = CopyMode::automatic;
+    RatingFilter ratingFilter;
+    bool recursive = true;
+    bool sidecars = false;
+};
+
+// The options, or the reason the arguments are not a valid command line.
+struct ParsedArguments {
+    std::optional<Options> options;
+    QString error;
+};
+
+// `arguments` without the program name.
+ParsedArguments parseArguments(const QStringList &arguments);
+// "=N", "<=N" or ">=N" with N from 0 to 5, as an enabled filter.
+std::optional<RatingFilter> parseRating(const QString &text);
+QString helpText();
+
+} // namespace cli
