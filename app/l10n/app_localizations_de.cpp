@@ -123,12 +123,21 @@ QString AppLocalizationsDe::errorDropNotAList() const {
     return QStringLiteral("Nur Auswahllisten (TXT, CSV, JSON) lassen sich hineinziehen.");
 }
 
+QString AppLocalizationsDe::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("Die Datei ist für eine Auswahlliste zu groß (") + size + QStringLiteral(").");
+}
+
 QString AppLocalizationsDe::errorListUnreadable(const QString &error) const {
     return QStringLiteral("Die Liste lässt sich nicht lesen (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsDe::errorNoRowsRecognized() const {
     return QStringLiteral("Keine Zeilen erkannt – das ist keine Auswahlliste von Corvella.");
+}
+
+QString AppLocalizationsDe::errorNotAFile() const {
+    return QStringLiteral(
+        "Das ist ein Ordner oder ein Gerät, keine Datei – es lässt sich nicht als Liste lesen.");
 }
 
 QString AppLocalizationsDe::errorNotASelectionList() const {
@@ -147,8 +156,20 @@ QString AppLocalizationsDe::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" bereit");
 }
 
+QString AppLocalizationsDe::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("kann «") + character + QStringLiteral("» im Dateinamen nicht verarbeiten");
+}
+
+QString AppLocalizationsDe::exifToolRefusedLineBreak() const {
+    return QStringLiteral("kann keinen Zeilenumbruch im Dateinamen verarbeiten");
+}
+
 QString AppLocalizationsDe::exifToolSearching() const {
     return QStringLiteral("ExifTool wird gesucht …");
+}
+
+QString AppLocalizationsDe::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("durch Signal ") + QString::number(signal) + QStringLiteral(" beendet");
 }
 
 QString AppLocalizationsDe::exifToolTimedOut(qint64 seconds) const {

@@ -123,12 +123,20 @@ QString AppLocalizationsEn::errorDropNotAList() const {
     return QStringLiteral("Only selection lists (TXT, CSV, JSON) can be dropped here.");
 }
 
+QString AppLocalizationsEn::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("The file is too large for a selection list (") + size + QStringLiteral(").");
+}
+
 QString AppLocalizationsEn::errorListUnreadable(const QString &error) const {
     return QStringLiteral("The list can't be read (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsEn::errorNoRowsRecognized() const {
     return QStringLiteral("No rows recognized – this isn't a Corvella selection list.");
+}
+
+QString AppLocalizationsEn::errorNotAFile() const {
+    return QStringLiteral("This is a folder or a device, not a file – it can't be read as a list.");
 }
 
 QString AppLocalizationsEn::errorNotASelectionList() const {
@@ -147,8 +155,20 @@ QString AppLocalizationsEn::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" ready");
 }
 
+QString AppLocalizationsEn::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("can't take “") + character + QStringLiteral("” in a file name");
+}
+
+QString AppLocalizationsEn::exifToolRefusedLineBreak() const {
+    return QStringLiteral("can't take a line break in a file name");
+}
+
 QString AppLocalizationsEn::exifToolSearching() const {
     return QStringLiteral("Looking for ExifTool…");
+}
+
+QString AppLocalizationsEn::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("stopped by signal ") + QString::number(signal);
 }
 
 QString AppLocalizationsEn::exifToolTimedOut(qint64 seconds) const {

@@ -123,12 +123,21 @@ QString AppLocalizationsEs::errorDropNotAList() const {
     return QStringLiteral("Solo se pueden arrastrar listas de selección (TXT, CSV, JSON).");
 }
 
+QString AppLocalizationsEs::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("El archivo es demasiado grande para una lista de selección (") + size +
+           QStringLiteral(").");
+}
+
 QString AppLocalizationsEs::errorListUnreadable(const QString &error) const {
     return QStringLiteral("No se puede leer la lista (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsEs::errorNoRowsRecognized() const {
     return QStringLiteral("No se reconoce ninguna fila: no es una lista de selección de Corvella.");
+}
+
+QString AppLocalizationsEs::errorNotAFile() const {
+    return QStringLiteral("Es una carpeta o un dispositivo, no un archivo: no se puede leer como lista.");
 }
 
 QString AppLocalizationsEs::errorNotASelectionList() const {
@@ -147,8 +156,20 @@ QString AppLocalizationsEs::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" listo");
 }
 
+QString AppLocalizationsEs::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("no admite “") + character + QStringLiteral("” en el nombre de archivo");
+}
+
+QString AppLocalizationsEs::exifToolRefusedLineBreak() const {
+    return QStringLiteral("no admite un salto de línea en el nombre de archivo");
+}
+
 QString AppLocalizationsEs::exifToolSearching() const {
     return QStringLiteral("Buscando ExifTool…");
+}
+
+QString AppLocalizationsEs::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("detenido por la señal ") + QString::number(signal);
 }
 
 QString AppLocalizationsEs::exifToolTimedOut(qint64 seconds) const {

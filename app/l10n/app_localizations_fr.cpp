@@ -123,12 +123,22 @@ QString AppLocalizationsFr::errorDropNotAList() const {
     return QStringLiteral("Seules les listes de sélection (TXT, CSV, JSON) peuvent être déposées ici.");
 }
 
+QString AppLocalizationsFr::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("Le fichier est trop volumineux pour une liste de sélection (") + size +
+           QStringLiteral(").");
+}
+
 QString AppLocalizationsFr::errorListUnreadable(const QString &error) const {
     return QStringLiteral("Impossible de lire la liste (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsFr::errorNoRowsRecognized() const {
     return QStringLiteral("Aucune ligne reconnue – ce n'est pas une liste de sélection de Corvella.");
+}
+
+QString AppLocalizationsFr::errorNotAFile() const {
+    return QStringLiteral(
+        "C'est un dossier ou un périphérique, pas un fichier – impossible de le lire comme liste.");
 }
 
 QString AppLocalizationsFr::errorNotASelectionList() const {
@@ -147,8 +157,21 @@ QString AppLocalizationsFr::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" prêt");
 }
 
+QString AppLocalizationsFr::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("n'accepte pas «\u00A0") + character +
+           QStringLiteral("\u00A0» dans un nom de fichier");
+}
+
+QString AppLocalizationsFr::exifToolRefusedLineBreak() const {
+    return QStringLiteral("n'accepte pas de saut de ligne dans un nom de fichier");
+}
+
 QString AppLocalizationsFr::exifToolSearching() const {
     return QStringLiteral("Recherche d'ExifTool…");
+}
+
+QString AppLocalizationsFr::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("arrêté par le signal ") + QString::number(signal);
 }
 
 QString AppLocalizationsFr::exifToolTimedOut(qint64 seconds) const {

@@ -123,12 +123,21 @@ QString AppLocalizationsIt::errorDropNotAList() const {
     return QStringLiteral("Si possono trascinare solo elenchi di selezione (TXT, CSV, JSON).");
 }
 
+QString AppLocalizationsIt::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("Il file è troppo grande per un elenco di selezione (") + size +
+           QStringLiteral(").");
+}
+
 QString AppLocalizationsIt::errorListUnreadable(const QString &error) const {
     return QStringLiteral("Impossibile leggere l'elenco (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsIt::errorNoRowsRecognized() const {
     return QStringLiteral("Nessuna riga riconosciuta – non è un elenco di selezione di Corvella.");
+}
+
+QString AppLocalizationsIt::errorNotAFile() const {
+    return QStringLiteral("È una cartella o un dispositivo, non un file – non si può leggere come elenco.");
 }
 
 QString AppLocalizationsIt::errorNotASelectionList() const {
@@ -147,8 +156,20 @@ QString AppLocalizationsIt::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" pronto");
 }
 
+QString AppLocalizationsIt::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("non accetta «") + character + QStringLiteral("» nel nome del file");
+}
+
+QString AppLocalizationsIt::exifToolRefusedLineBreak() const {
+    return QStringLiteral("non accetta un a capo nel nome del file");
+}
+
 QString AppLocalizationsIt::exifToolSearching() const {
     return QStringLiteral("Ricerca di ExifTool…");
+}
+
+QString AppLocalizationsIt::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("interrotto dal segnale ") + QString::number(signal);
 }
 
 QString AppLocalizationsIt::exifToolTimedOut(qint64 seconds) const {

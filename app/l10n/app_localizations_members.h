@@ -38,8 +38,10 @@
     PREFIX QString emptyTitle() const SUFFIX; \
     PREFIX QString errorDropNotAList() const SUFFIX; \
     PREFIX QString errorNoRowsRecognized() const SUFFIX; \
+    PREFIX QString errorNotAFile() const SUFFIX; \
     PREFIX QString errorNotASelectionList() const SUFFIX; \
     PREFIX QString exifToolMissing() const SUFFIX; \
+    PREFIX QString exifToolRefusedLineBreak() const SUFFIX; \
     PREFIX QString exifToolSearching() const SUFFIX; \
     PREFIX QString importButton() const SUFFIX; \
     PREFIX QString listFormatText() const SUFFIX; \
@@ -97,9 +99,12 @@
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
     PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
     PREFIX QString entryCount(qint64 count) const SUFFIX; \
+    PREFIX QString errorListTooLarge(const QString &size) const SUFFIX; \
     PREFIX QString errorListUnreadable(const QString &error) const SUFFIX; \
     PREFIX QString exifToolExitCode(qint64 code) const SUFFIX; \
     PREFIX QString exifToolReady(const QString &version) const SUFFIX; \
+    PREFIX QString exifToolRefusedCharacter(const QString &character) const SUFFIX; \
+    PREFIX QString exifToolStoppedBySignal(qint64 signal) const SUFFIX; \
     PREFIX QString exifToolTimedOut(qint64 seconds) const SUFFIX; \
     PREFIX QString logCancelledFinished(const QString &summary) const SUFFIX; \
     PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \

@@ -123,12 +123,21 @@ QString AppLocalizationsNl::errorDropNotAList() const {
     return QStringLiteral("Alleen selectielijsten (TXT, CSV, JSON) kunnen hierheen worden gesleept.");
 }
 
+QString AppLocalizationsNl::errorListTooLarge(const QString &size) const {
+    return QStringLiteral("Het bestand is te groot voor een selectielijst (") + size + QStringLiteral(").");
+}
+
 QString AppLocalizationsNl::errorListUnreadable(const QString &error) const {
     return QStringLiteral("De lijst kan niet worden gelezen (") + error + QStringLiteral(").");
 }
 
 QString AppLocalizationsNl::errorNoRowsRecognized() const {
     return QStringLiteral("Geen rijen herkend – dit is geen selectielijst van Corvella.");
+}
+
+QString AppLocalizationsNl::errorNotAFile() const {
+    return QStringLiteral(
+        "Dit is een map of een apparaat, geen bestand – het kan niet als lijst worden gelezen.");
 }
 
 QString AppLocalizationsNl::errorNotASelectionList() const {
@@ -147,8 +156,20 @@ QString AppLocalizationsNl::exifToolReady(const QString &version) const {
     return QStringLiteral("ExifTool ") + version + QStringLiteral(" gereed");
 }
 
+QString AppLocalizationsNl::exifToolRefusedCharacter(const QString &character) const {
+    return QStringLiteral("kan ‘") + character + QStringLiteral("’ niet in een bestandsnaam verwerken");
+}
+
+QString AppLocalizationsNl::exifToolRefusedLineBreak() const {
+    return QStringLiteral("kan geen regeleinde in een bestandsnaam verwerken");
+}
+
 QString AppLocalizationsNl::exifToolSearching() const {
     return QStringLiteral("ExifTool zoeken…");
+}
+
+QString AppLocalizationsNl::exifToolStoppedBySignal(qint64 signal) const {
+    return QStringLiteral("gestopt door signaal ") + QString::number(signal);
 }
 
 QString AppLocalizationsNl::exifToolTimedOut(qint64 seconds) const {

@@ -23,6 +23,12 @@ QString ratingText(qint64 rating) {
     return QString::number(rating);
 }
 
+// ExifTool's argument reader drops one blank after "=", so one goes before the note: leading blanks of
+// the note itself arrive.
+QString descriptionArgument(const QString &comment) {
+    return QStringLiteral("-XMP:Description= ") + detail::_escape(comment);
+}
+
 } // namespace
 
 namespace detail {
@@ -34,20 +40,28 @@ QStringList _common() {
 QString _escape(const QString &text) {
     QString escaped = text;
     escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    escaped.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
     escaped.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     return escaped;
 }
 
-bool _unsafeSourcePath(const QString &path) {
-    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+std::optional<QChar> _refusedInSource(const QString &path) {
+    for (const QChar character : path) {
+        if (character == u'\r' || character == u'\n')
+            return character;
+    }
+    return std::nullopt;
 }
 
-bool _unsafeOutputPath(const QString &path) {
+std::optional<QChar> _refusedInOutput(const QString &path) {
     // ExifTool reads its output name as a pattern: "%d", "%f", "%-2e", ... stand for parts of the
     // source name, and there is no way to write a literal "%" before such a code.
     static const QRegularExpression nameCode(QStringLiteral("%[-+]?[0-9]*[.:]?[0-9]*[A-Za-z]"));
-    return _unsafeSourcePath(path) || nameCode.match(path).hasMatch();
+    if (const std::optional<QChar> lineBreak = _refusedInSource(path))
+        return lineBreak;
+    if (nameCode.match(path).hasMatch())
+        return QChar(u'%');
+    return std::nullopt;
 }
 
 void _kill(QProcess &process) {
@@ -63,26 +77,27 @@ std::optional<QString> cannotStart(const QString &program) {
     return std::nullopt;
 }
 
-std::optional<QStringList> copyArguments(const QString &source, const QString &output, qint64 rating,
-                                         const QString &comment) {
-    if (_unsafeSourcePath(source) || _unsafeOutputPath(output))
-        return std::nullopt;
+CommandArguments copyArguments(const QString &source, const QString &output, qint64 rating,
+                               const QString &comment) {
+    std::optional<QChar> refused = _refusedInSource(source);
+    if (!refused)
+        refused = _refusedInOutput(output);
+    if (refused)
+        return {.refused = refused};
     QStringList arguments = _common();
     arguments << QStringLiteral("-P") << QStringLiteral("-XMP:Rating=") + ratingText(rating)
-              << QStringLiteral("-Rating=") + ratingText(rating)
-              << QStringLiteral("-XMP:Description=") + _escape(comment) << QStringLiteral("-o")
-              << argumentPath(output) << argumentPath(source);
-    return arguments;
+              << QStringLiteral("-Rating=") + ratingText(rating) << descriptionArgument(comment)
+              << QStringLiteral("-o") << argumentPath(output) << argumentPath(source);
+    return {.arguments = arguments};
 }
 
-std::optional<QStringList> sidecarArguments(const QString &output, qint64 rating, const QString &comment) {
-    if (_unsafeOutputPath(output))
-        return std::nullopt;
+CommandArguments sidecarArguments(const QString &output, qint64 rating, const QString &comment) {
+    if (const std::optional<QChar> refused = _refusedInOutput(output))
+        return {.refused = refused};
     QStringList arguments = _common();
-    arguments << QStringLiteral("-XMP:Rating=") + ratingText(rating)
-              << QStringLiteral("-XMP:Description=") + _escape(comment) << QStringLiteral("-o")
-              << argumentPath(output);
-    return arguments;
+    arguments << QStringLiteral("-XMP:Rating=") + ratingText(rating) << descriptionArgument(comment)
+              << QStringLiteral("-o") << argumentPath(output);
+    return {.arguments = arguments};
 }
 
 QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString outputPath,
@@ -109,12 +124,18 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
     if (end == ProcessEnd::failedToStart)
         co_return ExifToolResult::startFailure(process.errorString());
 
-    const QString message = trimmedText(QString::fromUtf8(process.readAllStandardError()));
-    // A tool killed by a signal has not succeeded, whatever it left behind.
-    const bool exited = process.exitStatus() == QProcess::NormalExit;
-    if (exited && process.exitCode() == 0 && QFileInfo(outputPath).isFile())
-        co_return ExifToolResult::success();
-    co_return ExifToolResult::failure(message, process.exitCode());
+    co_return endResult(process, process.readAllStandardError(), outputPath);
+}
+
+ExifToolResult endResult(const QProcess &process, const QByteArray &errors, const QString &outputPath) {
+    const QString message = trimmedText(QString::fromUtf8(errors));
+    // A tool killed by a signal has not succeeded, whatever it left behind; Qt gives the signal as
+    // the exit code then.
+    if (process.exitStatus() == QProcess::CrashExit)
+        return ExifToolResult::stopped(message, process.exitCode());
+    if (process.exitCode() == 0 && QFileInfo(outputPath).isFile())
+        return ExifToolResult::success();
+    return ExifToolResult::failure(message, process.exitCode());
 }
 
 } // namespace detail
@@ -126,15 +147,15 @@ std::chrono::seconds ExifTool::timeoutFor(qint64 bytes) {
 QCoro::Task<ExifToolResult> ExifTool::copyWithMetadata(QString source, QString output, qint64 rating,
                                                        QString comment,
                                                        std::chrono::milliseconds timeout) const {
-    const std::optional<QStringList> arguments = detail::copyArguments(source, output, rating, comment);
-    if (!arguments)
-        co_return ExifToolResult::refused();
-    co_return co_await detail::_run(m_path, *arguments, output, timeout);
+    const detail::CommandArguments command = detail::copyArguments(source, output, rating, comment);
+    if (command.refused)
+        co_return ExifToolResult::refused(*command.refused);
+    co_return co_await detail::_run(m_path, command.arguments, output, timeout);
 }
 
 QCoro::Task<ExifToolResult> ExifTool::writeSidecar(QString output, qint64 rating, QString comment) const {
-    const std::optional<QStringList> arguments = detail::sidecarArguments(output, rating, comment);
-    if (!arguments)
-        co_return ExifToolResult::refused();
-    co_return co_await detail::_run(m_path, *arguments, output, sidecarTimeout);
+    const detail::CommandArguments command = detail::sidecarArguments(output, rating, comment);
+    if (command.refused)
+        co_return ExifToolResult::refused(*command.refused);
+    co_return co_await detail::_run(m_path, command.arguments, output, sidecarTimeout);
 }

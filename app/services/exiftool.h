@@ -7,24 +7,30 @@
 #include <chrono>
 #include <optional>
 
-// The outcome of one ExifTool run. Five shapes occur: success; a failure with the tool's exit code
-// (and its error text, possibly empty); a time-out; a start failure (the system's message); and a
-// refused path (nothing at all).
+// The outcome of one ExifTool run. Six shapes occur: success; a failure with the tool's exit code (and
+// its error text, possibly empty); a tool stopped by a signal (and its error text); a time-out; a start
+// failure (the system's message); and a refused path (the character ExifTool could not take).
 struct ExifToolResult {
+    // Every field has its default, so each shape below names only what it sets.
     bool timedOut = false;
     bool ok = false;
-    QString message;
-    std::optional<int> exitCode;
+    QString message = {};
+    std::optional<int> exitCode = std::nullopt;
+    // The signal that ended the tool before it could answer.
+    std::optional<int> signal = std::nullopt;
+    // The character that kept a path from being passed on.
+    std::optional<QChar> refusedCharacter = std::nullopt;
 
-    static ExifToolResult success() { return {.timedOut = false, .ok = true, .message = {}, .exitCode = {}}; }
-    static ExifToolResult timeout() { return {.timedOut = true, .ok = false, .message = {}, .exitCode = {}}; }
-    static ExifToolResult startFailure(const QString &message) {
-        return {.timedOut = false, .ok = false, .message = message, .exitCode = {}};
-    }
+    static ExifToolResult success() { return {.ok = true}; }
+    static ExifToolResult timeout() { return {.timedOut = true}; }
+    static ExifToolResult startFailure(const QString &message) { return {.message = message}; }
     static ExifToolResult failure(const QString &message, int exitCode) {
-        return {.timedOut = false, .ok = false, .message = message, .exitCode = exitCode};
+        return {.message = message, .exitCode = exitCode};
     }
-    static ExifToolResult refused() { return {}; }
+    static ExifToolResult stopped(const QString &message, int signal) {
+        return {.message = message, .signal = signal};
+    }
+    static ExifToolResult refused(QChar character) { return {.refusedCharacter = character}; }
 
     friend bool operator==(const ExifToolResult &, const ExifToolResult &) = default;
 };

@@ -32,18 +32,30 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
 
 void _kill(QProcess &process);
 
-// Doubles every backslash and turns CR LF and LF into backslash-n, so the text fits on one line.
+// The result of a tool that has ended before it answered otherwise: stopped by a signal; exit code 0
+// with a regular file at `outputPath`; or a failure with its exit code. `errors` is its standard error.
+ExifToolResult endResult(const QProcess &process, const QByteArray &errors, const QString &outputPath);
+
+// Doubles every backslash and writes CR as backslash-r and LF as backslash-n, so the text fits on one
+// argument line and "-ec" turns it back into exactly the same characters.
 QString _escape(const QString &text);
 
-// True when ExifTool could not take the path as one argument line naming exactly this file: it holds
-// a line break, or (for an output path) a "%" code that ExifTool would expand into another name.
-bool _unsafeSourcePath(const QString &path);
-bool _unsafeOutputPath(const QString &path);
+// The character that keeps ExifTool from taking the path as one argument line naming exactly this file:
+// a line break, or (for an output path) the "%" of a name code that ExifTool would expand into another
+// name. Nothing when the path can be passed on.
+std::optional<QChar> _refusedInSource(const QString &path);
+std::optional<QChar> _refusedInOutput(const QString &path);
 
-// The arguments of one copy with metadata, or of one new sidecar; nothing when a path is unsafe.
-std::optional<QStringList> copyArguments(const QString &source, const QString &output, qint64 rating,
-                                         const QString &comment);
-std::optional<QStringList> sidecarArguments(const QString &output, qint64 rating, const QString &comment);
+// The arguments of one command, or the character of a path that ExifTool could not take.
+struct CommandArguments {
+    QStringList arguments = {};
+    std::optional<QChar> refused = std::nullopt;
+};
+
+// The arguments of one copy with metadata, or of one new sidecar.
+CommandArguments copyArguments(const QString &source, const QString &output, qint64 rating,
+                               const QString &comment);
+CommandArguments sidecarArguments(const QString &output, qint64 rating, const QString &comment);
 
 // The system's message when `program` cannot be started at all (missing, a folder, not executable);
 // nothing when it may be started.

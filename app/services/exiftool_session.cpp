@@ -149,17 +149,17 @@ ExifTool::Session::~Session() {
 QCoro::Task<ExifToolResult> ExifTool::Session::copyWithMetadata(QString source, QString output, qint64 rating,
                                                                 QString comment,
                                                                 std::chrono::milliseconds timeout) {
-    const std::optional<QStringList> arguments = detail::copyArguments(source, output, rating, comment);
-    if (!arguments)
-        co_return ExifToolResult::refused();
-    co_return co_await execute(*arguments, output, timeout);
+    const detail::CommandArguments command = detail::copyArguments(source, output, rating, comment);
+    if (command.refused)
+        co_return ExifToolResult::refused(*command.refused);
+    co_return co_await execute(command.arguments, output, timeout);
 }
 
 QCoro::Task<ExifToolResult> ExifTool::Session::writeSidecar(QString output, qint64 rating, QString comment) {
-    const std::optional<QStringList> arguments = detail::sidecarArguments(output, rating, comment);
-    if (!arguments)
-        co_return ExifToolResult::refused();
-    co_return co_await execute(*arguments, output, ExifTool::sidecarTimeout);
+    const detail::CommandArguments command = detail::sidecarArguments(output, rating, comment);
+    if (command.refused)
+        co_return ExifToolResult::refused(*command.refused);
+    co_return co_await execute(command.arguments, output, ExifTool::sidecarTimeout);
 }
 
 QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QString outputPath,
@@ -202,15 +202,10 @@ QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QS
         discardProcess();
         co_return judged(*m_reply.status, m_reply.message, outputPath);
     }
-    // The process ended before it answered: judged like a run of its own, by its exit code.
-    const QByteArray errors = m_errors;
-    // A tool killed by a signal has not succeeded, whatever it left behind.
-    const bool exited = m_process->exitStatus() == QProcess::NormalExit;
-    const int exitCode = m_process->exitCode();
+    // The process ended before it answered: judged like a run of its own, by how it ended.
+    const ExifToolResult result = detail::endResult(*m_process, m_errors, outputPath);
     discardProcess();
-    if (exited && exitCode == 0 && QFileInfo(outputPath).isFile())
-        co_return ExifToolResult::success();
-    co_return ExifToolResult::failure(trimmedText(QString::fromUtf8(errors)), exitCode);
+    co_return result;
 }
 
 bool ExifTool::Session::readReply() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <exception>
 
@@ -23,8 +24,12 @@ QString copyLine(const PlannedCopy &copy, bool withMetadata, const AppLocalizati
     QString line = copyMarker + fileNameOf(copy.file.path) + u' ';
     line +=
         copy.entry.rating < 1 ? QStringLiteral("-") : QString(int(qMin<qint64>(copy.entry.rating, 5)), u'★');
-    if (!copy.entry.comment.isEmpty())
-        line += QStringLiteral(" [") + QString(copy.entry.comment).replace(u'\n', u' ') + u']';
+    if (!copy.entry.comment.isEmpty()) {
+        // The line stays one line: CR LF, CR and LF each become one blank.
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+        line +=
+            QStringLiteral(" [") + QString(copy.entry.comment).replace(lineBreak, QStringLiteral(" ")) + u']';
+    }
     if (!withMetadata)
         line += u' ' + messages.logWithoutMetadata();
     return line;
@@ -38,6 +43,13 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
                 const AppLocalizations &messages) {
     if (result.timedOut)
         return messages.exifToolTimedOut(std::chrono::duration_cast<std::chrono::seconds>(limit).count());
+    if (result.signal)
+        return messages.exifToolStoppedBySignal(*result.signal);
+    if (const std::optional<QChar> refused = result.refusedCharacter) {
+        if (*refused == u'\n' || *refused == u'\r')
+            return messages.exifToolRefusedLineBreak();
+        return messages.exifToolRefusedCharacter(QString(*refused));
+    }
     if (!result.message.isEmpty())
         return result.message;
     return messages.exifToolExitCode(result.exitCode.value_or(-1));

@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 134 keys, 85 texts and 49 messages, and the key list used above covers every
+    // The catalogue has 139 keys, 87 texts and 52 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 134);
-        QCOMPARE(texts, 85);
+        QCOMPARE(declared.size(), 139);
+        QCOMPARE(texts, 87);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 134);
-        QCOMPARE(messages, 49);
+        QCOMPARE(catalogueKeys().size(), 139);
+        QCOMPARE(messages, 52);
         QCOMPARE(listed, declared);
     }
 

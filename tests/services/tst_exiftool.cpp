@@ -53,9 +53,11 @@ private Q_SLOTS:
         QTest::newRow("line feed") << "a\nb"
                                    << "a\\nb";
         QTest::newRow("CR LF") << "a\r\nb"
-                               << "a\\nb";
-        QTest::newRow("lone CR kept") << "a\rb"
-                                      << "a\rb";
+                               << "a\\r\\nb";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a\\rb";
+        QTest::newRow("trailing CR") << "a\r"
+                                     << "a\\r";
         QTest::newRow("backslash doubled first") << "C:\\new\\n"
                                                  << "C:\\\\new\\\\n";
         QTest::newRow("backslash then line feed") << "\\\n"
@@ -92,6 +94,9 @@ private Q_SLOTS:
         QTest::newRow("backslashes kept") << qint64(4) << "C:\\photos\\new \\n not a break";
         QTest::newRow("rating 0, no comment") << qint64(0) << "";
         QTest::newRow("umlauts and quotes") << qint64(5) << "Schöne \"Farben\" – bitte";
+        QTest::newRow("three leading blanks") << qint64(2) << "   indented";
+        QTest::newRow("CR LF") << qint64(2) << "first\r\nsecond";
+        QTest::newRow("trailing CR") << qint64(2) << "ends with CR\r";
     }
 
     void copyWithMetadataWritesRatingAndDescription() {
@@ -124,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(result, ExifToolResult::success());
         const QJsonObject xmp = testing::readXmp(output);
         QCOMPARE(xmp.value(QStringLiteral("Rating")).toInt(-1), 2);
-        QCOMPARE(xmp.value(QStringLiteral("Description")).toString(), QStringLiteral("a\\b\nc"));
+        QCOMPARE(xmp.value(QStringLiteral("Description")).toString(), QStringLiteral("a\\b\r\nc"));
     }
 
     void existingOutputIsAFailure() {
@@ -156,14 +161,14 @@ private Q_SLOTS:
         QCOMPARE(testing::fileLines(fake + QStringLiteral(".args")), (QStringList{"-@", "-"}));
         QCOMPARE(testing::fileLines(fake + QStringLiteral(".stdin")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-P", "-XMP:Rating=0", "-Rating=0",
-                              "-XMP:Description=a\\nb\\\\c", "-o", output, source}));
+                              "-XMP:Description= a\\nb\\\\c", "-o", output, source}));
 
         const QString sidecar = path(QStringLiteral("out.xmp"));
         const auto written = QCoro::waitFor(exifTool.writeSidecar(sidecar, 5, QString()));
         QCOMPARE(written, ExifToolResult::success());
         QCOMPARE(testing::fileLines(fake + QStringLiteral(".stdin")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-XMP:Rating=5",
-                              "-XMP:Description=", "-o", sidecar}));
+                              "-XMP:Description= ", "-o", sidecar}));
     }
 
     void outcomes_data() {
@@ -177,7 +182,7 @@ private Q_SLOTS:
         QTest::newRow("exit 0 without output") << "cat > /dev/null\nexit 0" << ExifToolResult::failure({}, 0);
         QTest::newRow("silent error") << "exit 1" << ExifToolResult::failure({}, 1);
         QTest::newRow("output written, then killed by a signal")
-            << outputFromStdin + "\n: > \"$out\"\nkill -KILL $$" << ExifToolResult::failure({}, 9);
+            << outputFromStdin + "\n: > \"$out\"\nkill -KILL $$" << ExifToolResult::stopped({}, 9);
         QTest::newRow("ends without reading its arguments") << "exit 0" << ExifToolResult::failure({}, 0);
     }
 
@@ -240,37 +245,43 @@ private Q_SLOTS:
     void unsafePathsAreRefused_data() {
         QTest::addColumn<QString>("sourceName");
         QTest::addColumn<QString>("outputName");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("refused"); // the character named, or nothing when ExifTool runs
         QTest::newRow("line feed in source") << "IMG\n-o\n/tmp/x.JPG"
-                                             << "out.JPG" << true;
+                                             << "out.JPG"
+                                             << "\n";
         QTest::newRow("carriage return in source") << "IMG\r0001.JPG"
-                                                   << "out.JPG" << true;
+                                                   << "out.JPG"
+                                                   << "\r";
         QTest::newRow("line feed in output") << "IMG_0001.JPG"
-                                             << "out\n.JPG" << true;
+                                             << "out\n.JPG"
+                                             << "\n";
         QTest::newRow("name code in output") << "IMG_0001.JPG"
-                                             << "out%d.JPG" << true;
+                                             << "out%d.JPG"
+                                             << "%";
         QTest::newRow("name code with width") << "IMG_0001.JPG"
-                                              << "out%-2f.JPG" << true;
+                                              << "out%-2f.JPG"
+                                              << "%";
         QTest::newRow("percent sign alone") << "IMG_0001.JPG"
-                                            << "100% out.JPG" << false;
+                                            << "100% out.JPG" << QString();
         QTest::newRow("percent in source") << "IMG%d.JPG"
-                                           << "out.JPG" << false;
+                                           << "out.JPG" << QString();
     }
 
     void unsafePathsAreRefused() {
         QFETCH(QString, sourceName);
         QFETCH(QString, outputName);
-        QFETCH(bool, refused);
+        QFETCH(QString, refused);
         const QString fake = testing::writeFakeTool(m_dir->path(), QStringLiteral("fake"),
                                                     QStringLiteral(": > \"$0.ran\"\nexit 1"));
         const ExifTool exifTool = tool(fake);
         const auto result = QCoro::waitFor(
             exifTool.copyWithMetadata(path(sourceName), path(outputName), 3, QStringLiteral("c"), 5s));
-        QCOMPARE(QFileInfo::exists(fake + QStringLiteral(".ran")), !refused);
-        QCOMPARE(result, refused ? ExifToolResult::refused() : ExifToolResult::failure({}, 1));
-        if (refused && outputName != QStringLiteral("out.JPG")) {
+        QCOMPARE(QFileInfo::exists(fake + QStringLiteral(".ran")), refused.isEmpty());
+        QCOMPARE(result,
+                 refused.isEmpty() ? ExifToolResult::failure({}, 1) : ExifToolResult::refused(refused[0]));
+        if (!refused.isEmpty() && outputName != QStringLiteral("out.JPG")) {
             const auto sidecar = QCoro::waitFor(exifTool.writeSidecar(path(outputName), 3, {}));
-            QCOMPARE(sidecar, ExifToolResult::refused());
+            QCOMPARE(sidecar, ExifToolResult::refused(refused[0]));
         }
     }
 

@@ -88,10 +88,10 @@ private Q_SLOTS:
         QCOMPARE(recorded(QStringLiteral(".argv")), (QStringList{"-stay_open", "True", "-@", "-"}));
         QCOMPARE(recorded(QStringLiteral(".cmd1")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-P", "-XMP:Rating=0", "-Rating=0",
-                              "-XMP:Description=a\\nb\\\\c", "-o", output, source}));
+                              "-XMP:Description= a\\nb\\\\c", "-o", output, source}));
         QCOMPARE(recorded(QStringLiteral(".cmd2")),
                  (QStringList{"-ec", "-ignoreMinorErrors", "-quiet", "-XMP:Rating=5",
-                              "-XMP:Description=", "-o", sidecar}));
+                              "-XMP:Description= ", "-o", sidecar}));
         const QStringList starts = recorded(QStringLiteral(".starts"));
         QCOMPARE(starts.size(), 1);
         QCOMPARE(pidOf(1), starts.first());
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("death");
         QTest::addColumn<ExifToolResult>("expected");
         QTest::newRow("killed by a signal") << "echo 'Error: crash' >&2; kill -KILL $$"
-                                            << ExifToolResult::failure(QStringLiteral("Error: crash"), 9);
+                                            << ExifToolResult::stopped(QStringLiteral("Error: crash"), 9);
         QTest::newRow("exits with a code")
             << "echo 'Error: gone' >&2; exit 3" << ExifToolResult::failure(QStringLiteral("Error: gone"), 3);
         QTest::newRow("exits with 0 after writing the output")
@@ -231,12 +231,12 @@ private Q_SLOTS:
         ExifTool::Session session(fake(QStringLiteral(": > \"$out\"")));
         QCOMPARE(QCoro::waitFor(session.copyWithMetadata(path(QStringLiteral("IMG\n-o\n/tmp/x.JPG")),
                                                          path(QStringLiteral("out.JPG")), 3, {}, 5s)),
-                 ExifToolResult::refused());
+                 ExifToolResult::refused(u'\n'));
         QCOMPARE(
             QCoro::waitFor(session.copyWithMetadata(card(), path(QStringLiteral("out%d.JPG")), 3, {}, 5s)),
-            ExifToolResult::refused());
+            ExifToolResult::refused(u'%'));
         QCOMPARE(QCoro::waitFor(session.writeSidecar(path(QStringLiteral("out\r.xmp")), 3, {})),
-                 ExifToolResult::refused());
+                 ExifToolResult::refused(u'\r'));
         QVERIFY(!QFileInfo::exists(m_fake + QStringLiteral(".starts")));
         QCoro::waitFor(session.close());
     }

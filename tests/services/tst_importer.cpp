@@ -54,7 +54,14 @@ private Q_SLOTS:
         QTest::newRow("timed out") << ExifToolResult::timeout() << "no response after 61 s";
         QTest::newRow("message") << ExifToolResult::failure(QStringLiteral("Error: bad"), 1) << "Error: bad";
         QTest::newRow("exit code only") << ExifToolResult::failure({}, 2) << "Error code 2";
-        QTest::newRow("refused") << ExifToolResult::refused() << "Error code -1";
+        QTest::newRow("stopped by a signal, with a message")
+            << ExifToolResult::stopped(QStringLiteral("Error: x"), 11) << "stopped by signal 11";
+        QTest::newRow("refused line feed")
+            << ExifToolResult::refused(u'\n') << "can't take a line break in a file name";
+        QTest::newRow("refused carriage return")
+            << ExifToolResult::refused(u'\r') << "can't take a line break in a file name";
+        QTest::newRow("refused name code")
+            << ExifToolResult::refused(u'%') << "can't take “%” in a file name";
         QTest::newRow("start failure")
             << ExifToolResult::startFailure(QStringLiteral("Permission denied")) << "Permission denied";
     }
@@ -101,6 +108,8 @@ private Q_SLOTS:
                                     << "→ IMG_0001.JPG ★★★★★ (without metadata)";
         QTest::newRow("two-line comment") << qint64(1) << "crop\nwarmer"
                                           << "→ IMG_0001.JPG ★ [crop warmer] (without metadata)";
+        QTest::newRow("CR LF, CR and LF each one blank") << qint64(1) << "a\r\nb\rc\n\r\nd\r"
+                                                         << "→ IMG_0001.JPG ★ [a b c  d ] (without metadata)";
     }
 
     void copyLine() {

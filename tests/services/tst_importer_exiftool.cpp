@@ -108,6 +108,34 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(jpeg.path), tinyJpeg());
     }
 
+    // Every character of a note reaches the copy and the sidecar through the run's one ExifTool: blanks
+    // at the start, CR LF and a CR at the end included.
+    void notesArriveExactly_data() {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("three leading blanks") << "   look at the light";
+        QTest::newRow("CR LF") << "first line\r\nsecond line";
+        QTest::newRow("trailing CR") << "keep this one\r";
+        QTest::newRow("blanks, tab and a hash around") << "# \ttight crop  ";
+    }
+
+    void notesArriveExactly() {
+        QFETCH(QString, note);
+        const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
+        const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0002.NEF")), "raw", cardTime);
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, true);
+        const RecordedRun run = runImport(importer,
+                                          {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 3, note),
+                                           plannedCopy(raw, QStringLiteral("IMG_0002.NEF"), 3, note)},
+                                          m_target);
+        QCOMPARE(run.result.sidecars, qint64(1));
+        const QHash<QString, QJsonObject> xmp = readXmpOfFiles(
+            {targetPath(QStringLiteral("IMG_0001.JPG")), targetPath(QStringLiteral("IMG_0002.xmp"))});
+        QCOMPARE(xmp.value(targetPath(QStringLiteral("IMG_0001.JPG"))).value(QStringLiteral("Description")),
+                 QJsonValue(note));
+        QCOMPARE(xmp.value(targetPath(QStringLiteral("IMG_0002.xmp"))).value(QStringLiteral("Description")),
+                 QJsonValue(note));
+    }
+
     void ratingZeroIsWritten() {
         const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
         Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
@@ -192,7 +220,8 @@ private Q_SLOTS:
 
         QCOMPARE(run.result.copied, qint64(1));
         QCOMPARE(run.log.last(),
-                 QStringLiteral("   ↳ ExifTool: Error code -1 – file copied without metadata"));
+                 QStringLiteral("   ↳ ExifTool: can't take a line break in a file name – file copied without "
+                                "metadata"));
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("fake-exiftool.ran"))));
         QCOMPARE(fileBytes(targetPath(name)), tinyJpeg());
     }
@@ -293,9 +322,10 @@ private Q_SLOTS:
 
         QCOMPARE(run.result,
                  (ImportResult{.copied = 4, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
-        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★", "→ IMG_0002.JPG ★★",
-                                       "   ↳ " + messages().logExifToolFailed(QStringLiteral("Error: crash")),
-                                       "→ IMG_0003.JPG ★★★", "→ IMG_0004.JPG ★★★★"}));
+        QCOMPARE(run.log,
+                 (QStringList{"→ IMG_0001.JPG ★", "→ IMG_0002.JPG ★★",
+                              "   ↳ " + messages().logExifToolFailed(QStringLiteral("stopped by signal 9")),
+                              "→ IMG_0003.JPG ★★★", "→ IMG_0004.JPG ★★★★"}));
         const QStringList starts = recorded(QStringLiteral(".starts"));
         QCOMPARE(starts.size(), 2);
         QCOMPARE(recorded(QStringLiteral(".pid2")), QStringList{starts[0]});
@@ -305,6 +335,20 @@ private Q_SLOTS:
                  (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
         for (const QString &name : folderEntries(m_target))
             QCOMPARE(fileBytes(targetPath(name)), tinyJpeg());
+    }
+
+    // ExifTool crashes on the copy and again on its sidecar: both lines name the signal, the photo is
+    // copied plainly.
+    void crashNamesTheSignal() {
+        const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0001.ARW")), "raw", cardTime);
+        Importer importer(stayOpenTool(QStringLiteral("echo 'Error: bad' >&2; kill -SEGV $$")), m_text, true);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.ARW"), 2)}, m_target);
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.ARW ★★",
+                                       "   ↳ ExifTool: stopped by signal 11 – file copied without metadata",
+                                       "   ↳ XMP sidecar file not written: stopped by signal 11"}));
+        QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.ARW"});
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
     }
 
     // However the run ends, its ExifTool is told to stop and is gone afterwards.

@@ -125,10 +125,14 @@ QHash<QString, QJsonObject> readXmpOfFiles(const QStringList &paths) {
 
 char *toString(const ExifToolResult &result) {
     const QString text =
-        QStringLiteral("{timedOut %1, ok %2, message \"%3\", exitCode %4}")
+        QStringLiteral("{timedOut %1, ok %2, message \"%3\", exitCode %4, signal %5, refused %6}")
             .arg(result.timedOut)
             .arg(result.ok)
             .arg(result.message)
-            .arg(result.exitCode ? QString::number(*result.exitCode) : QStringLiteral("none"));
+            .arg(result.exitCode ? QString::number(*result.exitCode) : QStringLiteral("none"))
+            .arg(result.signal ? QString::number(*result.signal) : QStringLiteral("none"))
+            .arg(result.refusedCharacter
+                     ? QStringLiteral("U+%1").arg(result.refusedCharacter->unicode(), 4, 16, QLatin1Char('0'))
+                     : QStringLiteral("none"));
     return qstrdup(text.toUtf8().constData());
 }
