@@ -29,7 +29,9 @@ ImportController::ImportController(QObject *parent)
 ImportController::ImportController(AppText text, QObject *parent)
     : QObject(parent)
     , m_locateExifTool([] { return ExifTool::locate(); })
-    , m_queryAvailableBytes([](QString folder) { return availableBytes(std::move(folder)); })
+    , m_queryAvailableBytes([](QString folder, std::shared_ptr<const Cancellation> cancel) {
+        return availableBytes(std::move(folder), std::move(cancel));
+    })
     , m_revealTarget([](QString folder) { return ImportController::revealFolder(std::move(folder)); })
     , m_text(std::move(text)) {
     m_logLines.append(m_text.messages().logReady());

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class Cancellation;
 class FileChooser;
 class Importer;
 class PluginRegistry;
@@ -38,8 +39,10 @@ class ImportController : public QObject {
 public:
     // How ExifTool is found.
     using LocateExifTool = std::function<QCoro::Task<std::optional<ExifTool>>()>;
-    // Free bytes on the volume of a folder; none when they cannot be determined.
-    using QueryAvailableBytes = std::function<QCoro::Task<std::optional<qint64>>(QString)>;
+    // Free bytes on the volume of a folder; none when they cannot be determined. Ends at once, with
+    // none, when the run's cancellation is requested.
+    using QueryAvailableBytes =
+        std::function<QCoro::Task<std::optional<qint64>>(QString, std::shared_ptr<const Cancellation>)>;
     // Shows the target folder after an import.
     using RevealTarget = std::function<QCoro::Task<>(QString)>;
     // Asks whether the current list with corrected comments may be replaced.
@@ -98,7 +101,8 @@ public:
     double progress() const { return m_progress; }
     // The importer of the running import; null otherwise.
     const Importer *importer() const { return m_importer.get(); }
-    bool cancelRequested() const { return m_cancelRequested; }
+    // Cancel was requested for the running import, or for the last one until the next starts.
+    bool cancelRequested() const;
     // The settings as the controller reads and writes them.
     const Settings &settings() const { return m_settings; }
 
@@ -193,5 +197,6 @@ private:
     ImportPhase m_phase = ImportPhase::idle;
     double m_progress = 0;
     std::shared_ptr<Importer> m_importer;
-    bool m_cancelRequested = false;
+    // The cancellation of the running or last import run; none before the first.
+    std::shared_ptr<Cancellation> m_cancellation;
 };

@@ -22,6 +22,19 @@ struct FileContent {
 // Blocking; runs on a worker thread.
 FileContent readWholeFile(const QString &path);
 
+// The largest list file that is read; a real list is a few hundred kilobytes at most.
+inline constexpr qint64 maxListBytes = 64 * 1024 * 1024;
+
+// Why a list path is refused before anything is read from it: it names no regular file (a folder, a
+// pipe, a device, which could block or never end), or a file larger than `maxListBytes`. A path that
+// cannot be examined is not refused here; reading it then reports why.
+struct ListFileRefusal {
+    enum class Kind { notAFile, tooLarge };
+    Kind kind;
+    qint64 size;
+};
+std::optional<ListFileRefusal> refuseListFile(const QString &path);
+
 // The last component of a path, a trailing "/" ignored.
 QString lastPathComponent(const QString &path);
 

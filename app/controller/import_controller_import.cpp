@@ -2,6 +2,7 @@
 
 #include "controller/import_controller_detail.h"
 #include "l10n/app_localizations.h"
+#include "services/cancellation.h"
 #include "services/card_index.h"
 #include "services/folders.h"
 #include "services/import_plan.h"
@@ -98,7 +99,7 @@ QCoro::Task<> ImportController::startImport() {
     m_startChecking = false;
     m_phase = ImportPhase::searching;
     m_progress = 0;
-    m_cancelRequested = false;
+    m_cancellation = std::make_shared<Cancellation>();
     log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
     try {
         co_await runImport();
@@ -119,7 +120,7 @@ QCoro::Task<> ImportController::runImport() {
         (recursive ? messages.logSearchingCardRecursive() : messages.logSearchingCard()));
 
     // The controller lives as long as the program, so the walk may ask it directly.
-    const std::function<bool()> isCancelled = [this] { return m_cancelRequested; };
+    const std::function<bool()> isCancelled = [this] { return cancelRequested(); };
     CardIndex index = co_await CardIndex::build(source, isCancelled, recursive);
     if (!recursive && index.subfolderCount > 0) {
         const bool foundAny = std::any_of(m_rows.cbegin(), m_rows.cend(), [&index](const ListRow &row) {
@@ -151,13 +152,13 @@ QCoro::Task<> ImportController::runImport() {
     const qint64 totalBytes = plan.totalBytes();
     const qint64 needed = detail::neededBytes(totalBytes);
     const QueryAvailableBytes query = m_queryAvailableBytes;
-    const std::optional<qint64> available = co_await query(target);
+    const std::optional<qint64> available = co_await query(target, m_cancellation);
     if (available && *available < needed) {
         log(QStringLiteral("⛔️ ") +
             messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
         co_return;
     }
-    if (m_cancelRequested) {
+    if (cancelRequested()) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
         co_return;
     }
@@ -194,10 +195,14 @@ void ImportController::finishRun() {
     notifyListeners();
 }
 
+bool ImportController::cancelRequested() const {
+    return m_cancellation && m_cancellation->isRequested();
+}
+
 void ImportController::cancelImport() {
-    if (m_phase == ImportPhase::idle || m_cancelRequested)
+    if (m_phase == ImportPhase::idle || cancelRequested())
         return;
-    m_cancelRequested = true;
+    m_cancellation->request();
     if (m_importer)
         m_importer->cancel();
     notifyListeners();

@@ -44,6 +44,17 @@ FileContent readWholeFile(const QString &path) {
     return content;
 }
 
+std::optional<ListFileRefusal> refuseListFile(const QString &path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        return ListFileRefusal{.kind = ListFileRefusal::Kind::notAFile, .size = 0};
+    if (info.st_size > maxListBytes)
+        return ListFileRefusal{.kind = ListFileRefusal::Kind::tooLarge, .size = info.st_size};
+    return std::nullopt;
+}
+
 QString lastPathComponent(const QString &path) {
     qsizetype end = path.size();
     while (end > 1 && path.at(end - 1) == u'/')
@@ -70,6 +81,12 @@ QCoro::Task<> ImportController::loadList(QString path) {
     const AppLocalizations &messages = m_text.messages();
     const QString failed = QStringLiteral("❌ ") + detail::lastPathComponent(path) + QStringLiteral(": ");
 
+    if (const std::optional<detail::ListFileRefusal> refusal = detail::refuseListFile(path)) {
+        log(failed + (refusal->kind == detail::ListFileRefusal::Kind::notAFile
+                          ? messages.errorNotAFile()
+                          : messages.errorListTooLarge(m_text.size(refusal->size))));
+        co_return;
+    }
     const detail::FileContent content = co_await QtConcurrent::run(detail::readWholeFile, path);
     if (content.error) {
         log(failed + *content.error);

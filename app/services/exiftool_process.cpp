@@ -1,5 +1,7 @@
 #include "services/exiftool_process.h"
 
+#include "services/cancellation.h"
+
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -7,6 +9,10 @@
 namespace detail {
 
 bool ProcessEndAwaiter::await_ready() {
+    if (m_cancel && m_cancel->isRequested()) {
+        m_end = ProcessEnd::cancelled;
+        return true;
+    }
     if (m_process->state() != QProcess::NotRunning)
         return false;
     // Already at rest: it either never started or has ended.
@@ -39,6 +45,9 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
         QObject::connect(timer, &QTimer::timeout, guard, [settle] { settle(ProcessEnd::timedOut); });
         timer->start(m_limit);
     }
+    if (m_cancel)
+        QObject::connect(m_cancel, &Cancellation::requested, guard,
+                         [settle] { settle(ProcessEnd::cancelled); });
 }
 
 } // namespace detail
@@ -46,15 +55,16 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
 namespace detail {
 
 QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
-                                                           std::chrono::milliseconds limit) {
+                                                           std::chrono::milliseconds limit,
+                                                           const Cancellation *cancel) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
-    const ProcessEnd end = co_await processEnd(process, limit);
-    if (end == ProcessEnd::timedOut) {
+    const ProcessEnd end = co_await processEnd(process, limit, cancel);
+    if (end == ProcessEnd::timedOut || end == ProcessEnd::cancelled) {
         process.kill();
         co_await processEnd(process, std::chrono::seconds(5));
     }

@@ -9,19 +9,24 @@
 #include <coroutine>
 #include <optional>
 
+class Cancellation;
+
 namespace detail {
 
-// How a started process came to rest.
-enum class ProcessEnd { finished, failedToStart, timedOut };
+// How a started process came to rest, or why the wait for it ended first.
+enum class ProcessEnd { finished, failedToStart, timedOut, cancelled };
 
-// Awaits the end of a started QProcess: it exits (normally or by a signal), it fails to start, or the
-// time limit passes first (a negative limit waits without end). The coroutine resumes from the event
-// loop, never inside one of the process's own signals, so it may destroy the process right away.
+// Awaits the end of a started QProcess: it exits (normally or by a signal), it fails to start, the
+// time limit passes first (a negative limit waits without end), or `cancel` (when given) is requested
+// first. The coroutine resumes from the event loop, never inside one of the process's own signals, so
+// it may destroy the process right away. The process is left as it is; the caller decides its fate.
 class ProcessEndAwaiter {
 public:
-    ProcessEndAwaiter(QProcess &process, std::chrono::milliseconds limit)
+    ProcessEndAwaiter(QProcess &process, std::chrono::milliseconds limit,
+                      const Cancellation *cancel = nullptr)
         : m_process(&process)
-        , m_limit(limit) {}
+        , m_limit(limit)
+        , m_cancel(cancel) {}
 
     bool await_ready();
     void await_suspend(std::coroutine_handle<> handle);
@@ -30,11 +35,13 @@ public:
 private:
     QProcess *m_process;
     std::chrono::milliseconds m_limit;
+    const Cancellation *m_cancel;
     ProcessEnd m_end = ProcessEnd::finished;
 };
 
-inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds limit) {
-    return ProcessEndAwaiter(process, limit);
+inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds limit,
+                                    const Cancellation *cancel = nullptr) {
+    return ProcessEndAwaiter(process, limit, cancel);
 }
 
 struct CapturedOutput {
@@ -44,9 +51,10 @@ struct CapturedOutput {
 };
 
 // Runs a program to completion, with empty standard input, standard output captured and standard error
-// discarded; nothing when it cannot be started or is still running at `limit` (then it is killed). A
-// negative limit waits without end.
+// discarded; nothing when it cannot be started, or is still running at `limit` or when `cancel` (when
+// given) is requested (then it is killed). A negative limit waits without end.
 QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
-                                                           std::chrono::milliseconds limit);
+                                                           std::chrono::milliseconds limit,
+                                                           const Cancellation *cancel = nullptr);
 
 } // namespace detail

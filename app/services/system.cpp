@@ -1,12 +1,11 @@
 #include "services/system.h"
 
 #include "platform/method_channel.h"
+#include "services/exiftool_process.h"
 #include "services/system_detail.h"
 
-#include <QCoro/QCoroProcess>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -83,20 +82,16 @@ QCoro::Task<std::optional<qint64>> _macAvailable(QString folder) {
     co_return bytes;
 }
 
-QCoro::Task<std::optional<qint64>> _dfAvailable(QString folder) {
+QCoro::Task<std::optional<qint64>> _dfAvailable(QString folder, const Cancellation *cancel,
+                                                std::chrono::milliseconds limit) {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("df"));
     if (program.isEmpty())
         co_return std::nullopt;
     const QStringList arguments{QStringLiteral("-Pk"), folder};
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    if (!co_await qCoro(process).start(program, arguments, QIODevice::ReadOnly))
+    const std::optional<CapturedOutput> output = co_await runToCompletion(program, arguments, limit, cancel);
+    if (!output || !output->exitedNormally || output->exitCode != 0)
         co_return std::nullopt;
-    co_await qCoro(process).waitForFinished(-1);
-    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        co_return std::nullopt;
-    co_return _parseDfOutput(QString::fromLocal8Bit(process.readAllStandardOutput()));
+    co_return _parseDfOutput(QString::fromLocal8Bit(output->standardOutput));
 }
 
 std::optional<qint64> _parseDfOutput(const QString &output) {
@@ -123,14 +118,14 @@ std::optional<qint64> _parseDfOutput(const QString &output) {
 
 } // namespace detail
 
-QCoro::Task<std::optional<qint64>> availableBytes(QString path) {
+QCoro::Task<std::optional<qint64>> availableBytes(QString path, std::shared_ptr<const Cancellation> cancel) {
     const std::optional<QString> folder = detail::_existingFolder(path);
     if (!folder)
         co_return std::nullopt;
     try {
         if (const std::optional<qint64> fromHost = co_await detail::_macAvailable(*folder))
             co_return fromHost;
-        co_return co_await detail::_dfAvailable(*folder);
+        co_return co_await detail::_dfAvailable(*folder, cancel.get());
     } catch (...) {
         co_return std::nullopt;
     }

@@ -102,11 +102,13 @@ struct Harness {
             std::optional<ExifTool> found = exifTool; // g++ 12 moves a member named in co_return
             co_return found;
         });
-        controller.setQueryAvailableBytes([this](QString folder) -> QCoro::Task<std::optional<qint64>> {
-            spaceQueries << folder;
-            std::optional<qint64> answer = availableBytes;
-            co_return answer;
-        });
+        controller.setQueryAvailableBytes(
+            [this](QString folder,
+                   std::shared_ptr<const Cancellation>) -> QCoro::Task<std::optional<qint64>> {
+                spaceQueries << folder;
+                std::optional<qint64> answer = availableBytes;
+                co_return answer;
+            });
         controller.setRevealTarget([this](QString folder) -> QCoro::Task<> {
             revealed << folder;
             co_return;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace fixture;
 
 namespace {
@@ -14,6 +16,12 @@ namespace {
 const QString ready = QStringLiteral("Ready. Open a selection list or drag it into the window.");
 const QString exifMissing =
     QStringLiteral("⚠️ ExifTool not found – files will be copied without stars and notes.");
+
+// A file of `size` bytes that takes no room on disk.
+bool makeSparseFile(const QString &path, qint64 size) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
 
 QList<qint64> idsOf(const QList<ListRow> &rows) {
     QList<qint64> ids;
@@ -283,11 +291,19 @@ private Q_SLOTS:
 
     void loadListFailures_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content"); // null: no file; "dir": a folder
-        QTest::addColumn<QString>("expected");   // the line, or its beginning when it ends with "("
+        // null: no file; "dir": a folder; "fifo": a named pipe without a writer; "zero": a link to
+        // /dev/zero; "big": a file one byte over the largest list that is read
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expected"); // the line, or its beginning when it ends with "("
         QTest::newRow("missing file")
             << "gone.csv" << QByteArray() << "❌ gone.csv: No such file or directory";
-        QTest::newRow("a folder") << "folder.csv" << QByteArray("dir") << "❌ folder.csv: Is a directory";
+        const QString notAFile =
+            QStringLiteral("This is a folder or a device, not a file – it can't be read as a list.");
+        QTest::newRow("a folder") << "folder.csv" << QByteArray("dir") << "❌ folder.csv: " + notAFile;
+        QTest::newRow("a named pipe") << "pipe.txt" << QByteArray("fifo") << "❌ pipe.txt: " + notAFile;
+        QTest::newRow("a device") << "zero.txt" << QByteArray("zero") << "❌ zero.txt: " + notAFile;
+        QTest::newRow("too large") << "big.txt" << QByteArray("big")
+                                   << "❌ big.txt: The file is too large for a selection list (67.1 MB).";
         QTest::newRow("JSON of another shape")
             << "other.json" << QByteArray(R"({"items": []})")
             << "❌ other.json: This JSON file is not a Corvella selection list.";
@@ -315,6 +331,12 @@ private Q_SLOTS:
 
         if (content == "dir")
             QVERIFY(QDir().mkpath(path(name)));
+        else if (content == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+        else if (content == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path(name)));
+        else if (content == "big")
+            QVERIFY(makeSparseFile(path(name), detail::maxListBytes + 1));
         else if (!content.isNull())
             QVERIFY(writeFile(path(name), content));
         QCoro::waitFor(h.controller.loadList(path(name)));
@@ -332,6 +354,17 @@ private Q_SLOTS:
         QCOMPARE(h.controller.selected().ids(), QList<qint64>{0});
         QCOMPARE(h.controller.selectionList()->entries.first().fileName, QStringLiteral("IMG_1.JPG"));
         QCOMPARE(h.controller.nextRowId(), 1);
+    }
+
+    // The largest list that is read is taken; one byte more is refused.
+    void listFileSizeLimit() {
+        QVERIFY(makeSparseFile(path(QStringLiteral("limit.txt")), detail::maxListBytes));
+        QVERIFY(!detail::refuseListFile(path(QStringLiteral("limit.txt"))));
+        QVERIFY(makeSparseFile(path(QStringLiteral("over.txt")), detail::maxListBytes + 1));
+        const std::optional<detail::ListFileRefusal> over =
+            detail::refuseListFile(path(QStringLiteral("over.txt")));
+        QVERIFY(over && over->kind == detail::ListFileRefusal::Kind::tooLarge);
+        QCOMPARE(over->size, detail::maxListBytes + 1);
     }
 
     void rowIdsContinueAcrossLists() {

@@ -6,7 +6,10 @@
 #include "services/card_index.h"
 #include "services/import_plan.h"
 #include "services/importer.h"
+#include "services/system.h"
+#include "support/fake_df.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -461,13 +464,36 @@ private Q_SLOTS:
         cardFile(QStringLiteral("IMG_0001.JPG"));
         loadList({Photo(QStringLiteral("IMG_0001.JPG"))});
         chooseFolders(m_card, m_target);
-        controller().setQueryAvailableBytes([this](QString) -> QCoro::Task<std::optional<qint64>> {
-            controller().cancelImport();
-            co_return std::nullopt;
-        });
+        controller().setQueryAvailableBytes(
+            [this](QString, std::shared_ptr<const Cancellation>) -> QCoro::Task<std::optional<qint64>> {
+                controller().cancelImport();
+                co_return std::nullopt;
+            });
         const QStringList lines = runImport();
         QCOMPARE(lines.last(), QStringLiteral("⏹ Canceled – nothing copied yet."));
         QVERIFY(!lines.join(u'\n').contains(QStringLiteral("📦 ")));
+        QVERIFY(filesIn(m_target).isEmpty());
+        verifyEnded();
+    }
+
+    // A df that hangs (a network volume) is killed by the cancel: the run ends at once, nothing copied.
+    void cancelKillsAHangingFreeSpaceQuery() {
+        cardFile(QStringLiteral("IMG_0001.JPG"));
+        loadList({Photo(QStringLiteral("IMG_0001.JPG"))});
+        chooseFolders(m_card, m_target);
+        const testing::FakeDf df = testing::FakeDf::hanging();
+        QVERIFY(df.isValid());
+        controller().setQueryAvailableBytes(availableBytes);
+        const qsizetype before = controller().logLines().size();
+        QCoro::Task<> run = controller().startImport();
+        QTRY_VERIFY(df.isRunning());
+        QElapsedTimer clock;
+        clock.start();
+        controller().cancelImport();
+        QCoro::waitFor(std::move(run));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_h->logFrom(before).last(), QStringLiteral("⏹ Canceled – nothing copied yet."));
+        QVERIFY(!df.isRunning());
         QVERIFY(filesIn(m_target).isEmpty());
         verifyEnded();
     }
@@ -587,10 +613,11 @@ private Q_SLOTS:
         cardFile(QStringLiteral("IMG_0001.JPG"));
         loadList({Photo(QStringLiteral("IMG_0001.JPG"))});
         chooseFolders(m_card, m_target);
-        controller().setQueryAvailableBytes([](QString) -> QCoro::Task<std::optional<qint64>> {
-            throw std::runtime_error("volume query failed");
-            co_return std::nullopt;
-        });
+        controller().setQueryAvailableBytes(
+            [](QString, std::shared_ptr<const Cancellation>) -> QCoro::Task<std::optional<qint64>> {
+                throw std::runtime_error("volume query failed");
+                co_return std::nullopt;
+            });
         QCOMPARE(runImport().last(), QStringLiteral("⛔️ Unexpected error: volume query failed"));
         verifyEnded();
         QVERIFY(filesIn(m_target).isEmpty());

@@ -1,8 +1,11 @@
 #include "platform/method_channel.h"
+#include "services/cancellation.h"
 #include "services/system.h"
 #include "services/system_detail.h"
+#include "support/fake_df.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -37,11 +40,7 @@ class TestSystem : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_originalPath = qgetenv("PATH"); }
-    void cleanup() {
-        MethodChannel(QString(ChannelName::system)).setMethodCallHandler({});
-        qputenv("PATH", m_originalPath);
-    }
+    void cleanup() { MethodChannel(QString(ChannelName::system)).setMethodCallHandler({}); }
 
     void parseDfOutput_data();
     void parseDfOutput();
@@ -53,13 +52,9 @@ private slots:
     void dfRunsWithArgumentsNotAShell();
     void dfFailureGivesNone_data();
     void dfFailureGivesNone();
+    void dfPastItsLimitIsKilled();
+    void cancelKillsAHangingDf();
     void closeWindow();
-
-private:
-    // Puts an executable "df" running `script` first on the search path.
-    void installFakeDf(const QTemporaryDir &bin, const QByteArray &script);
-
-    QByteArray m_originalPath;
 };
 
 void TestSystem::parseDfOutput_data() {
@@ -180,26 +175,17 @@ void TestSystem::hostWithoutUsableAnswerFallsBackToDf() {
     QCOMPARE(host.calls.size(), installHost ? 1 : 0);
 }
 
-void TestSystem::installFakeDf(const QTemporaryDir &bin, const QByteArray &script) {
-    QFile df(bin.filePath("df"));
-    QVERIFY(df.open(QIODevice::WriteOnly));
-    df.write("#!/bin/sh\n" + script);
-    df.close();
-    QVERIFY(df.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner));
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + m_originalPath);
-}
-
 void TestSystem::dfRunsWithArgumentsNotAShell() {
-    const QTemporaryDir bin;
     const QTemporaryDir root;
     // A folder name that a shell would act on.
     const QString folder = root.filePath("a b;$(touch pwned)'\"");
     QVERIFY(QDir().mkpath(folder));
     const QString argumentsFile = root.filePath("arguments");
-    installFakeDf(bin, "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                           QFile::encodeName(argumentsFile) +
-                           "'\nprintf 'Filesystem 1024-blocks Used Available Capacity Mounted on\\n"
-                           "fs 100 40 60 40%% /x\\n'\n");
+    const testing::FakeDf df("for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
+                             QFile::encodeName(argumentsFile) +
+                             "'\nprintf 'Filesystem 1024-blocks Used Available Capacity Mounted on\\n"
+                             "fs 100 40 60 40%% /x\\n'\n");
+    QVERIFY(df.isValid());
     const std::optional<qint64> bytes = QCoro::waitFor(detail::_dfAvailable(folder));
     QCOMPARE(bytes, std::optional<qint64>(60 * 1024));
     QFile recorded(argumentsFile);
@@ -218,10 +204,41 @@ void TestSystem::dfFailureGivesNone_data() {
 
 void TestSystem::dfFailureGivesNone() {
     QFETCH(QByteArray, script);
-    const QTemporaryDir bin;
     const QTemporaryDir root;
-    installFakeDf(bin, script);
+    const testing::FakeDf df(script);
+    QVERIFY(df.isValid());
     QCOMPARE(QCoro::waitFor(availableBytes(root.path())), std::optional<qint64>());
+}
+
+// A df that does not answer within its limit is killed; the space counts as unknown.
+void TestSystem::dfPastItsLimitIsKilled() {
+    const QTemporaryDir root;
+    const testing::FakeDf df = testing::FakeDf::hanging();
+    QVERIFY(df.isValid());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(QCoro::waitFor(detail::_dfAvailable(root.path(), nullptr, std::chrono::milliseconds(300))),
+             std::optional<qint64>());
+    // Far less than the 30 s the fake would hang.
+    QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!df.isRunning());
+}
+
+// A hanging df ends as soon as the cancellation is requested, long before its own limit.
+void TestSystem::cancelKillsAHangingDf() {
+    const QTemporaryDir root;
+    const testing::FakeDf df = testing::FakeDf::hanging();
+    QVERIFY(df.isValid());
+    const auto cancel = std::make_shared<Cancellation>();
+    QCoro::Task<std::optional<qint64>> query = availableBytes(root.path(), cancel);
+    QTRY_VERIFY(df.isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    cancel->request();
+    const std::optional<qint64> bytes = QCoro::waitFor(std::move(query));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(bytes, std::optional<qint64>());
+    QVERIFY(!df.isRunning());
 }
 
 void TestSystem::closeWindow() {

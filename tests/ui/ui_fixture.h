@@ -119,10 +119,11 @@ struct Harness {
         controller.setLocateExifTool(
             []() -> QCoro::Task<std::optional<ExifTool>> { co_return std::nullopt; });
         Gate *space = &spaceGate;
-        controller.setQueryAvailableBytes([space](QString) -> QCoro::Task<std::optional<qint64>> {
-            co_await passGate(space);
-            co_return std::nullopt;
-        });
+        controller.setQueryAvailableBytes(
+            [space](QString, std::shared_ptr<const Cancellation>) -> QCoro::Task<std::optional<qint64>> {
+                co_await passGate(space);
+                co_return std::nullopt;
+            });
         Gate *reveal = &revealGate;
         controller.setRevealTarget([reveal](QString) -> QCoro::Task<> { co_await passGate(reveal); });
     }
