@@ -137,7 +137,7 @@ QString AppLocalizationsDe::errorNoRowsRecognized() const {
 
 QString AppLocalizationsDe::errorNotAFile() const {
     return QStringLiteral(
-        "Das ist ein Ordner oder ein Gerät, keine Datei – es lässt sich nicht als Liste lesen.");
+        "Das ist ein Ordner, ein Gerät oder eine Pipe, keine Datei – es lässt sich nicht als Liste lesen.");
 }
 
 QString AppLocalizationsDe::errorNotASelectionList() const {

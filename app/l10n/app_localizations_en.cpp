@@ -136,7 +136,7 @@ QString AppLocalizationsEn::errorNoRowsRecognized() const {
 }
 
 QString AppLocalizationsEn::errorNotAFile() const {
-    return QStringLiteral("This is a folder or a device, not a file – it can't be read as a list.");
+    return QStringLiteral("This is a folder, device or pipe, not a file – it can't be read as a list.");
 }
 
 QString AppLocalizationsEn::errorNotASelectionList() const {

@@ -137,7 +137,8 @@ QString AppLocalizationsEs::errorNoRowsRecognized() const {
 }
 
 QString AppLocalizationsEs::errorNotAFile() const {
-    return QStringLiteral("Es una carpeta o un dispositivo, no un archivo: no se puede leer como lista.");
+    return QStringLiteral(
+        "Es una carpeta, un dispositivo o una tubería, no un archivo: no se puede leer como lista.");
 }
 
 QString AppLocalizationsEs::errorNotASelectionList() const {

@@ -138,7 +138,7 @@ QString AppLocalizationsFr::errorNoRowsRecognized() const {
 
 QString AppLocalizationsFr::errorNotAFile() const {
     return QStringLiteral(
-        "C'est un dossier ou un périphérique, pas un fichier – impossible de le lire comme liste.");
+        "C'est un dossier, un périphérique ou un tube, pas un fichier – impossible de le lire comme liste.");
 }
 
 QString AppLocalizationsFr::errorNotASelectionList() const {

@@ -137,7 +137,8 @@ QString AppLocalizationsIt::errorNoRowsRecognized() const {
 }
 
 QString AppLocalizationsIt::errorNotAFile() const {
-    return QStringLiteral("È una cartella o un dispositivo, non un file – non si può leggere come elenco.");
+    return QStringLiteral(
+        "È una cartella, un dispositivo o una pipe, non un file – non si può leggere come elenco.");
 }
 
 QString AppLocalizationsIt::errorNotASelectionList() const {

@@ -137,7 +137,7 @@ QString AppLocalizationsNl::errorNoRowsRecognized() const {
 
 QString AppLocalizationsNl::errorNotAFile() const {
     return QStringLiteral(
-        "Dit is een map of een apparaat, geen bestand – het kan niet als lijst worden gelezen.");
+        "Dit is een map, apparaat of pipe, geen bestand – het kan niet als lijst worden gelezen.");
 }
 
 QString AppLocalizationsNl::errorNotASelectionList() const {

@@ -298,7 +298,7 @@ private Q_SLOTS:
         QTest::newRow("missing file")
             << "gone.csv" << QByteArray() << "❌ gone.csv: No such file or directory";
         const QString notAFile =
-            QStringLiteral("This is a folder or a device, not a file – it can't be read as a list.");
+            QStringLiteral("This is a folder, device or pipe, not a file – it can't be read as a list.");
         QTest::newRow("a folder") << "folder.csv" << QByteArray("dir") << "❌ folder.csv: " + notAFile;
         QTest::newRow("a named pipe") << "pipe.txt" << QByteArray("fifo") << "❌ pipe.txt: " + notAFile;
         QTest::newRow("a device") << "zero.txt" << QByteArray("zero") << "❌ zero.txt: " + notAFile;
