@@ -14,9 +14,10 @@ namespace detail {
 // "-ec", "-ignoreMinorErrors", "-quiet": a fresh list on every call.
 QStringList _common();
 
-// Where ExifTool may live, in the order they are tried: the copy shipped with the program, the usual
-// install locations, then whatever the user's login shell finds on its search path.
-QCoro::Task<QStringList> _candidates();
+// The fixed places where ExifTool may live, in the order they are tried: the copy shipped with the
+// program, then the usual install locations. Only when none of them works is the user's login shell
+// asked for the one on its search path (`_fromCommand`).
+QStringList _fixedCandidates();
 
 // The shell that looks ExifTool up: the user's login shell from $SHELL, else /bin/sh.
 QString _loginShell();

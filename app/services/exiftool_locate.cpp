@@ -54,8 +54,8 @@ QCoro::Task<QStringList> _fromCommand(QStringList arguments) {
     co_return paths;
 }
 
-QCoro::Task<QStringList> _candidates() {
-    QStringList candidates{
+QStringList _fixedCandidates() {
+    return {
         bundledExifTool(),
 #ifdef Q_OS_MACOS
         QStringLiteral("/opt/homebrew/bin/exiftool"),
@@ -68,9 +68,6 @@ QCoro::Task<QStringList> _candidates() {
         QStringLiteral("/usr/bin/exiftool"),
 #endif
     };
-    const QStringList lookup{QStringLiteral("-lc"), QStringLiteral("command -v exiftool")};
-    candidates += co_await _fromCommand(lookup);
-    co_return candidates;
 }
 
 QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
@@ -91,5 +88,13 @@ QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
 } // namespace detail
 
 QCoro::Task<std::optional<ExifTool>> ExifTool::locate() {
-    co_return co_await detail::_firstWorking(co_await detail::_candidates());
+    // The login shell runs the user's whole profile, which can take a second or more, so it is asked
+    // only when no fixed place holds a working ExifTool. Its answers come after the fixed places either
+    // way, so the tool found is the same as when every candidate is tried in order.
+    std::optional<ExifTool> found = co_await detail::_firstWorking(detail::_fixedCandidates());
+    if (!found) {
+        const QStringList lookup{QStringLiteral("-lc"), QStringLiteral("command -v exiftool")};
+        found = co_await detail::_firstWorking(co_await detail::_fromCommand(lookup));
+    }
+    co_return found;
 }

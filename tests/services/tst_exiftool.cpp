@@ -344,14 +344,32 @@ private Q_SLOTS:
         const QByteArray saved = qgetenv("SHELL");
         qputenv("SHELL", shell.toUtf8());
         const QStringList lookup = QCoro::waitFor(detail::_fromCommand({"-lc", "command -v exiftool"}));
-        const QStringList candidates = QCoro::waitFor(detail::_candidates());
         qputenv("SHELL", saved);
 
         QCOMPARE(lookup, paths);
-        QVERIFY(candidates.size() >= paths.size() + 2);
-        QCOMPARE(candidates.mid(candidates.size() - paths.size()), paths);
-        QVERIFY(candidates.first().endsWith(QStringLiteral("/share/corvella-desktop/exiftool/exiftool")));
-        QVERIFY(candidates.contains(QStringLiteral("/usr/bin/exiftool")));
+        const QStringList fixed = detail::_fixedCandidates();
+        QVERIFY(fixed.first().endsWith(QStringLiteral("/share/corvella-desktop/exiftool/exiftool")));
+        QCOMPARE(fixed.last(), QStringLiteral("/usr/bin/exiftool"));
+    }
+
+    // The login shell runs the user's whole profile: it is not started while a fixed place answers.
+    void loginShellOnlyWhenNoFixedPlaceWorks() {
+        const QString marker = path(QStringLiteral("shell-ran"));
+        const QString shell = path(QStringLiteral("shell"));
+        QVERIFY(testing::writeFile(shell, ("#!/bin/sh\n: > '" + marker + "'\n").toUtf8()));
+        QFile::setPermissions(shell, QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray saved = qgetenv("SHELL");
+        qputenv("SHELL", shell.toUtf8());
+        const auto found = QCoro::waitFor(ExifTool::locate());
+        const bool ranForLocate = QFileInfo::exists(marker);
+        // The same script does run when asked, so the check below can fail.
+        QCoro::waitFor(detail::_fromCommand({"-lc", "command -v exiftool"}));
+        qputenv("SHELL", saved);
+
+        QVERIFY(found);
+        QVERIFY(detail::_fixedCandidates().contains(found->path()));
+        QVERIFY(!ranForLocate);
+        QVERIFY(QFileInfo::exists(marker));
     }
 
     void shellThatCannotStartFindsNothing() {
