@@ -1,8 +1,5 @@
 #include "cli/arguments.h"
 
-// The usage texts of the command line are English only: the message catalogue covers the window and
-// the log, and the log lines the commands print come from it in the user's language.
-
 namespace cli {
 
 namespace {
@@ -60,6 +57,11 @@ ParsedArguments parseArguments(const QStringList &arguments) {
     if (arguments.contains(QLatin1StringView("--help")) || arguments.contains(QLatin1StringView("-h")) ||
         (arguments.size() == 1 && arguments.first() == QLatin1StringView("help")))
         return {Options{}, {}};
+    if (arguments.contains(QLatin1StringView("--version"))) {
+        Options options;
+        options.command = Command::version;
+        return {options, {}};
+    }
     if (arguments.isEmpty())
         return {std::nullopt, QStringLiteral("missing command")};
 
@@ -120,34 +122,6 @@ ParsedArguments parseArguments(const QStringList &arguments) {
     if (importing && options.target.isEmpty())
         return {std::nullopt, QStringLiteral("import needs --target DIR")};
     return {options, {}};
-}
-
-QString helpText() {
-    return QStringLiteral(
-        "Usage:\n"
-        "  corvella show [--json] LIST\n"
-        "  corvella import LIST --card DIR --target DIR [--copy-mode MODE] [--rating FILTER]\n"
-        "                  [--no-subfolders] [--sidecars]\n"
-        "  corvella --help\n"
-        "\n"
-        "show    Prints the rows of the selection list LIST (TXT, CSV or JSON) as the window shows them:\n"
-        "        a table, or with --json one JSON object with \"format\", \"name\", \"fromNewerVersion\"\n"
-        "        and \"entries\" (fileName, originalName, rating, comment, byline, capturedAt,\n"
-        "        withoutSeconds). A file that is not a selection list prints the reason on standard\n"
-        "        error.\n"
-        "\n"
-        "import  Searches the memory card or folder DIR given by --card for the photos of LIST and\n"
-        "        copies them into the folder given by --target, writing each rating and note with\n"
-        "        ExifTool when it is installed. Every log line is printed as it is written.\n"
-        "          --copy-mode MODE   rawOnly, imageOnly, auto (default) or both\n"
-        "          --rating FILTER    only photos rated =N, <=N or >=N (N from 0 to 5)\n"
-        "          --no-subfolders    search the top folder of the card first; its subfolders are\n"
-        "                             searched only when nothing is found there\n"
-        "          --sidecars         also write an XMP sidecar file beside each RAW copy\n"
-        "        These options apply to this run only; the window's stored settings stay as they are.\n"
-        "        The destination folder is not opened afterwards. Ctrl-C cancels the import cleanly.\n"
-        "\n"
-        "Exit codes: 0 done without failures, 1 any other ending, 2 invalid command line.\n");
 }
 
 } // namespace cli

@@ -9,9 +9,10 @@
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] LIST
 //   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
+//   corvella --help | --version
 namespace cli {
 
-enum class Command { help, show, import };
+enum class Command { help, version, show, import };
 
 struct Options {
     Command command = Command::help;
@@ -35,6 +36,5 @@ struct ParsedArguments {
 ParsedArguments parseArguments(const QStringList &arguments);
 // "=N", "<=N" or ">=N" with N from 0 to 5, as an enabled filter.
 std::optional<RatingFilter> parseRating(const QString &text);
-QString helpText();
 
 } // namespace cli

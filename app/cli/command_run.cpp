@@ -1,4 +1,5 @@
 #include "cli/command_run.h"
+#include "cli/help.h"
 #include "cli/show_output.h"
 #include "controller/import_controller.h"
 
@@ -167,6 +168,9 @@ QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *in
     switch (options.command) {
     case Command::help:
         output.out(helpText().chopped(1));
+        co_return exitSuccess;
+    case Command::version:
+        output.out(help().program + u' ' + version());
         co_return exitSuccess;
     case Command::show:
         co_return co_await runShow(std::move(options), std::move(text), std::move(output));

@@ -1,6 +1,7 @@
 // The command-line program: its arguments, `show`, `import` with a cancel, and the real binary end to end.
 
 #include "cli/command_run.h"
+#include "cli/help.h"
 #include "core/controller_fixture.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error"); // "" when valid
         QTest::newRow("help") << QStringList{"--help"} << "";
         QTest::newRow("help anywhere") << QStringList{"import", "-h"} << "";
+        QTest::newRow("version") << QStringList{"--version"} << "";
         QTest::newRow("show") << QStringList{"show", "a.csv"} << "";
         QTest::newRow("show json") << QStringList{"show", "--json", "a.csv"} << "";
         QTest::newRow("import") << QStringList{"import", "a.csv", "--card", "c", "--target=t"} << "";
@@ -121,6 +123,29 @@ private Q_SLOTS:
         const cli::ParsedArguments parsed = cli::parseArguments(arguments);
         QCOMPARE(parsed.error, error);
         QCOMPARE(parsed.options.has_value(), error.isEmpty());
+    }
+
+    // --help fits a terminal of 80 columns and keeps every word of its texts in order; a long usage
+    // line goes on under the command's first argument.
+    void helpFitsTheTerminal() {
+        const QString text = cli::helpText();
+        const QStringList lines = text.split(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= cli::helpWidth, qPrintable(line));
+        const qsizetype import = lines.indexOf(QRegularExpression(QStringLiteral("  corvella import .*")));
+        QVERIFY(import > 0);
+        QVERIFY2(lines.at(import + 1).startsWith(QString(18, u' ') + u'['), qPrintable(lines.at(import + 1)));
+
+        const auto flat = [](const QString &words) { return words.simplified(); };
+        const QString shown = flat(text);
+        QStringList texts{cli::help().description};
+        for (const cli::HelpCommand &command : cli::help().commands) {
+            texts << command.text << command.note;
+            for (const cli::HelpOption &option : command.options)
+                texts << option.name + u' ' + option.argument + u' ' + option.text;
+        }
+        for (const QString &part : std::as_const(texts))
+            QVERIFY2(shown.contains(flat(part)), qPrintable(part));
     }
 
     void importOptions() {
@@ -366,6 +391,14 @@ private Q_SLOTS:
         QVERIFY(help.waitForFinished(30000));
         QCOMPARE(help.exitCode(), 0);
         QVERIFY(help.readAllStandardOutput().startsWith("Usage:\n  corvella show [--json] LIST\n"));
+
+        QProcess version;
+        version.start(programPath(), {QStringLiteral("--version")});
+        QVERIFY(version.waitForFinished(30000));
+        QCOMPARE(version.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(version.readAllStandardOutput()),
+                 QStringLiteral("corvella ") + cli::version() + u'\n');
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(cli::version()).hasMatch());
     }
 
     // Ctrl-C during the copying: the program ends with the cancel summary and leaves no temporary file.
