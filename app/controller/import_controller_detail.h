@@ -58,8 +58,8 @@ QString importSummary(const ImportResult &result, const ImportPlan &plan, const 
 // The program that shows a folder or opens an address: "xdg-open" here, "open" on macOS.
 QString openCommand();
 
-// Starts `program` with the single argument `argument` and waits for it to end. A program that cannot
-// be started is ignored.
+// Starts `program` with the single argument `argument` and waits for it to end; what it prints is
+// dropped. A program that cannot be started is ignored.
 QCoro::Task<> runToEnd(QString program, QString argument);
 
 } // namespace detail

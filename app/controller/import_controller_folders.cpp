@@ -102,8 +102,9 @@ QCoro::Task<> runToEnd(QString program, QString argument) {
     if (executable.isEmpty() || !QFileInfo(executable).isExecutable())
         co_return;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Quiet: without a file manager, xdg-open tries one browser after another and says so for each.
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     const QStringList arguments{argument};
     const bool started = co_await qCoro(process).start(executable, arguments);
     if (!started)

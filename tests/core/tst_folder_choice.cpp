@@ -5,9 +5,40 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
 using namespace fixture;
+
+namespace {
+
+// What this process and its children write to standard output and error while `work` runs.
+QByteArray printedDuring(const std::function<void()> &work) {
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "cannot capture";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(STDOUT_FILENO);
+    const int savedErr = ::dup(STDERR_FILENO);
+    ::dup2(capture.handle(), STDOUT_FILENO);
+    ::dup2(capture.handle(), STDERR_FILENO);
+    work();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::dup2(savedErr, STDERR_FILENO);
+    ::close(savedOut);
+    ::close(savedErr);
+    capture.seek(0);
+    return capture.readAll();
+}
+
+} // namespace
 
 class TestFolderChoice : public QObject {
     Q_OBJECT
@@ -96,15 +127,18 @@ private Q_SLOTS:
     }
 
     // The folder reaches the command as one argument, whatever it contains; no shell is involved.
+    // What the command prints (xdg-open's complaints about each browser it tries) is dropped.
     void runToEndPassesOneArgument() {
         QTemporaryDir dir;
         const QString script = dir.filePath(QStringLiteral("show-folder"));
         const QString record = dir.filePath(QStringLiteral("arguments"));
-        QVERIFY(writeFile(
-            script, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8()));
+        QVERIFY(writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n"
+                                                 "echo opened\necho 'no method available' >&2\n")
+                                      .arg(record)
+                                      .toUtf8()));
         QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString folder = QStringLiteral("/tmp/My Photos; rm -rf $HOME `x` \"q\"");
-        QCoro::waitFor(detail::runToEnd(script, folder));
+        QCOMPARE(printedDuring([&] { QCoro::waitFor(detail::runToEnd(script, folder)); }), QByteArray());
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("1|") + folder + u'|');
