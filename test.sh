@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/prepare.sh
+corvella_install_packages "${corvella_packages[@]}" "${corvella_test_packages[@]}"
 corvella_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

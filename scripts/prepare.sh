@@ -7,7 +7,12 @@ corvella_packages=(
     qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev
     libimage-exiftool-perl
     fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-dejavu-core
-    xdg-utils qt6-translations-l10n
+    xdg-utils qt6-translations-l10n librsvg2-bin
+)
+# What the tests need beyond the build: the package test builds, validates and installs the Debian
+# package and starts the installed window on a virtual display.
+corvella_test_packages=(
+    dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool
 )
 
 corvella_install_packages() {
