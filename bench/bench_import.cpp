@@ -1,10 +1,12 @@
 // Imports 40 generated JPEGs of about 10 MB each through the importer with ExifTool (rating and
-// comment written into every copy, one ExifTool process for the whole run) and reports the time as a
-// ratio to `cp -p` of the same files into an empty folder and to the same copies written with one
-// ExifTool process per photo, all measured in the same run. Each figure is the best of several runs
-// with a warm cache; every run writes into a fresh folder. The importer without ExifTool (plain copies)
-// is shown as well. Exits with 0 when the import with ExifTool takes at most 2.5 times as long as
-// `cp -p`, 2 otherwise.
+// comment written into every copy, one ExifTool process for the whole run, every copy flushed to disk
+// before it is renamed into place) and reports the time as a ratio to `cp -p` of the same files into an
+// empty folder, and to `cp -p` followed by `sync` of the copies and the folder (a copy that is as
+// durable as the import's). The same writes straight through one ExifTool session, the same copies
+// with one ExifTool process per photo, and the importer without ExifTool (plain copies) are shown as
+// well. Every figure is the minimum, median and maximum of several runs with a warm cache, each run
+// into a fresh folder; ratios compare medians. Exits with 0 when the import with ExifTool takes at most
+// 2.5 times as long as `cp -p`, 2 otherwise.
 //
 //   bench_import [FOLDER]    FOLDER: where the card and the copies go (generated when it does not
 //                            exist); default: a fresh temporary folder, removed afterwards.
@@ -12,15 +14,16 @@
 #include "jpeg_generator.h"
 
 #include "localization.h"
+#include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/exiftool_session.h"
 #include "services/importer.h"
-#include "services/importer_detail.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,30 +32,50 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 namespace {
 
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr double targetRatio = 2.5; // import with ExifTool / cp -p
 constexpr int photos = 40;
 constexpr qint64 photoBytes = 10'000'000;
 
-// Best wall-clock time of `runs` runs; `prepare` runs untimed before each.
-double bestMillis(const std::function<void()> &prepare, const std::function<bool()> &work) {
-    double best = -1;
+// Wall-clock times of `runs` runs in milliseconds, sorted; `prepare` runs untimed before each. Empty
+// when a run fails.
+QList<double> timedRuns(const std::function<void()> &prepare, const std::function<bool()> &work) {
+    QList<double> times;
     for (int run = 0; run < runs; ++run) {
         prepare();
         QElapsedTimer timer;
         timer.start();
         if (!work())
-            return -1;
-        const double millis = timer.nsecsElapsed() / 1e6;
-        if (best < 0 || millis < best)
-            best = millis;
+            return {};
+        times.append(timer.nsecsElapsed() / 1e6);
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+double median(const QList<double> &times) {
+    return times.at(times.size() / 2);
+}
+
+// "  min / median / max ms".
+QString spread(const QList<double> &times) {
+    return QStringLiteral("%1 / %2 / %3 ms")
+        .arg(times.first(), 7, 'f', 1)
+        .arg(median(times), 7, 'f', 1)
+        .arg(times.last(), 7, 'f', 1);
+}
+
+bool runProgram(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 CardFile cardFile(const QString &path) {
@@ -103,7 +126,7 @@ bool copyThroughSession(const ImportPlan &plan, const QString &target, const Exi
 bool importOneProcessPerPhoto(const ImportPlan &plan, const QString &target, const ExifTool &exifTool) {
     for (const PlannedCopy &copy : plan.copies) {
         const QString finalPath = target + u'/' + copy.targetName;
-        const QString tempPath = detail::_tempPath(finalPath);
+        const QString tempPath = target + u'/' + Destination::temporaryName(QStringLiteral(".JPG"));
         const ExifToolResult result = QCoro::waitFor(
             exifTool.copyWithMetadata(copy.file.path, tempPath, copy.entry.rating, copy.entry.comment,
                                       ExifTool::timeoutFor(copy.file.size)));
@@ -142,8 +165,9 @@ int main(int argc, char **argv) {
 
     const std::optional<ExifTool> exifTool = QCoro::waitFor(ExifTool::locate());
     const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
-    if (!exifTool || cp.isEmpty()) {
-        out << "ExifTool or cp is missing." << Qt::endl;
+    const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
+    if (!exifTool || cp.isEmpty() || sync.isEmpty()) {
+        out << "ExifTool, cp or sync is missing." << Qt::endl;
         return 1;
     }
     const ImportPlan plan = makePlan(files);
@@ -152,47 +176,66 @@ int main(int argc, char **argv) {
         QDir().mkpath(target);
     };
 
-    const double cpMillis = bestMillis(freshTarget, [&] {
+    const auto copyPlain = [&] {
         QStringList arguments{QStringLiteral("-p")};
         arguments += files;
         arguments += target;
-        QProcess process;
-        process.start(cp, arguments);
-        return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+        return runProgram(cp, arguments);
+    };
+    const QList<double> cpTimes = timedRuns(freshTarget, copyPlain);
+    const QList<double> cpSyncTimes = timedRuns(freshTarget, [&] {
+        if (!copyPlain())
+            return false;
+        QStringList copies{target};
+        for (const QString &file : files)
+            copies.append(target + u'/' + QFileInfo(file).fileName());
+        return runProgram(sync, copies);
     });
-    const double exifMillis = bestMillis(freshTarget, [&] { return import(plan, target, exifTool); });
-    const double sessionMillis =
-        bestMillis(freshTarget, [&] { return copyThroughSession(plan, target, *exifTool); });
-    const double perPhotoMillis =
-        bestMillis(freshTarget, [&] { return importOneProcessPerPhoto(plan, target, *exifTool); });
-    const double plainMillis = bestMillis(freshTarget, [&] { return import(plan, target, std::nullopt); });
+    const QList<double> exifTimes = timedRuns(freshTarget, [&] { return import(plan, target, exifTool); });
+    const QList<double> sessionTimes =
+        timedRuns(freshTarget, [&] { return copyThroughSession(plan, target, *exifTool); });
+    const QList<double> perPhotoTimes =
+        timedRuns(freshTarget, [&] { return importOneProcessPerPhoto(plan, target, *exifTool); });
+    const QList<double> plainTimes =
+        timedRuns(freshTarget, [&] { return import(plan, target, std::nullopt); });
     QDir(target).removeRecursively();
-    if (cpMillis <= 0 || exifMillis <= 0 || sessionMillis < 0 || perPhotoMillis < 0 || plainMillis < 0) {
-        out << "A run failed." << Qt::endl;
-        return 1;
+    for (const QList<double> *times :
+         {&cpTimes, &cpSyncTimes, &exifTimes, &sessionTimes, &perPhotoTimes, &plainTimes}) {
+        if (times->isEmpty()) {
+            out << "A run failed." << Qt::endl;
+            return 1;
+        }
     }
+    const double cpMillis = median(cpTimes);
+    const double exifMillis = median(exifTimes);
 
     out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << Qt::endl;
-    out << photos << " JPEGs, " << photos * photoBytes / 1'000'000 << " MB, best of " << runs << " runs"
+    out << photos << " JPEGs, " << photos * photoBytes / 1'000'000 << " MB, " << runs
+        << " runs each, min / median / max" << Qt::endl;
+    out << QStringLiteral("cp -p:                      %1").arg(spread(cpTimes)) << Qt::endl;
+    out << QStringLiteral("cp -p, then sync:           %1  (%2 x cp -p)")
+               .arg(spread(cpSyncTimes))
+               .arg(median(cpSyncTimes) / cpMillis, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("cp -p:                      %1 ms").arg(cpMillis, 9, 'f', 1) << Qt::endl;
-    out << QStringLiteral("import with ExifTool:       %1 ms  (%2 x cp -p, %3 ms per photo)")
-               .arg(exifMillis, 9, 'f', 1)
+    out << QStringLiteral(
+               "import with ExifTool:       %1  (%2 x cp -p, %3 x cp -p with sync, %4 ms per photo)")
+               .arg(spread(exifTimes))
                .arg(exifMillis / cpMillis, 0, 'f', 1)
+               .arg(exifMillis / median(cpSyncTimes), 0, 'f', 1)
                .arg(exifMillis / photos, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("ExifTool alone (session):   %1 ms  (the same writes without the importer)")
-               .arg(sessionMillis, 9, 'f', 1)
+    out << QStringLiteral("ExifTool alone (session):   %1  (the same writes without the importer)")
+               .arg(spread(sessionTimes))
         << Qt::endl;
-    out << QStringLiteral("one ExifTool per photo:     %1 ms  (%2 x cp -p, %3 x the import with ExifTool)")
-               .arg(perPhotoMillis, 9, 'f', 1)
-               .arg(perPhotoMillis / cpMillis, 0, 'f', 1)
-               .arg(perPhotoMillis / exifMillis, 0, 'f', 1)
+    out << QStringLiteral("one ExifTool per photo:     %1  (%2 x cp -p, %3 x the import with ExifTool)")
+               .arg(spread(perPhotoTimes))
+               .arg(median(perPhotoTimes) / cpMillis, 0, 'f', 1)
+               .arg(median(perPhotoTimes) / exifMillis, 0, 'f', 1)
         << Qt::endl;
-    out << QStringLiteral("import without ExifTool:    %1 ms  (%2 x cp -p)")
-               .arg(plainMillis, 9, 'f', 1)
-               .arg(plainMillis / cpMillis, 0, 'f', 2)
+    out << QStringLiteral("import without ExifTool:    %1  (%2 x cp -p, %3 x cp -p with sync)")
+               .arg(spread(plainTimes))
+               .arg(median(plainTimes) / cpMillis, 0, 'f', 2)
+               .arg(median(plainTimes) / median(cpSyncTimes), 0, 'f', 2)
         << Qt::endl;
     const bool met = exifMillis / cpMillis <= targetRatio;
     out << QStringLiteral("target: import with ExifTool at most %1 x cp -p: %2")

@@ -19,6 +19,7 @@
 
 class Cancellation;
 class FileChooser;
+class Destination;
 class Importer;
 class PluginRegistry;
 class SettingsStorePlugin;
@@ -160,7 +161,7 @@ private:
     void notifyListeners() { emit changed(); }
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
     // The run after the checks have passed; every way out of it ends in `finishRun`.
-    QCoro::Task<> runImport();
+    QCoro::Task<> runImport(std::shared_ptr<const Destination> destination);
     void finishRun();
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
 

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 class AppLocalizations;
+class Destination;
 struct ImportResult;
 struct ImportPlan;
 
@@ -45,9 +47,15 @@ std::optional<QString> _existingDir(const QString &path);
 // roots of this system (on macOS "/Volumes").
 QStringList mountRoots();
 
-// Checks the target folder: creates it when only its last level is missing, writes and deletes the
-// probe file ".corvella-probe-<pid>". Gives the message to log, or none when the target can be used.
-QCoro::Task<std::optional<QString>> _checkTarget(QString targetFolder, const AppLocalizations &messages);
+// The outcome of the target check: the message to log, or the claimed destination.
+struct TargetCheck {
+    std::optional<QString> problem;
+    std::shared_ptr<const Destination> destination;
+};
+
+// Checks the target folder: creates it when only its last level is missing, claims it for the run (so a
+// second import into it is refused) and probes that it takes new files, leaving nothing behind.
+QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages);
 
 // The free space an import of `totalBytes` needs: the bytes plus the larger of 2 % and 200,000,000.
 qint64 neededBytes(qint64 totalBytes);

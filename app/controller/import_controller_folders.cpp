@@ -3,6 +3,7 @@
 #include "controller/import_controller_detail.h"
 #include "l10n/app_localizations.h"
 #include "platform/file_chooser.h"
+#include "services/destination.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroProcess>
@@ -20,36 +21,33 @@
 
 namespace {
 
-enum class TargetState { usable, unreachable, notWritable };
+enum class TargetState { usable, unreachable, notWritable, busy };
 
-// Writes an empty probe file with a flush to disk and deletes it again; false on any failure, with
-// nothing left behind that this call created.
-bool probeWritable(const QString &folder) {
-    const QString probe = folder + QStringLiteral("/.corvella-probe-") + QString::number(::getpid());
-    const QByteArray encoded = QFile::encodeName(probe);
-    const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    const bool deleted = ::unlink(encoded.constData()) == 0;
-    return synced && closed && deleted;
-}
+struct InspectedTarget {
+    TargetState state = TargetState::notWritable;
+    std::shared_ptr<const Destination> destination;
+};
 
-// Blocking; runs on a worker thread.
-TargetState inspectTarget(const QString &targetFolder) {
+// Blocking; runs on a worker thread. Creates the folder when only its last level is missing, claims it
+// (which locks it) and probes that it takes new files.
+InspectedTarget inspectTarget(const QString &targetFolder) {
     const QString absolute = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
     if (!QFileInfo(absolute).isDir()) {
         const QString parent = QFileInfo(absolute).path();
         // A missing folder directly under a mount root names a drive that is not mounted.
         if (!QFileInfo(parent).isDir() || detail::mountRoots().contains(parent))
-            return TargetState::unreachable;
+            return {.state = TargetState::unreachable, .destination = {}};
         // Created meanwhile by someone else is as good as created here.
         if (::mkdir(QFile::encodeName(absolute).constData(), 0777) != 0 &&
             !(errno == EEXIST && QFileInfo(absolute).isDir()))
-            return TargetState::notWritable;
+            return {.state = TargetState::notWritable, .destination = {}};
     }
-    return probeWritable(absolute) ? TargetState::usable : TargetState::notWritable;
+    const Destination::Claim claim = Destination::claim(targetFolder);
+    if (claim.error == Destination::ClaimError::busy)
+        return {.state = TargetState::busy, .destination = {}};
+    if (!claim.destination || !claim.destination->probeWritable())
+        return {.state = TargetState::notWritable, .destination = {}};
+    return {.state = TargetState::usable, .destination = claim.destination};
 }
 
 } // namespace
@@ -75,17 +73,19 @@ QStringList mountRoots() {
 #endif
 }
 
-QCoro::Task<std::optional<QString>> _checkTarget(QString targetFolder, const AppLocalizations &messages) {
-    const TargetState state = co_await QtConcurrent::run(inspectTarget, targetFolder);
-    switch (state) {
+QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages) {
+    const InspectedTarget inspected = co_await QtConcurrent::run(inspectTarget, targetFolder);
+    switch (inspected.state) {
     case TargetState::usable:
-        co_return std::nullopt;
+        co_return TargetCheck{.problem = std::nullopt, .destination = inspected.destination};
     case TargetState::unreachable:
-        co_return messages.logTargetUnreachable(targetFolder);
+        co_return TargetCheck{.problem = messages.logTargetUnreachable(targetFolder), .destination = {}};
+    case TargetState::busy:
+        co_return TargetCheck{.problem = messages.logTargetBusy(targetFolder), .destination = {}};
     case TargetState::notWritable:
         break;
     }
-    co_return messages.logTargetNotWritable(targetFolder);
+    co_return TargetCheck{.problem = messages.logTargetNotWritable(targetFolder), .destination = {}};
 }
 
 QString openCommand() {

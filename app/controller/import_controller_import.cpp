@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "services/cancellation.h"
 #include "services/card_index.h"
+#include "services/destination.h"
 #include "services/folders.h"
 #include "services/import_plan.h"
 #include "services/importer.h"
@@ -92,8 +93,10 @@ QCoro::Task<> ImportController::startImport() {
     case FolderOverlap::none:
         break;
     }
-    if (const std::optional<QString> problem = co_await detail::_checkTarget(target, messages)) {
-        log(QStringLiteral("⛔️ ") + *problem);
+    // The destination stays claimed, and so locked against other imports, until the run has ended.
+    const detail::TargetCheck check = co_await detail::_checkTarget(target, messages);
+    if (check.problem) {
+        log(QStringLiteral("⛔️ ") + *check.problem);
         co_return;
     }
     m_startChecking = false;
@@ -102,7 +105,7 @@ QCoro::Task<> ImportController::startImport() {
     m_cancellation = std::make_shared<Cancellation>();
     log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
     try {
-        co_await runImport();
+        co_await runImport(check.destination);
     } catch (const SearchCancelled &) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
     } catch (const std::exception &error) {
@@ -111,7 +114,7 @@ QCoro::Task<> ImportController::startImport() {
     finishRun();
 }
 
-QCoro::Task<> ImportController::runImport() {
+QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> destination) {
     const AppLocalizations &messages = m_text.messages();
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
@@ -170,7 +173,7 @@ QCoro::Task<> ImportController::runImport() {
         std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
     m_importer = importer;
     const ImportResult result = co_await importer->run(
-        plan, target, [this](const QString &line) { log(line); },
+        plan, destination, [this](const QString &line) { log(line); },
         [this](qint64 done, qint64 total) {
             m_progress = total > 0 ? double(done) / double(total) : 0.0;
             notifyListeners();
@@ -180,10 +183,11 @@ QCoro::Task<> ImportController::runImport() {
     if (result.cancelled) {
         log(QStringLiteral("⏹ ") + messages.logCancelledFinished(summary));
     } else {
-        const bool warn = result.failed > 0 || plan.missing > 0;
+        // Copies not made because the destination went away make it a warning, like failed ones.
+        const bool warn = result.failed > 0 || plan.missing > 0 || result.targetLost;
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
     }
-    if (!result.cancelled && result.copied > 0) {
+    if (!result.cancelled && !result.targetLost && result.copied > 0) {
         const RevealTarget reveal = m_revealTarget;
         co_await reveal(target);
     }

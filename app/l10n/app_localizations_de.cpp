@@ -365,6 +365,16 @@ QString AppLocalizationsDe::logTargetIsSource() const {
                           "Zielordner ausserhalb der Karte wählen – nichts kopiert.");
 }
 
+QString AppLocalizationsDe::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("In den Zielordner schreibt gerade ein anderer Import: ") + folder +
+           QStringLiteral(
+               " – bitte warten, bis er fertig ist, oder einen anderen Ordner wählen. Nichts kopiert.");
+}
+QString AppLocalizationsDe::logTargetLost(const QString &folder) const {
+    return QStringLiteral("Der Zielordner ist während des Imports verschwunden: ") + folder +
+           QStringLiteral(" – wurde das Laufwerk getrennt oder der Ordner verschoben oder gelöscht? Kopieren "
+                          "abgebrochen.");
+}
 QString AppLocalizationsDe::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("In den Zielordner kann nicht geschrieben werden: ") + folder +
            QStringLiteral(" – bitte Zugriffsrechte prüfen oder einen anderen Ordner wählen.");

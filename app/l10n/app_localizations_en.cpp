@@ -366,6 +366,14 @@ QString AppLocalizationsEn::logTargetIsSource() const {
                           "destination folder outside the card – nothing copied.");
 }
 
+QString AppLocalizationsEn::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("Another import is writing to the destination folder: ") + folder +
+           QStringLiteral(" – wait until it has finished or choose another folder. Nothing copied.");
+}
+QString AppLocalizationsEn::logTargetLost(const QString &folder) const {
+    return QStringLiteral("The destination folder went away during the import: ") + folder +
+           QStringLiteral(" – was the drive disconnected, or the folder moved or deleted? Copying stopped.");
+}
 QString AppLocalizationsEn::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("Can't write to the destination folder: ") + folder +
            QStringLiteral(" – please check the permissions or choose another folder.");

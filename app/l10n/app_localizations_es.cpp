@@ -368,6 +368,15 @@ QString AppLocalizationsEs::logTargetIsSource() const {
                           "carpeta de destino fuera de la tarjeta: no se ha copiado nada.");
 }
 
+QString AppLocalizationsEs::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("Otra importación está escribiendo en la carpeta de destino: ") + folder +
+           QStringLiteral(". Espera a que termine o elige otra carpeta. No se ha copiado nada.");
+}
+QString AppLocalizationsEs::logTargetLost(const QString &folder) const {
+    return QStringLiteral("La carpeta de destino ha desaparecido durante la importación: ") + folder +
+           QStringLiteral(
+               ". ¿Se ha desconectado la unidad o se ha movido o eliminado la carpeta? Copia detenida.");
+}
 QString AppLocalizationsEs::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("No se puede escribir en la carpeta de destino: ") + folder +
            QStringLiteral(". Comprueba los permisos o elige otra carpeta.");

@@ -373,6 +373,16 @@ QString AppLocalizationsFr::logTargetIsSource() const {
                           "Choisissez un dossier de destination en dehors de la carte – rien n'a été copié.");
 }
 
+QString AppLocalizationsFr::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("Une autre importation écrit dans le dossier de destination\u00A0: ") + folder +
+           QStringLiteral(
+               " – attendez qu'elle soit terminée ou choisissez un autre dossier. Rien n'a été copié.");
+}
+QString AppLocalizationsFr::logTargetLost(const QString &folder) const {
+    return QStringLiteral("Le dossier de destination a disparu pendant l'importation\u00A0: ") + folder +
+           QStringLiteral(" – le disque a-t-il été déconnecté, ou le dossier déplacé ou supprimé\u00A0? "
+                          "Copie interrompue.");
+}
 QString AppLocalizationsFr::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("Impossible d'écrire dans le dossier de destination\u00A0: ") + folder +
            QStringLiteral(" – vérifiez les autorisations ou choisissez un autre dossier.");

@@ -368,6 +368,15 @@ QString AppLocalizationsIt::logTargetIsSource() const {
         "cartella di destinazione fuori dalla scheda – non è stato copiato nulla.");
 }
 
+QString AppLocalizationsIt::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("Un'altra importazione sta scrivendo nella cartella di destinazione: ") + folder +
+           QStringLiteral(" – attendi che finisca o scegli un'altra cartella. Non è stato copiato nulla.");
+}
+QString AppLocalizationsIt::logTargetLost(const QString &folder) const {
+    return QStringLiteral("La cartella di destinazione è scomparsa durante l'importazione: ") + folder +
+           QStringLiteral(
+               " – l'unità è stata scollegata, o la cartella spostata o eliminata? Copia interrotta.");
+}
 QString AppLocalizationsIt::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("Impossibile scrivere nella cartella di destinazione: ") + folder +
            QStringLiteral(" – controlla i permessi o scegli un'altra cartella.");

@@ -129,6 +129,8 @@
     PREFIX QString logSidecarFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logSidecarKept(const QString &name) const SUFFIX; \
     PREFIX QString logSkippedSourceFolder(const QString &file) const SUFFIX; \
+    PREFIX QString logTargetBusy(const QString &folder) const SUFFIX; \
+    PREFIX QString logTargetLost(const QString &folder) const SUFFIX; \
     PREFIX QString logTargetNotWritable(const QString &folder) const SUFFIX; \
     PREFIX QString logTargetUnreachable(const QString &folder) const SUFFIX; \
     PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \

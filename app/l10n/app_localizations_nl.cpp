@@ -369,6 +369,15 @@ QString AppLocalizationsNl::logTargetIsSource() const {
                           "kaart – niets gekopieerd.");
 }
 
+QString AppLocalizationsNl::logTargetBusy(const QString &folder) const {
+    return QStringLiteral("Een andere import schrijft al naar de doelmap: ") + folder +
+           QStringLiteral(" – wacht tot die klaar is of kies een andere map. Niets gekopieerd.");
+}
+QString AppLocalizationsNl::logTargetLost(const QString &folder) const {
+    return QStringLiteral("De doelmap is tijdens het importeren verdwenen: ") + folder +
+           QStringLiteral(
+               " – is de schijf losgekoppeld, of de map verplaatst of verwijderd? Kopiëren gestopt.");
+}
 QString AppLocalizationsNl::logTargetNotWritable(const QString &folder) const {
     return QStringLiteral("Kan niet schrijven in de doelmap: ") + folder +
            QStringLiteral(" – controleer de toegangsrechten of kies een andere map.");

@@ -10,13 +10,15 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// ExifTool takes a relative name that starts with "-" for an option; an absolute path never does.
+// ExifTool takes a name that starts with "-" for an option. A relative name stays relative: it is taken
+// in ExifTool's working directory.
 QString argumentPath(const QString &path) {
-    return QDir::isAbsolutePath(path) ? path : QFileInfo(path).absoluteFilePath();
+    return path.startsWith(u'-') ? QStringLiteral("./") + path : path;
 }
 
 QString ratingText(qint64 rating) {
@@ -109,6 +111,7 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
     process.setProgram(program);
     process.setArguments({QStringLiteral("-@"), QStringLiteral("-")});
     process.setStandardOutputFile(QProcess::nullDevice());
+    prepareChild(process);
     process.start(QIODevice::ReadWrite);
     // Written once the process runs; a tool that has already ended simply never reads it.
     process.write(arguments.join(QLatin1Char('\n')).toUtf8() + '\n');
@@ -124,16 +127,17 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
     if (end == ProcessEnd::failedToStart)
         co_return ExifToolResult::startFailure(process.errorString());
 
-    co_return endResult(process, process.readAllStandardError(), outputPath);
+    co_return endResult(process, process.readAllStandardError(), AT_FDCWD, outputPath);
 }
 
-ExifToolResult endResult(const QProcess &process, const QByteArray &errors, const QString &outputPath) {
+ExifToolResult endResult(const QProcess &process, const QByteArray &errors, int folder,
+                         const QString &outputPath) {
     const QString message = trimmedText(QString::fromUtf8(errors));
     // A tool killed by a signal has not succeeded, whatever it left behind; Qt gives the signal as
     // the exit code then.
     if (process.exitStatus() == QProcess::CrashExit)
         return ExifToolResult::stopped(message, process.exitCode());
-    if (process.exitCode() == 0 && QFileInfo(outputPath).isFile())
+    if (process.exitCode() == 0 && regularFileAt(folder, outputPath))
         return ExifToolResult::success();
     return ExifToolResult::failure(message, process.exitCode());
 }

@@ -34,8 +34,10 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
 void _kill(QProcess &process);
 
 // The result of a tool that has ended before it answered otherwise: stopped by a signal; exit code 0
-// with a regular file at `outputPath`; or a failure with its exit code. `errors` is its standard error.
-ExifToolResult endResult(const QProcess &process, const QByteArray &errors, const QString &outputPath);
+// with a regular file at `outputPath` (a relative one taken in the open folder `folder`, or AT_FDCWD);
+// or a failure with its exit code. `errors` is its standard error.
+ExifToolResult endResult(const QProcess &process, const QByteArray &errors, int folder,
+                         const QString &outputPath);
 
 // Doubles every backslash and writes CR as backslash-r and LF as backslash-n, so the text fits on one
 // argument line and "-ec" turns it back into exactly the same characters.

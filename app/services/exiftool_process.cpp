@@ -2,9 +2,17 @@
 
 #include "services/cancellation.h"
 
+#include <QFile>
 #include <QObject>
 #include <QTimer>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 
 namespace detail {
 
@@ -54,6 +62,29 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
 
 namespace detail {
 
+void prepareChild(QProcess &process, int folder) {
+    const pid_t parent = ::getpid();
+    // Runs in the child between fork and exec: system calls only.
+    process.setChildProcessModifier([parent, folder] {
+        ::setsid();
+#ifdef Q_OS_LINUX
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // This program ended before the request took hold.
+        if (::getppid() != parent)
+            ::_exit(127);
+#else
+        Q_UNUSED(parent);
+#endif
+        if (folder >= 0 && ::fchdir(folder) != 0)
+            ::_exit(127);
+    });
+}
+
+bool regularFileAt(int folder, const QString &path) {
+    struct stat info;
+    return ::fstatat(folder, QFile::encodeName(path).constData(), &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
 QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
                                                            std::chrono::milliseconds limit,
                                                            const Cancellation *cancel) {
@@ -62,6 +93,7 @@ QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStr
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    prepareChild(process);
     process.start(QIODevice::ReadOnly);
     const ProcessEnd end = co_await processEnd(process, limit, cancel);
     if (end == ProcessEnd::timedOut || end == ProcessEnd::cancelled) {

@@ -44,6 +44,16 @@ inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds
     return ProcessEndAwaiter(process, limit, cancel);
 }
 
+// Makes `process` start the way every child of this program starts: in a session of its own, so that a
+// terminal's Ctrl-C and hang-up reach only this program, which then ends its children itself; and ended
+// by the system as soon as this program ends, in whatever way (on Linux). With `folder` (an open folder,
+// kept open until the process has started) the child works there.
+void prepareChild(QProcess &process, int folder = -1);
+
+// True when `path` names a regular file, links followed; a relative path is taken in the open folder
+// `folder` (AT_FDCWD: the working directory).
+bool regularFileAt(int folder, const QString &path);
+
 struct CapturedOutput {
     bool exitedNormally = false;
     int exitCode = 0;

@@ -127,8 +127,9 @@ std::optional<int> statusIn(const QByteArray &line, const QByteArray &prefix) {
     return status;
 }
 
-ExifToolResult judged(int status, const QByteArray &errors, const QString &outputPath) {
-    if (status == 0 && QFileInfo(outputPath).isFile())
+// `folder`: where a relative output name is taken.
+ExifToolResult judged(int status, const QByteArray &errors, int folder, const QString &outputPath) {
+    if (status == 0 && detail::regularFileAt(folder, outputPath))
         return ExifToolResult::success();
     return ExifToolResult::failure(trimmedText(QString::fromUtf8(errors)), status);
 }
@@ -183,7 +184,7 @@ QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QS
     m_busy = false;
     switch (end) {
     case CommandEnd::answered:
-        co_return judged(*m_reply.status, m_reply.message, outputPath);
+        co_return judged(*m_reply.status, m_reply.message, m_folder, outputPath);
     case CommandEnd::timedOut:
         detail::_kill(*m_process);
         // Reaps the killed tool; a child of it that still holds the output streams is not waited for.
@@ -200,10 +201,10 @@ QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QS
     }
     if (m_reply.status) { // it reported the command's status, then ended
         discardProcess();
-        co_return judged(*m_reply.status, m_reply.message, outputPath);
+        co_return judged(*m_reply.status, m_reply.message, m_folder, outputPath);
     }
     // The process ended before it answered: judged like a run of its own, by how it ended.
-    const ExifToolResult result = detail::endResult(*m_process, m_errors, outputPath);
+    const ExifToolResult result = detail::endResult(*m_process, m_errors, m_folder, outputPath);
     discardProcess();
     co_return result;
 }
@@ -242,6 +243,7 @@ void ExifTool::Session::startProcess() {
     m_process->setProgram(m_program);
     m_process->setArguments(
         {QStringLiteral("-stay_open"), QStringLiteral("True"), QStringLiteral("-@"), QStringLiteral("-")});
+    detail::prepareChild(*m_process, m_folder);
     m_process->start(QIODevice::ReadWrite);
 }
 

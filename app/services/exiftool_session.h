@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,10 @@ public:
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
+
+    // Runs the processes it starts from now on in the open folder `folder`, which the caller keeps open
+    // while the session lives; relative output names are then taken there.
+    void setWorkingFolder(int folder) { m_folder = folder; }
 
     QCoro::Task<ExifToolResult> copyWithMetadata(QString source, QString output, qint64 rating,
                                                  QString comment, std::chrono::milliseconds timeout);
@@ -58,6 +63,7 @@ private:
 
     QString m_program;
     std::chrono::milliseconds m_stopLimit;
+    int m_folder = AT_FDCWD; // where the processes work: an open folder, or this program's directory
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output; // standard output after its last complete line
     QByteArray m_errors; // standard error not yet given to a command

@@ -3,10 +3,12 @@
 #include "services/folders.h"
 #include "services/importer_detail.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
 namespace {
@@ -64,16 +66,38 @@ Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSid
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, LogFunction log,
                                         ProgressFunction progress) {
+    const AppLocalizations &messages = m_text.messages();
+    const Destination::Claim claim =
+        QDir().mkpath(targetFolder) ? Destination::claim(targetFolder) : Destination::Claim{};
+    if (!claim.destination) {
+        const bool busy = claim.error == Destination::ClaimError::busy;
+        log(errorMarker +
+            (busy ? messages.logTargetBusy(targetFolder) : messages.logTargetNotWritable(targetFolder)));
+        co_return ImportResult{.copied = 0,
+                               .failed = plan.copies.size(),
+                               .cancelled = false,
+                               .notCopied = 0,
+                               .sidecars = 0,
+                               .targetLost = false};
+    }
+    co_return co_await run(std::move(plan), claim.destination, std::move(log), std::move(progress));
+}
+
+QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const Destination> destination,
+                                        LogFunction log, ProgressFunction progress) {
+    m_destination = std::move(destination);
     // One ExifTool process serves the whole run (a fresh one only after a hang or a crash), deliberately:
     // starting ExifTool for every photo would take far longer than the copies themselves. Each copy and
-    // sidecar is still a command of its own, with its own time limit and result.
-    if (m_exifTool)
+    // sidecar is still a command of its own, with its own time limit and result. It works in the
+    // destination and gets only names there, so it never creates a folder.
+    if (m_exifTool) {
         m_session = std::make_unique<ExifTool::Session>(*m_exifTool);
+        m_session->setWorkingFolder(m_destination->fd());
+    }
     ImportResult result;
     std::exception_ptr error;
     try {
-        result =
-            co_await copyAll(std::move(plan), std::move(targetFolder), std::move(log), std::move(progress));
+        result = co_await copyAll(std::move(plan), log, std::move(progress));
     } catch (...) {
         error = std::current_exception();
     }
@@ -84,19 +108,22 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
     }
     if (error)
         std::rethrow_exception(error);
+    // The copies count only once their names are on the disk, in the folder that was checked.
+    if (!result.targetLost) {
+        const std::shared_ptr<const Destination> target = m_destination;
+        const int flushError = co_await QtConcurrent::run(&Destination::flush, target.get());
+        if (flushError != 0 || !target->unchanged())
+            stopForLostTarget(result, 0, log);
+    }
+    m_destination.reset();
     co_return result;
 }
 
-QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, QString targetFolder, LogFunction log,
-                                            ProgressFunction progress) {
+QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress) {
     const AppLocalizations &messages = m_text.messages();
+    const Destination &destination = *m_destination;
     const qint64 total = plan.copies.size();
-    if (!QDir().mkpath(targetFolder)) {
-        log(errorMarker + messages.logTargetNotWritable(targetFolder));
-        co_return ImportResult{
-            .copied = 0, .failed = total, .cancelled = false, .notCopied = 0, .sidecars = 0};
-    }
-    const QString canonicalTarget = canonicalPath(targetFolder);
+    const QString canonicalTarget = canonicalPath(destination.path());
     QSet<QString> reservedNames;
     for (const PlannedCopy &copy : plan.copies)
         reservedNames.insert(copy.targetName.toLower());
@@ -106,6 +133,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, QString targetFolde
         if (m_cancelled) {
             result.cancelled = true;
             result.notCopied = total - i;
+            co_return result;
+        }
+        if (!destination.unchanged()) {
+            stopForLostTarget(result, total - i, log);
             co_return result;
         }
         const PlannedCopy &copy = std::as_const(plan.copies)[i];
@@ -119,15 +150,13 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, QString targetFolde
             continue;
         }
 
-        QString tempPath; // set while a temporary copy of this photo may exist
+        // Set while a temporary copy of this photo may exist.
+        QString temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
         try {
-            const detail::TargetChoice choice = detail::_chooseTarget(copy, targetFolder, reservedNames);
-            const QString finalPath = detail::joinedPath(targetFolder, choice.name);
-            tempPath = detail::_tempPath(finalPath);
-            detail::_deleteIfExists(tempPath);
-            co_await writeCopy(copy, tempPath, log);
-            detail::renameOver(tempPath, finalPath);
-            tempPath.clear();
+            co_await writeCopy(copy, temporaryName, log);
+            const detail::TargetChoice choice =
+                detail::_placeCopy(copy, destination, temporaryName, reservedNames);
+            temporaryName.clear();
             ++result.copied;
 
             if (choice.replaces)
@@ -138,78 +167,35 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, QString targetFolde
                 log(detailMarker + messages.logRenamed(copy.targetName));
 
             if (m_writeSidecars && m_exifTool && isRawExtension(copy.file.extension())) {
-                if (co_await writeSidecar(copy, finalPath, log))
+                if (co_await writeSidecar(copy, choice.name, log))
                     ++result.sidecars;
             }
+        } catch (const detail::TargetLost &) {
+            detail::_deleteIfExists(destination.fd(), temporaryName);
+            stopForLostTarget(result, total - i, log);
+            co_return result;
         } catch (const detail::FileSystemError &error) {
+            if (!temporaryName.isEmpty())
+                detail::_deleteIfExists(destination.fd(), temporaryName);
+            // A folder that went away fails every write in it: that is said once, and the run stops.
+            if (!destination.unchanged()) {
+                stopForLostTarget(result, total - i, log);
+                co_return result;
+            }
             ++result.failed;
             log(errorMarker + cardName + QStringLiteral(": ") + error.message());
         } catch (...) {
-            if (!tempPath.isEmpty())
-                detail::_deleteIfExists(tempPath);
+            if (!temporaryName.isEmpty())
+                detail::_deleteIfExists(destination.fd(), temporaryName);
             throw;
         }
-        if (!tempPath.isEmpty())
-            detail::_deleteIfExists(tempPath);
         progress(i + 1, total);
     }
     co_return result;
 }
 
-QCoro::Task<void> Importer::writeCopy(PlannedCopy copy, QString tempPath, LogFunction log) const {
-    if (!m_exifTool) {
-        co_await detail::_plainCopy(copy, tempPath);
-        co_return;
-    }
-    const std::chrono::seconds limit = ExifTool::timeoutFor(copy.file.size);
-    const ExifToolResult result = co_await m_session->copyWithMetadata(
-        copy.file.path, tempPath, copy.entry.rating, copy.entry.comment, limit);
-    if (result.ok)
-        co_return;
-    const AppLocalizations &messages = m_text.messages();
-    const QString reason = detail::_reason(result, limit, messages);
-    detail::_deleteIfExists(tempPath);
-    try {
-        co_await detail::_plainCopy(copy, tempPath);
-    } catch (const detail::FileSystemError &) {
-        log(detailMarker + messages.logExifToolError(reason));
-        throw;
-    }
-    log(detailMarker + messages.logExifToolFailed(reason));
-}
-
-QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalPath, LogFunction log) const {
-    const AppLocalizations &messages = m_text.messages();
-    const QString sidecarPath = detail::_sidecarPath(finalPath);
-    const QString name = fileNameOf(sidecarPath);
-    const QString tempPath = detail::_tempPath(sidecarPath);
-    try {
-        const detail::EntryStatus existing = detail::entryStatus(sidecarPath);
-        const bool existed = existing.kind != detail::EntryStatus::Kind::none;
-        // Only a sidecar this program wrote for the photo (it carries the photo's time) is replaced.
-        if (existed && !(existing.kind == detail::EntryStatus::Kind::regularFile &&
-                         qAbs(existing.modifiedMicros - copy.file.modified.instantMicros()) <= 2'000'000)) {
-            log(detailMarker + messages.logSidecarKept(name));
-            co_return false;
-        }
-        detail::_deleteIfExists(tempPath);
-        const ExifToolResult result =
-            co_await m_session->writeSidecar(tempPath, copy.entry.rating, copy.entry.comment);
-        if (!result.ok) {
-            log(detailMarker +
-                messages.logSidecarFailed(detail::_reason(result, ExifTool::sidecarTimeout, messages)));
-            detail::_deleteIfExists(tempPath);
-            co_return false;
-        }
-        detail::setModifiedMicros(tempPath, copy.file.modified.instantMicros());
-        detail::renameOver(tempPath, sidecarPath);
-        if (existed)
-            log(detailMarker + messages.logReplaced(name));
-        detail::_deleteIfExists(tempPath);
-        co_return true;
-    } catch (const detail::FileSystemError &error) {
-        log(detailMarker + messages.logSidecarFailed(error.message()));
-        detail::_deleteIfExists(tempPath);
-        co_return false;
-    }
+void Importer::stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const {
+    result.targetLost = true;
+    result.notCopied += notCopied;
+    log(errorMarker + m_text.messages().logTargetLost(m_destination->path()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localization.h"
+#include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/exiftool_session.h"
 #include "services/import_plan.h"
@@ -24,13 +25,17 @@ struct ImportResult {
     qint64 notCopied = 0;
     // XMP sidecar files written or replaced.
     qint64 sidecars = 0;
+    // The destination folder went away or was replaced during the run, or its entries could not be
+    // flushed to disk: the copies may not be where the run put them. The run stopped there.
+    bool targetLost = false;
 
     friend bool operator==(const ImportResult &, const ImportResult &) = default;
 };
 
-// Carries out one import plan: every copy is written under a hidden temporary name (through ExifTool
-// with rating and comment, or as a plain copy) and renamed into place. Nothing on the card is changed,
-// and a file in the target is replaced only when it is an earlier copy of the same photo. One per run.
+// Carries out one import plan: every copy is written under a short hidden temporary name (through
+// ExifTool with rating and comment, or as a plain copy), flushed to disk and then renamed into place in
+// one step that never overwrites a file another writer put there. Nothing on the card is changed, and a
+// file in the target is replaced only when it is an earlier copy of the same photo. One per run.
 class Importer {
 public:
     using LogFunction = std::function<void(const QString &line)>;
@@ -39,9 +44,16 @@ public:
     // Without ExifTool the copies are plain; sidecars need ExifTool as well as `writeSidecars`.
     Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars);
 
-    // Copies the plan into `targetFolder` one file after another, logging each step and reporting
-    // progress after each planned copy. All ExifTool commands of the run go through one ExifTool process,
-    // which is stopped when the run ends, however it ends. Called once.
+    // Copies the plan into the claimed destination one file after another, logging each step and
+    // reporting progress after each planned copy. Before each copy, before each rename and at the end the
+    // destination must still be the folder that was claimed; if it is not, the run stops with a line
+    // that says so. At the end the folder's entries are flushed to disk. All ExifTool commands of the run
+    // go through one ExifTool process that works in the destination; it is stopped when the run ends,
+    // however it ends. Called once.
+    QCoro::Task<ImportResult> run(ImportPlan plan, std::shared_ptr<const Destination> destination,
+                                  LogFunction log, ProgressFunction progress);
+    // The same into `targetFolder`, which is created when missing and claimed first. A folder that
+    // cannot be created or is held by another import fails every planned copy with one line.
     QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
                                   ProgressFunction progress);
 
@@ -57,12 +69,16 @@ public:
     static bool isEarlierCopy(const QString &path, const CardFile &file);
 
 private:
-    QCoro::Task<ImportResult> copyAll(ImportPlan plan, QString targetFolder, LogFunction log,
-                                      ProgressFunction progress);
-    QCoro::Task<void> writeCopy(PlannedCopy copy, QString tempPath, LogFunction log) const;
-    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalPath, LogFunction log) const;
+    QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress);
+    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk.
+    QCoro::Task<void> writeCopy(PlannedCopy copy, QString temporaryName, LogFunction log) const;
+    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const;
+    // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
+    void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;
 
     std::optional<ExifTool> m_exifTool;
+    // Set while `run` runs.
+    std::shared_ptr<const Destination> m_destination;
     // Open while `run` runs, when there is an ExifTool.
     std::unique_ptr<ExifTool::Session> m_session;
     AppText m_text;

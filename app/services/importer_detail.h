@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/import_plan.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <sys/types.h>
 
 namespace detail {
 
@@ -29,17 +31,26 @@ private:
 // The error text of the name search when all 9,999 candidates are taken.
 inline constexpr char noFreeFileName[] = "No free file name";
 
-// What lies at a path, links followed.
+// What lies at a name, links followed; for a regular file also which file it is.
 struct EntryStatus {
     enum class Kind { none, regularFile, other };
     Kind kind = Kind::none;
     qint64 modifiedMicros = 0;
     qint64 size = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    // The same file, unchanged in size and time.
+    bool sameFileAs(const EntryStatus &other) const {
+        return kind == Kind::regularFile && other.kind == Kind::regularFile && device == other.device &&
+               inode == other.inode && size == other.size && modifiedMicros == other.modifiedMicros;
+    }
 };
 
 // Nothing there; a regular file with its time and size; or anything else (a folder, a link that leads
-// nowhere). Throws FileSystemError when the entry cannot be examined.
-EntryStatus entryStatus(const QString &path);
+// nowhere). `name` is relative to the open folder `folder` (AT_FDCWD: to the working directory), or a
+// path. Throws FileSystemError when the entry cannot be examined.
+EntryStatus entryStatus(int folder, const QString &name);
 
 // The file name to use in the target folder, and whether it replaces an earlier copy of the photo.
 struct TargetChoice {
@@ -49,38 +60,54 @@ struct TargetChoice {
     friend bool operator==(const TargetChoice &, const TargetChoice &) = default;
 };
 
-// The planned name, else the card file's name numbered _2 .. _9999: the first that is free (then
-// reserved) or holds an earlier copy. Numbered names already reserved are skipped, ignoring case.
-// Throws FileSystemError "No free file name" when none is left.
-TargetChoice _chooseTarget(const PlannedCopy &copy, const QString &targetFolder,
-                           QSet<QString> &reservedNames);
+// The destination changed under the run (see `Destination::unchanged`); the run stops.
+struct TargetLost {};
+
+// Puts the finished file `temporaryName` under its name in the destination: the planned name, else the
+// card file's name numbered _2 .. _9999, the first that is free or holds an earlier copy. A free name is
+// claimed in one step that fails when another writer took it meanwhile, and an earlier copy is replaced
+// only while it is the very file that was judged; otherwise the next candidate is tried. Numbered names
+// already reserved are skipped, ignoring case; a free name taken is reserved. Throws TargetLost when the
+// destination changed, FileSystemError "No free file name" when no candidate is left.
+TargetChoice _placeCopy(const PlannedCopy &copy, const Destination &destination, const QString &temporaryName,
+                        QSet<QString> &reservedNames);
+
+// Gives the file `from` in the open folder the name `to` in one step, unless an entry of that name
+// exists: then false, and nothing changed. Throws FileSystemError.
+bool placeNew(int folder, const QString &from, const QString &to);
+// Gives the file `from` the name `to` in place of the file there, if that is still `judged`; false, and
+// nothing changed, when it is not. Throws FileSystemError.
+bool replaceJudged(int folder, const QString &from, const QString &to, const EntryStatus &judged);
 
 // The folder joined with a name by one "/".
 QString joinedPath(const QString &folder, const QString &name);
 
-// "." + name without extension + ".cvl-tmp" + extension, in the same folder.
-QString _tempPath(const QString &path);
 // The path with its extension replaced by ".xmp".
 QString _sidecarPath(const QString &path);
+// The extension of a file name, with its dot; empty when it has none.
+QString extensionOf(const QString &fileName);
 
 // Why an ExifTool run failed, for the log.
 QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
                 const AppLocalizations &messages);
 
-// Copies the card file byte for byte to `target` (which must not exist) and gives it the card file's
-// modification time. The bytes move on a worker thread. Throws FileSystemError.
-QCoro::Task<void> _plainCopy(PlannedCopy copy, QString target);
+// Copies the card file byte for byte to the new file `name` in the open folder `folder` (the name must
+// be free), gives it the card file's modification time and flushes it to disk. The bytes move on a
+// worker thread. Throws FileSystemError.
+QCoro::Task<void> _plainCopy(PlannedCopy copy, int folder, QString name);
+// Flushes the file `name` in the open folder to disk, on a worker thread. Throws FileSystemError.
+QCoro::Task<void> flushFile(int folder, QString name);
 
-// Deletes the file at `path`; any failure (above all: nothing there) is ignored.
-void _deleteIfExists(const QString &path);
+// Deletes the file `name` in the open folder; any failure (above all: nothing there) is ignored.
+void _deleteIfExists(int folder, const QString &name);
 
-// Renames `from` to `to`, replacing a file there in one step. Throws FileSystemError.
-void renameOver(const QString &from, const QString &to);
-// Sets the modification time of `path`. Throws FileSystemError.
-void setModifiedMicros(const QString &path, qint64 micros);
+// Sets the modification time of the file `name` in the open folder. Throws FileSystemError.
+void setModifiedMicros(int folder, const QString &name, qint64 micros);
 
-// The worker of `_plainCopy`: touches nothing but the two files. The operating system's message on
-// failure.
-std::optional<QString> copyFileBytes(const QString &source, const QString &target, qint64 modifiedMicros);
+// The workers of `_plainCopy` and `flushFile`: they touch nothing but the files named. The operating
+// system's message on failure.
+std::optional<QString> copyFileBytes(const QString &source, int folder, const QString &target,
+                                     qint64 modifiedMicros);
+std::optional<QString> flushFileNow(int folder, const QString &name);
 
 } // namespace detail

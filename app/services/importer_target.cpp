@@ -4,6 +4,7 @@
 #include "model/text_conventions.h"
 
 #include <QFileInfo>
+#include <fcntl.h>
 
 namespace {
 
@@ -21,7 +22,7 @@ bool looksLikeEarlierCopy(const detail::EntryStatus &status, const CardFile &fil
 
 bool Importer::isEarlierCopy(const QString &path, const CardFile &file) {
     try {
-        return looksLikeEarlierCopy(detail::entryStatus(path), file);
+        return looksLikeEarlierCopy(detail::entryStatus(AT_FDCWD, path), file);
     } catch (const detail::FileSystemError &) {
         return false;
     }
@@ -29,8 +30,11 @@ bool Importer::isEarlierCopy(const QString &path, const CardFile &file) {
 
 namespace detail {
 
-TargetChoice _chooseTarget(const PlannedCopy &copy, const QString &targetFolder,
-                           QSet<QString> &reservedNames) {
+TargetChoice _placeCopy(const PlannedCopy &copy, const Destination &destination, const QString &temporaryName,
+                        QSet<QString> &reservedNames) {
+    if (!destination.unchanged())
+        throw TargetLost();
+    const int folder = destination.fd();
     const QString cardName = QFileInfo(copy.file.path).fileName();
     const QString stem = baseNameOf(cardName);
     const QString extension = cardName.mid(stem.size());
@@ -39,21 +43,26 @@ TargetChoice _chooseTarget(const PlannedCopy &copy, const QString &targetFolder,
         const QString key = candidate.toLower();
         if (n >= 2 && reservedNames.contains(key))
             continue;
-        const EntryStatus status = entryStatus(detail::joinedPath(targetFolder, candidate));
+        // Whatever another writer did since this look, the rename below notices it: a name taken
+        // meanwhile is not claimed, a file changed meanwhile is not replaced.
+        const EntryStatus status = entryStatus(folder, candidate);
         switch (status.kind) {
         case EntryStatus::Kind::none:
-            reservedNames.insert(key);
-            return {.name = candidate, .replaces = false};
+            if (placeNew(folder, temporaryName, candidate)) {
+                reservedNames.insert(key);
+                return {.name = candidate, .replaces = false};
+            }
+            break;
         case EntryStatus::Kind::regularFile:
-            if (looksLikeEarlierCopy(status, copy.file))
+            if (looksLikeEarlierCopy(status, copy.file) &&
+                replaceJudged(folder, temporaryName, candidate, status))
                 return {.name = candidate, .replaces = true};
             break;
         case EntryStatus::Kind::other:
             break;
         }
     }
-    throw FileSystemError(QString::fromLatin1(noFreeFileName),
-                          detail::joinedPath(targetFolder, copy.targetName));
+    throw FileSystemError(QString::fromLatin1(noFreeFileName), copy.targetName);
 }
 
 } // namespace detail

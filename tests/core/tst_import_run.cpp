@@ -4,6 +4,7 @@
 #include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
 #include "services/card_index.h"
+#include "services/destination.h"
 #include "services/import_plan.h"
 #include "services/importer.h"
 #include "services/system.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
 
     void checkTarget_data() {
         QTest::addColumn<QString>("target");  // relative to the temporary root
-        QTest::addColumn<QString>("message"); // "" usable, "unreachable", "notWritable"
+        QTest::addColumn<QString>("message"); // "" usable, "unreachable", "notWritable", "busy"
         QTest::addColumn<bool>("existsAfter");
         QTest::newRow("existing folder") << "card"
                                          << "" << true;
@@ -174,6 +175,8 @@ private Q_SLOTS:
                                            << "notWritable" << false;
         QTest::newRow("under a file") << "file.txt/sub"
                                       << "unreachable" << false;
+        QTest::newRow("another import holds it") << "card"
+                                                 << "busy" << true;
     }
 
     void checkTarget() {
@@ -181,19 +184,29 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, existsAfter);
         writeFile(m_root->filePath(QStringLiteral("file.txt")), "x");
+        writeFile(m_root->filePath(QStringLiteral("card/IMG_0001.JPG")), "x");
         const QString path = m_root->filePath(target);
+        std::shared_ptr<Destination> other;
+        if (message == QLatin1StringView("busy"))
+            other = Destination::claim(path).destination;
         const AppLocalizations &messages = controller().text().messages();
-        const std::optional<QString> result = QCoro::waitFor(detail::_checkTarget(path, messages));
+        const detail::TargetCheck check = QCoro::waitFor(detail::_checkTarget(path, messages));
         if (message.isEmpty())
-            QCOMPARE(result, std::nullopt);
+            QCOMPARE(check.problem, std::nullopt);
         else if (message == QLatin1StringView("unreachable"))
-            QCOMPARE(result, std::optional<QString>(messages.logTargetUnreachable(path)));
+            QCOMPARE(check.problem, std::optional<QString>(messages.logTargetUnreachable(path)));
+        else if (message == QLatin1StringView("busy"))
+            QCOMPARE(check.problem, std::optional<QString>(messages.logTargetBusy(path)));
         else
-            QCOMPARE(result, std::optional<QString>(messages.logTargetNotWritable(path)));
+            QCOMPARE(check.problem, std::optional<QString>(messages.logTargetNotWritable(path)));
+        // A usable target comes claimed: a second claim is refused while the check's result lives.
+        QCOMPARE(check.destination != nullptr, message.isEmpty());
+        if (check.destination)
+            QCOMPARE(Destination::claim(path).error, std::optional(Destination::ClaimError::busy));
         QCOMPARE(QFileInfo(path).isDir(), existsAfter);
-        if (existsAfter) // the probe file is gone again
-            QVERIFY(
-                !QFileInfo::exists(path + QStringLiteral("/.corvella-probe-") + QString::number(::getpid())));
+        if (existsAfter) // the probe left nothing
+            QCOMPARE(filesIn(path),
+                     target == QLatin1StringView("card") ? QStringList{"IMG_0001.JPG"} : QStringList());
     }
 
     // A missing folder directly under a mount root names a drive that is not mounted.
@@ -202,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(roots.contains(QStringLiteral("/media")) && roots.contains(QStringLiteral("/mnt")));
         const QString path = QStringLiteral("/mnt/corvella-drive-%1").arg(::getpid());
         const AppLocalizations &messages = controller().text().messages();
-        QCOMPARE(QCoro::waitFor(detail::_checkTarget(path, messages)),
+        QCOMPARE(QCoro::waitFor(detail::_checkTarget(path, messages)).problem,
                  std::optional<QString>(messages.logTargetUnreachable(path)));
         QVERIFY(!QFileInfo::exists(path));
     }
@@ -214,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
         const AppLocalizations &messages = controller().text().messages();
-        QCOMPARE(QCoro::waitFor(detail::_checkTarget(path, messages)),
+        QCOMPARE(QCoro::waitFor(detail::_checkTarget(path, messages)).problem,
                  std::optional<QString>(messages.logTargetNotWritable(path)));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }

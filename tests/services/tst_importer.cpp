@@ -22,29 +22,24 @@ private:
 private Q_SLOTS:
     void init() { QVERIFY(makeFolders(QStringLiteral("/DCIM/100"))); }
 
-    void tempAndSidecarNames_data() {
+    void sidecarNames_data() {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("temp");
         QTest::addColumn<QString>("sidecar");
         QTest::newRow("RAW") << "/t/IMG_0001.CR3"
-                             << "/t/.IMG_0001.cvl-tmp.CR3"
                              << "/t/IMG_0001.xmp";
         QTest::newRow("two dots") << "/t/a.b.jpg"
-                                  << "/t/.a.b.cvl-tmp.jpg"
                                   << "/t/a.b.xmp";
         QTest::newRow("no extension") << "/t/IMG_0001"
-                                      << "/t/.IMG_0001.cvl-tmp"
                                       << "/t/IMG_0001.xmp";
         QTest::newRow("sidecar itself") << "/t/IMG_0001.xmp"
-                                        << "/t/.IMG_0001.cvl-tmp.xmp"
                                         << "/t/IMG_0001.xmp";
+        QTest::newRow("a name alone") << "IMG_0001.CR3"
+                                      << "IMG_0001.xmp";
     }
 
-    void tempAndSidecarNames() {
+    void sidecarNames() {
         QFETCH(QString, path);
-        QFETCH(QString, temp);
         QFETCH(QString, sidecar);
-        QCOMPARE(detail::_tempPath(path), temp);
         QCOMPARE(detail::_sidecarPath(path), sidecar);
     }
 
