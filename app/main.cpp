@@ -4,6 +4,7 @@
 #include "controller/import_controller.h"
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
+#include "platform/termination_signals.h"
 #include "ui/corvella_desktop.h"
 #include "ui/detached_task.h"
 
@@ -40,6 +41,11 @@ void appMain(const QStringList &arguments, AppEngine &engine) {
     controller->usePlugins(engine.plugins());
     installToolkitTexts(controller->text());
     detail::runDetached(controller->startUp(arguments));
+    // Asked to end (a logout, `kill`, Ctrl-C in the terminal that started it), the program first lets a
+    // running import stop cleanly with its summary.
+    auto *termination = new TerminationSignals(controller);
+    QObject::connect(termination, &TerminationSignals::received, controller,
+                     [controller] { controller->cancelThen([] { QCoreApplication::quit(); }); });
 
     auto *root = qobject_cast<QWidget *>(engine.rootContainer());
     auto *view =

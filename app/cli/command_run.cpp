@@ -5,18 +5,14 @@
 
 #include "platform/file_chooser.h"
 #include "platform/memory_settings_store.h"
+#include "platform/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QSocketNotifier>
 #include <QTextStream>
-
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace cli {
 
@@ -152,16 +148,6 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     co_return exitFailure;
 }
 
-// Ctrl-C: the signal handler writes one byte into a pipe, which the event loop reads.
-int interruptPipe[2] = {-1, -1};
-
-extern "C" void onSigint(int) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(interruptPipe[1], &byte, 1);
-    // A second Ctrl-C ends the program at once.
-    std::signal(SIGINT, SIG_DFL);
-}
-
 } // namespace
 
 QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *interrupt) {
@@ -194,22 +180,10 @@ int main(int argc, char **argv) {
         return exitUsage;
     }
 
+    // Ctrl-C, a logout or a closed terminal cancel the import cleanly; a second one ends at once.
     Interrupt interrupt;
-    std::unique_ptr<QSocketNotifier> notifier;
-    if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-        notifier = std::make_unique<QSocketNotifier>(interruptPipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [&interrupt] {
-            char byte;
-            while (::read(interruptPipe[0], &byte, 1) > 0) {
-            }
-            interrupt.request();
-        });
-        struct sigaction action = {};
-        action.sa_handler = onSigint;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGINT, &action, nullptr);
-    }
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &interrupt, &Interrupt::request);
     return QCoro::waitFor(run(*parsed.options, AppText::system(), output, &interrupt));
 }
 

@@ -20,7 +20,7 @@ struct Output {
     std::function<void(const QString &)> err;
 };
 
-// Tells a running command that the user asked it to stop (Ctrl-C).
+// Tells a running command that the user asked it to stop (Ctrl-C, SIGTERM, SIGHUP).
 class Interrupt : public QObject {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ signals:
 QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *interrupt = nullptr);
 
 // The whole program: parses the arguments, runs the command on its own event loop, and cancels an
-// import cleanly on Ctrl-C (a second Ctrl-C ends the program at once).
+// import cleanly on Ctrl-C, SIGTERM or SIGHUP (a second one of the same kind ends the program at once).
 int main(int argc, char **argv);
 
 } // namespace cli

@@ -144,6 +144,9 @@ public:
     // --- The import run -----------------------------------------------------------------------------
     QCoro::Task<> startImport();
     void cancelImport();
+    // For a program that is asked to end: cancels a running import and calls `end` once the run has
+    // ended with its summary; at once when no run is under way.
+    void cancelThen(std::function<void()> end);
     QCoro::Task<> checkExifTool();
     QCoro::Task<> chooseSourceFolder();
     QCoro::Task<> chooseTargetFolder();

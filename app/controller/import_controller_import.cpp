@@ -211,3 +211,18 @@ void ImportController::cancelImport() {
         m_importer->cancel();
     notifyListeners();
 }
+
+void ImportController::cancelThen(std::function<void()> end) {
+    if (m_phase == ImportPhase::idle) {
+        end();
+        return;
+    }
+    cancelImport();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &ImportController::changed, this, [this, connection, end] {
+        if (m_phase != ImportPhase::idle)
+            return;
+        disconnect(*connection);
+        end();
+    });
+}
