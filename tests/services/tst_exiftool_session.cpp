@@ -4,11 +4,15 @@
 #include "support/importer_support.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -71,6 +75,27 @@ private:
 
 private Q_SLOTS:
     void init() { m_dir.emplace(); }
+
+    // The process works in the folder it was given, takes relative output names there, and runs in a
+    // session of its own, so a terminal's Ctrl-C never reaches it.
+    void processWorksInItsFolderAndSession() {
+        const QString folder = path(QStringLiteral("out dir"));
+        QVERIFY(QDir().mkpath(folder));
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        ExifTool::Session session(fake(QStringLiteral(
+            "echo \"$PWD\" > \"$0.pwd\"\ncut -d' ' -f6 /proc/$$/stat > \"$0.sid\"\n: > \"$out\"")));
+        session.setWorkingFolder(fd);
+        const ExifToolResult result =
+            QCoro::waitFor(session.copyWithMetadata(card(), QStringLiteral(".cvl-tmp-1-1.JPG"), 1, {}, 10s));
+        QCOMPARE(result, ExifToolResult::success());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/.cvl-tmp-1-1.JPG")).isFile());
+        QCOMPARE(recorded(QStringLiteral(".pwd")), QStringList{folder});
+        // The leader of its own session.
+        QCOMPARE(recorded(QStringLiteral(".sid")), QStringList{pidOf(1)});
+        QCoro::waitFor(session.close());
+        ::close(fd);
+    }
 
     // The process starts with "-stay_open True -@ -" and gets each command's arguments exactly as a run
     // of its own would; both commands go to the same process, which stops when the session closes.

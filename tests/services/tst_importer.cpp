@@ -1,3 +1,4 @@
+#include "services/destination.h"
 #include "services/importer.h"
 #include "services/importer_detail.h"
 #include "support/exiftool_support.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace testing;
 
@@ -292,6 +294,205 @@ private Q_SLOTS:
                  (ImportResult{.copied = 0, .failed = 0, .cancelled = true, .notCopied = 1, .sidecars = 0}));
         QVERIFY(run.log.isEmpty());
         QVERIFY(run.progress.isEmpty());
+    }
+
+    // A new name is claimed only while it is free; an earlier copy is replaced only while it is the very
+    // file that was judged. Otherwise nothing changes, neither the file there nor the one to be placed.
+    void placing_data() {
+        QTest::addColumn<QString>("there");  // what lies under the name
+        QTest::addColumn<QString>("change"); // what happens to it after it was judged
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("new: free") << ""
+                                   << "" << true;
+        QTest::newRow("new: a file") << "file"
+                                     << "" << false;
+        QTest::newRow("new: a folder") << "folder"
+                                       << "" << false;
+        QTest::newRow("new: a link to nowhere") << "link"
+                                                << "" << false;
+        QTest::newRow("replace: as judged") << "file"
+                                            << "none" << true;
+        QTest::newRow("replace: rewritten") << "file"
+                                            << "rewrite" << false;
+        QTest::newRow("replace: touched") << "file"
+                                          << "touch" << false;
+        QTest::newRow("replace: another file put there") << "file"
+                                                         << "swap" << false;
+        QTest::newRow("replace: removed") << "file"
+                                          << "remove" << false;
+    }
+
+    void placing() {
+        QFETCH(QString, there);
+        QFETCH(QString, change);
+        QFETCH(bool, placed);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString name = targetPath(QStringLiteral("IMG_0001.JPG"));
+        QVERIFY(writeFile(targetPath(QStringLiteral("new")), "new copy"));
+        if (there == QLatin1StringView("file"))
+            QVERIFY(writeFile(name, "other") && setModifiedMicros(name, cardTime));
+        if (there == QLatin1StringView("folder"))
+            QVERIFY(QDir().mkpath(name));
+        if (there == QLatin1StringView("link"))
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), name));
+        const Destination::Claim claim = Destination::claim(m_target);
+        const int folder = claim.destination->fd();
+        const detail::EntryStatus judged = detail::entryStatus(folder, QStringLiteral("IMG_0001.JPG"));
+        if (change == QLatin1StringView("rewrite"))
+            QVERIFY(writeFile(name, "other, longer") && setModifiedMicros(name, cardTime));
+        if (change == QLatin1StringView("touch"))
+            QVERIFY(setModifiedMicros(name, cardTime + 1));
+        if (change == QLatin1StringView("swap")) {
+            QVERIFY(writeFile(targetPath(QStringLiteral("swap")), "OTHER") &&
+                    setModifiedMicros(targetPath(QStringLiteral("swap")), cardTime));
+            QVERIFY(::rename(QFile::encodeName(targetPath(QStringLiteral("swap"))).constData(),
+                             QFile::encodeName(name).constData()) == 0);
+        }
+        if (change == QLatin1StringView("remove"))
+            QVERIFY(QFile::remove(name));
+
+        const bool result =
+            change.isEmpty() ? detail::placeNew(folder, QStringLiteral("new"), QStringLiteral("IMG_0001.JPG"))
+                             : detail::replaceJudged(folder, QStringLiteral("new"),
+                                                     QStringLiteral("IMG_0001.JPG"), judged);
+        QCOMPARE(result, placed);
+        if (placed) {
+            QCOMPARE(fileBytes(name), QByteArray("new copy"));
+            QVERIFY(!QFileInfo::exists(targetPath(QStringLiteral("new"))));
+        } else {
+            QCOMPARE(fileBytes(targetPath(QStringLiteral("new"))), QByteArray("new copy"));
+            QVERIFY(fileBytes(name) != "new copy");
+        }
+    }
+
+    // Two importers write the same names into one folder at the same time, both through one claim of it,
+    // as two programs would if the lock were bypassed: every photo of both ends up in the folder.
+    void twoWritersKeepEveryPhoto() {
+        constexpr int count = 150;
+        QList<PlannedCopy> copies[2];
+        QSet<QByteArray> expected;
+        for (int writer = 0; writer < 2; ++writer) {
+            const QString card = m_card + QStringLiteral("/writer%1/").arg(writer);
+            QVERIFY(QDir().mkpath(card));
+            for (int i = 1; i <= count; ++i) {
+                const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+                const QByteArray bytes = QByteArray::number(writer) + ':' + name.toUtf8();
+                expected.insert(bytes);
+                // Ten seconds apart: neither photo is an earlier copy of the other.
+                copies[writer].append(
+                    plannedCopy(makeCardFile(card + name, bytes, cardTime + writer * 10'000'000), name));
+            }
+        }
+        QVERIFY(QDir().mkpath(m_target));
+        const std::shared_ptr<const Destination> destination = Destination::claim(m_target).destination;
+        QVERIFY(destination);
+
+        const auto importInto = [destination](QList<PlannedCopy> planned, AppText text) {
+            Importer importer(std::nullopt, std::move(text), false);
+            ImportPlan plan;
+            plan.copies = std::move(planned);
+            return QCoro::waitFor(importer.run(
+                plan, destination, [](const QString &) {}, [](qint64, qint64) {}));
+        };
+        ImportResult second;
+        std::unique_ptr<QThread> other(QThread::create([&] { second = importInto(copies[1], m_text); }));
+        other->start();
+        const ImportResult first = importInto(copies[0], m_text);
+        QVERIFY(other->wait(120'000));
+
+        QCOMPARE(first.copied + second.copied, qint64(2 * count));
+        QCOMPARE(first.failed + second.failed, qint64(0));
+        QSet<QByteArray> found;
+        const QStringList names = folderEntries(m_target);
+        for (const QString &name : names)
+            found.insert(fileBytes(targetPath(name)));
+        QCOMPARE(names.size(), 2 * count);
+        QCOMPARE(found, expected);
+    }
+
+    // The destination goes away between two copies: the run stops with a line that says so, the rest
+    // is not copied and nothing is made anywhere.
+    void destinationGoneBetweenCopies_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("removed") << "remove";
+        QTest::newRow("moved away") << "move";
+        QTest::newRow("moved away, another folder in its place") << "replace";
+    }
+
+    void destinationGoneBetweenCopies() {
+        QFETCH(QString, change);
+        QList<PlannedCopy> copies;
+        for (int n = 1; n <= 3; ++n) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(n, 4, 10, QLatin1Char('0'));
+            copies.append(plannedCopy(makeCardFile(cardPath(name), name.toUtf8(), cardTime), name));
+        }
+        const QString moved = m_dir->filePath(QStringLiteral("moved"));
+        Importer importer = plainImporter();
+        ImportPlan plan;
+        plan.copies = copies;
+        QStringList log;
+        QList<qint64> progress;
+        const ImportResult result = QCoro::waitFor(importer.run(
+            plan, m_target, [&log](const QString &line) { log << line; },
+            [&](qint64 done, qint64) {
+                progress << done;
+                if (done != 1)
+                    return;
+                if (change == QLatin1StringView("remove"))
+                    QDir(m_target).removeRecursively();
+                else
+                    QDir().rename(m_target, moved);
+                if (change == QLatin1StringView("replace"))
+                    QDir().mkpath(m_target);
+            }));
+
+        QCOMPARE(result, (ImportResult{.copied = 1,
+                                       .failed = 0,
+                                       .cancelled = false,
+                                       .notCopied = 2,
+                                       .sidecars = 0,
+                                       .targetLost = true}));
+        QCOMPARE(log, (QStringList{"→ IMG_0001.JPG - (without metadata)",
+                                   "⛔️ " + messages().logTargetLost(m_target)}));
+        QCOMPARE(progress, QList<qint64>{1});
+        QCOMPARE(QFileInfo::exists(m_target), change == QLatin1StringView("replace"));
+        if (change == QLatin1StringView("replace"))
+            QVERIFY(folderEntries(m_target).isEmpty());
+        if (change != QLatin1StringView("remove"))
+            QCOMPARE(folderEntries(moved), QStringList{"IMG_0001.JPG"});
+    }
+
+    // Names up to the file system's limit of 255 bytes import under their own name.
+    void longNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 ASCII bytes") << QString(251, u'A') + QStringLiteral(".JPG");
+        QTest::newRow("255 bytes, 130 characters") << QString(125, u'é') + QStringLiteral("a.JPG");
+    }
+
+    void longNames() {
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const CardFile file = makeCardFile(cardPath(name), "photo", cardTime);
+        Importer importer = plainImporter();
+        const RecordedRun run = runImport(importer, {plannedCopy(file, name)}, m_target);
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.log.size(), 1);
+        QCOMPARE(folderEntries(m_target), QStringList{name});
+        QCOMPARE(fileBytes(targetPath(name)), QByteArray("photo"));
+    }
+
+    // A second import into a folder that a run holds is refused; nothing is written.
+    void targetHeldByAnotherImport() {
+        const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "x", cardTime);
+        QVERIFY(QDir().mkpath(m_target));
+        const Destination::Claim holder = Destination::claim(m_target);
+        QVERIFY(holder.destination);
+        Importer importer = plainImporter();
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"))}, m_target);
+        QCOMPARE(run.result.failed, qint64(1));
+        QCOMPARE(run.log, QStringList{"⛔️ " + messages().logTargetBusy(m_target)});
+        QVERIFY(folderEntries(m_target).isEmpty());
     }
 
     void targetCannotBeCreated() {

@@ -351,6 +351,68 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
     }
 
+    // ExifTool works in the destination and gets only a short name there: a "%" in the destination's
+    // path or in the card file's name changes nothing, and names of 255 bytes keep their own name.
+    void awkwardNamesGetTheirMetadata() {
+        m_target = m_dir->filePath(QStringLiteral("Best 100%done %d"));
+        const QStringList names{QStringLiteral("IMG%d_100%f.JPG"),
+                                QString(251, u'A') + QStringLiteral(".JPG"),
+                                QString(125, u'é') + QStringLiteral("a.JPG")};
+        QList<PlannedCopy> copies;
+        for (const QString &name : names)
+            copies.append(plannedCopy(makeCardFile(cardPath(name), tinyJpeg(), cardTime), name, 4,
+                                      QStringLiteral("100% sure")));
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
+        const RecordedRun run = runImport(importer, copies, m_target);
+
+        QCOMPARE(run.result.copied, qint64(3));
+        QCOMPARE(run.log.size(), 3); // the copy lines alone: no fallback, no renaming
+        QCOMPARE(folderEntries(m_target).size(), 3);
+        for (const QString &name : names) {
+            const QJsonObject xmp = readXmp(targetPath(name));
+            QCOMPARE(xmp.value(QStringLiteral("Rating")).toInt(-1), 4);
+            QCOMPARE(xmp.value(QStringLiteral("Description")).toString(), QStringLiteral("100% sure"));
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"Best 100%done %d", "card"}));
+    }
+
+    // The destination goes away between two copies, or while ExifTool writes one: the run stops with a
+    // line that says so, and no folder is made again, by ExifTool or anyone.
+    void destinationGone_data() {
+        QTest::addColumn<bool>("duringTheCopy");
+        QTest::newRow("between two copies") << false;
+        QTest::newRow("while ExifTool writes the second") << true;
+    }
+
+    void destinationGone() {
+        QFETCH(bool, duringTheCopy);
+        const std::optional<ExifTool> exifTool =
+            duringTheCopy ? stayOpenTool(QStringLiteral(
+                                "[ $c = 2 ] && rm -r \"$PWD\"\ncp \"${args[-1]}\" \"$out\" || status=1"))
+                          : tool(QStringLiteral("/usr/bin/exiftool"));
+        Importer importer(exifTool, m_text, false);
+        ImportPlan plan;
+        plan.copies = jpegCopies(3);
+        QStringList log;
+        const ImportResult result = QCoro::waitFor(importer.run(
+            plan, m_target, [&log](const QString &line) { log << line; },
+            [this, duringTheCopy](qint64 done, qint64) {
+                if (done == 1 && !duringTheCopy)
+                    QDir(m_target).removeRecursively();
+            }));
+
+        QCOMPARE(result, (ImportResult{.copied = 1,
+                                       .failed = 0,
+                                       .cancelled = false,
+                                       .notCopied = 2,
+                                       .sidecars = 0,
+                                       .targetLost = true}));
+        QCOMPARE(log.first(), QStringLiteral("→ IMG_0001.JPG ★"));
+        QCOMPARE(log.last(), "⛔️ " + messages().logTargetLost(m_target));
+        QVERIFY(!QFileInfo::exists(m_target));
+    }
+
     // However the run ends, its ExifTool is told to stop and is gone afterwards.
     void theToolStopsWhenTheRunEnds_data() {
         QTest::addColumn<QString>("end");
