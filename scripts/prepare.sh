@@ -10,9 +10,10 @@ corvella_packages=(
     xdg-utils qt6-translations-l10n librsvg2-bin
 )
 # What the tests need beyond the build: the package test builds, validates and installs the Debian
-# package and starts the installed window on a virtual display.
+# package and starts the installed window on a virtual display; strace shows the order of flushes and
+# renames of an import.
 corvella_test_packages=(
-    dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool
+    dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool strace
 )
 
 corvella_install_packages() {

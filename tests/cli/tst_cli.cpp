@@ -3,15 +3,20 @@
 #include "cli/command_run.h"
 #include "cli/help.h"
 #include "core/controller_fixture.h"
+#include "services/destination.h"
+#include "support/exiftool_support.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -80,6 +85,54 @@ private:
                                    interrupt.request();
                            },
                            [](const QString &) {}};
+    }
+
+    static QProcessEnvironment englishEnvironment() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        return environment;
+    }
+
+    QStringList importArguments(const QString &list) const {
+        return {QStringLiteral("import"),   list,
+                QStringLiteral("--card"),   path(QStringLiteral("card")),
+                QStringLiteral("--target"), path(QStringLiteral("out"))};
+    }
+
+    // Starts the real program importing `list` from the card into "out", in English; with
+    // `ownProcessGroup` as the leader of a process group of its own, as a shell starts a command.
+    void startImport(QProcess &process, const QString &list, bool ownProcessGroup = false) const {
+        process.setProcessEnvironment(englishEnvironment());
+        if (ownProcessGroup)
+            process.setChildProcessModifier([] { ::setpgid(0, 0); });
+        process.start(programPath(), importArguments(list));
+        QVERIFY(process.waitForStarted());
+    }
+
+    // The processes whose parent is `pid`.
+    static QList<qint64> childrenOf(qint64 pid) {
+        QList<qint64> children;
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid ...": the name may hold blanks, so count from its closing bracket.
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == pid)
+                children << entry.toLongLong();
+        }
+        return children;
+    }
+
+    // Running: it exists and is not a zombie waiting to be reaped.
+    static bool isRunning(qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
     }
 
 private Q_SLOTS:
@@ -401,30 +454,149 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(cli::version()).hasMatch());
     }
 
-    // Ctrl-C during the copying: the program ends with the cancel summary and leaves no temporary file.
-    void programCancelsOnCtrlC() {
+    // Ctrl-C, a logout or a closed terminal during the copying, sent to the program's whole process group
+    // as a terminal does: the program ends with the cancel summary; ExifTool, in a session of its own, is
+    // not hit, so every copy made carries its rating; no temporary file is left.
+    void programCancelsOnSignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl-C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void programCancelsOnSignal() {
+        QFETCH(int, signal);
         if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
             QSKIP("ExifTool is not installed");
-        const QString list = makeCard(40);
+        QList<Photo> photos;
+        const QString list = makeCard(40, &photos);
         QProcess import;
-        import.start(programPath(),
-                     {QStringLiteral("import"), list, QStringLiteral("--card"), path(QStringLiteral("card")),
-                      QStringLiteral("--target"), path(QStringLiteral("out"))});
-        QVERIFY(import.waitForStarted());
+        startImport(import, list, /*ownProcessGroup=*/true);
         QByteArray seen;
-        QTRY_VERIFY_WITH_TIMEOUT((seen += import.readAllStandardOutput()).contains("→ IMG_0001.JPG"), 60000);
-        ::kill(pid_t(import.processId()), SIGINT);
+        QTRY_VERIFY_WITH_TIMEOUT((seen += import.readAllStandardOutput()).contains("→ IMG_0002.JPG"), 60000);
+        ::kill(-pid_t(import.processId()), signal);
         QVERIFY(import.waitForFinished(60000));
         seen += import.readAllStandardOutput();
         const QStringList lines = QString::fromUtf8(seen).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(import.exitStatus(), QProcess::NormalExit);
         QCOMPARE(import.exitCode(), 1);
-        QVERIFY2(lines.last().startsWith(QStringLiteral("⏹ Canceled: ")), qPrintable(lines.last()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("⏹ Canceled: ")), qPrintable(lines.join(u'\n')));
         QVERIFY(lines.last().contains(QStringLiteral(" not copied.")));
-        const QStringList files = filesIn(path(QStringLiteral("out")));
-        QVERIFY(files.size() < 40);
-        for (const QString &file : files)
+        QVERIFY2(!seen.contains("without metadata"), seen.constData());
+        const QString out = path(QStringLiteral("out"));
+        const QStringList files = filesIn(out);
+        QVERIFY(files.size() >= 2 && files.size() < 40);
+        QStringList copies;
+        for (const QString &file : files) {
             QVERIFY2(!file.startsWith(u'.'), qPrintable(file));
+            copies << out + u'/' + file;
+        }
+        const QHash<QString, QJsonObject> xmp = testing::readXmpOfFiles(copies);
+        for (const QString &copy : std::as_const(copies)) {
+            const int number = QFileInfo(copy).baseName().mid(4).toInt();
+            QCOMPARE(xmp.value(copy).value(QStringLiteral("Rating")).toInt(-1), photos[number - 1].rating);
+        }
+    }
+
+    // Killed outright in the middle of a run, the program takes its ExifTool with it; the next run into
+    // the folder removes what the killed one left and imports normally.
+    void programKilledLeavesNoExifTool() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
+            QSKIP("ExifTool is not installed");
+        const QString list = makeCard(40);
+        QProcess import;
+        startImport(import, list);
+        QByteArray seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += import.readAllStandardOutput()).contains("→ IMG_0002.JPG"), 60000);
+        const QList<qint64> children = childrenOf(import.processId());
+        QCOMPARE(children.size(), 1); // the run's one ExifTool
+        ::kill(pid_t(import.processId()), SIGKILL);
+        QVERIFY(import.waitForFinished(30000));
+        QCOMPARE(import.exitStatus(), QProcess::CrashExit);
+        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(children.first()), 10000);
+
+        const QString out = path(QStringLiteral("out"));
+        writeFile(out + QStringLiteral("/.cvl-tmp-999999-7.JPG"), "left by a run that died");
+        QProcess again;
+        startImport(again, list);
+        QVERIFY(again.waitForFinished(120000));
+        const QStringList lines =
+            QString::fromUtf8(again.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.last(), QStringLiteral("✅ Done: 40 files copied."));
+        QCOMPARE(again.exitCode(), 0);
+        const QStringList files = filesIn(out);
+        QCOMPARE(files.size(), 40);
+        QVERIFY(!files.first().startsWith(u'.'));
+    }
+
+    // A second program importing into a folder that a run holds is refused at the start; nothing is
+    // written.
+    void programRefusedWhileAnotherImportWrites() {
+        const QString list = makeCard(2);
+        const QString out = path(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        const Destination::Claim holder = Destination::claim(out);
+        QVERIFY(holder.destination);
+        QProcess import;
+        startImport(import, list);
+        QVERIFY(import.waitForFinished(60000));
+        const QStringList lines =
+            QString::fromUtf8(import.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(import.exitCode(), 1);
+        QCOMPARE(lines.last(),
+                 QStringLiteral("⛔️ Another import is writing to the destination folder: ") + out +
+                     QStringLiteral(" – wait until it has finished or choose another folder. "
+                                    "Nothing copied."));
+        QVERIFY(filesIn(out).isEmpty());
+    }
+
+    // Traced system calls: each copy and sidecar is flushed to disk before it gets its name, and the
+    // folder is flushed after the last rename, before the summary.
+    void programFlushesBeforeRenaming() {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty() || QProcess::execute(strace, {"-o", "/dev/null", "true"}) != 0)
+            QSKIP("strace cannot trace programs here");
+        QList<Photo> photos;
+        makeCard(3, &photos);
+        // ExifTool cannot write into it: copied plainly, with a sidecar.
+        writeFile(path(QStringLiteral("card/DCIM/100CANON/IMG_0004.CR3")), "not really a CR3");
+        photos << Photo(QStringLiteral("IMG_0004.CR3"), 4);
+        const QString list = writeList(m_dir->path(), QStringLiteral("list.json"), photos);
+        const QString traceLog = path(QStringLiteral("trace.log"));
+        QProcess import;
+        import.setProcessEnvironment(englishEnvironment());
+        import.start(strace, QStringList{"-f", "-y", "-qq", "-e",
+                                         "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat", "-o",
+                                         traceLog, programPath()} +
+                                 importArguments(list) + QStringList{"--sidecars"});
+        QVERIFY(import.waitForFinished(120000));
+        QCOMPARE(import.exitCode(), 0);
+        const QString out = path(QStringLiteral("out"));
+        QCOMPARE(filesIn(out), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.CR3",
+                                            "IMG_0004.xmp"}));
+
+        static const QRegularExpression flush(QStringLiteral("fsync\\(\\d+<(.*)>\\) = 0"));
+        static const QRegularExpression rename(
+            QStringLiteral("renameat2\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"([^\"]*)\", "
+                           "RENAME_NOREPLACE\\) = 0"));
+        QSet<QString> flushed;
+        QStringList named;
+        bool folderFlushedAfterLastRename = false;
+        for (const QString &line : testing::fileLines(traceLog)) {
+            if (const QRegularExpressionMatch match = flush.match(line); match.hasMatch()) {
+                flushed.insert(match.captured(1));
+                folderFlushedAfterLastRename = match.captured(1) == out;
+            }
+            if (const QRegularExpressionMatch match = rename.match(line); match.hasMatch()) {
+                QCOMPARE(match.captured(1), out);
+                QVERIFY2(flushed.contains(out + u'/' + match.captured(2)), qPrintable(line));
+                named << match.captured(3);
+                folderFlushedAfterLastRename = false;
+            }
+        }
+        named.sort();
+        QCOMPARE(named, filesIn(out));
+        QVERIFY(folderFlushedAfterLastRename);
     }
 
 private:
