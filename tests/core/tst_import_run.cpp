@@ -535,6 +535,67 @@ private Q_SLOTS:
         verifyEnded();
     }
 
+    // The destination goes away during the copying: the run stops with its line, the summary is a
+    // warning with the copies not made, and no folder is shown.
+    void destinationGoneDuringCopying() {
+        for (const char *name : {"A.JPG", "B.JPG", "C.JPG"})
+            cardFile(QString::fromLatin1(name));
+        loadList(
+            {Photo(QStringLiteral("A.JPG")), Photo(QStringLiteral("B.JPG")), Photo(QStringLiteral("C.JPG"))});
+        chooseFolders(m_card, m_target);
+        onLine(controller(), QStringLiteral("→ B.JPG"), [&] { QDir(m_target).removeRecursively(); });
+        const QStringList lines = runImport();
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"→ B.JPG - (without metadata)",
+                              "⛔️ " + controller().text().messages().logTargetLost(m_target),
+                              QStringLiteral("⚠️ Done: 1 file copied, 2 not copied.")}));
+        QVERIFY(!QFileInfo::exists(m_target));
+        QVERIFY(m_h->revealed.isEmpty());
+        verifyEnded();
+    }
+
+    // While one run holds the destination, a start into it is refused before the search.
+    void destinationHeldByAnotherRun() {
+        cardFile(QStringLiteral("IMG_0001.JPG"));
+        loadList({Photo(QStringLiteral("IMG_0001.JPG"))});
+        QVERIFY(QDir().mkpath(m_target));
+        chooseFolders(m_card, m_target);
+        const Destination::Claim other = Destination::claim(m_target);
+        QVERIFY(other.destination);
+        QCOMPARE(runImport(),
+                 QStringList{"⛔️ " + controller().text().messages().logTargetBusy(m_target)});
+        QVERIFY(filesIn(m_target).isEmpty());
+        verifyEnded();
+    }
+
+    // Asked to end, the program lets a running import stop with its summary first; when idle it ends at
+    // once.
+    void cancelThenEnds() {
+        int endedAt = -1;
+        controller().cancelThen([&] { endedAt = int(controller().logLines().size()); });
+        QCOMPARE(endedAt, int(controller().logLines().size()));
+
+        for (const char *name : {"A.JPG", "B.JPG", "C.JPG"})
+            cardFile(QString::fromLatin1(name));
+        loadList(
+            {Photo(QStringLiteral("A.JPG")), Photo(QStringLiteral("B.JPG")), Photo(QStringLiteral("C.JPG"))});
+        chooseFolders(m_card, m_target);
+        endedAt = -1;
+        int ends = 0;
+        onLine(controller(), QStringLiteral("→ A.JPG"), [&] {
+            controller().cancelThen([&] {
+                ++ends;
+                endedAt = int(controller().logLines().size());
+            });
+        });
+        runImport();
+        QCOMPARE(ends, 1);
+        QCOMPARE(controller().logLines().at(endedAt - 1),
+                 QStringLiteral("⏹ Canceled: 1 file copied, 2 not copied."));
+        QCOMPARE(endedAt, int(controller().logLines().size()));
+        verifyEnded();
+    }
+
     void cancelWhileIdleDoesNothing() {
         QSignalSpy changed(&controller(), &ImportController::changed);
         controller().cancelImport();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -19,6 +20,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
+
+#include <csignal>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -31,6 +34,8 @@ private slots:
     void dragAndDropReachTheFileDrop();
     void listNameFilter();
     void entryLoadsTheListAndEndsCleanly();
+    void programEndsCleanlyWhenAskedTo_data();
+    void programEndsCleanlyWhenAskedTo();
 };
 
 void TestMainWindow::entryArguments_data() {
@@ -136,6 +141,42 @@ void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
     QCOMPARE(page->table()->model()->rowCount(), 2);
     // Closing the program takes the screens down before the controller.
     delete window;
+}
+
+// The window program, asked to end by a signal while no import runs, ends at once and normally (a run in
+// progress would first stop with its summary, which the controller's tests show).
+void TestMainWindow::programEndsCleanlyWhenAskedTo_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestMainWindow::programEndsCleanlyWhenAskedTo() {
+    QFETCH(int, signal);
+    QTemporaryDir config;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella-desktop"));
+    QVERIFY(program.waitForStarted());
+    // Ready once it catches the signal ("SigCgt" in its status: a mask of caught signals, in hex).
+    const auto catches = [&program, signal] {
+        QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1) != 0;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(catches(), 30000);
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
