@@ -428,33 +428,26 @@ private Q_SLOTS:
         }
         const QString moved = m_dir->filePath(QStringLiteral("moved"));
         Importer importer = plainImporter();
-        ImportPlan plan;
-        plan.copies = copies;
-        QStringList log;
-        QList<qint64> progress;
-        const ImportResult result = QCoro::waitFor(importer.run(
-            plan, m_target, [&log](const QString &line) { log << line; },
-            [&](qint64 done, qint64) {
-                progress << done;
-                if (done != 1)
-                    return;
-                if (change == QLatin1StringView("remove"))
-                    QDir(m_target).removeRecursively();
-                else
-                    QDir().rename(m_target, moved);
-                if (change == QLatin1StringView("replace"))
-                    QDir().mkpath(m_target);
-            }));
+        const RecordedRun run = runImport(importer, copies, m_target, {}, [&](qint64 done) {
+            if (done != 1)
+                return;
+            if (change == QLatin1StringView("remove"))
+                QDir(m_target).removeRecursively();
+            else
+                QDir().rename(m_target, moved);
+            if (change == QLatin1StringView("replace"))
+                QDir().mkpath(m_target);
+        });
 
-        QCOMPARE(result, (ImportResult{.copied = 1,
-                                       .failed = 0,
-                                       .cancelled = false,
-                                       .notCopied = 2,
-                                       .sidecars = 0,
-                                       .targetLost = true}));
-        QCOMPARE(log, (QStringList{"→ IMG_0001.JPG - (without metadata)",
-                                   "⛔️ " + messages().logTargetLost(m_target)}));
-        QCOMPARE(progress, QList<qint64>{1});
+        QCOMPARE(run.result, (ImportResult{.copied = 1,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 2,
+                                           .sidecars = 0,
+                                           .targetLost = true}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG - (without metadata)",
+                                       "⛔️ " + messages().logTargetLost(m_target)}));
+        QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 3}}));
         QCOMPARE(QFileInfo::exists(m_target), change == QLatin1StringView("replace"));
         if (change == QLatin1StringView("replace"))
             QVERIFY(folderEntries(m_target).isEmpty());

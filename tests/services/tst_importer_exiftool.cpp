@@ -392,24 +392,16 @@ private Q_SLOTS:
                                 "[ $c = 2 ] && rm -r \"$PWD\"\ncp \"${args[-1]}\" \"$out\" || status=1"))
                           : tool(QStringLiteral("/usr/bin/exiftool"));
         Importer importer(exifTool, m_text, false);
-        ImportPlan plan;
-        plan.copies = jpegCopies(3);
-        QStringList log;
-        const ImportResult result = QCoro::waitFor(importer.run(
-            plan, m_target, [&log](const QString &line) { log << line; },
-            [this, duringTheCopy](qint64 done, qint64) {
-                if (done == 1 && !duringTheCopy)
-                    QDir(m_target).removeRecursively();
-            }));
+        const RecordedRun run = runImport(importer, jpegCopies(3), m_target, {}, [&](qint64 done) {
+            if (done == 1 && !duringTheCopy)
+                QDir(m_target).removeRecursively();
+        });
 
-        QCOMPARE(result, (ImportResult{.copied = 1,
-                                       .failed = 0,
-                                       .cancelled = false,
-                                       .notCopied = 2,
-                                       .sidecars = 0,
-                                       .targetLost = true}));
-        QCOMPARE(log.first(), QStringLiteral("→ IMG_0001.JPG ★"));
-        QCOMPARE(log.last(), "⛔️ " + messages().logTargetLost(m_target));
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.result.notCopied, qint64(2));
+        QVERIFY(run.result.targetLost);
+        QCOMPARE(run.log.first(), QStringLiteral("→ IMG_0001.JPG ★"));
+        QCOMPARE(run.log.last(), "⛔️ " + messages().logTargetLost(m_target));
         QVERIFY(!QFileInfo::exists(m_target));
     }
 

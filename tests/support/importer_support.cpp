@@ -26,7 +26,8 @@ PlannedCopy plannedCopy(const CardFile &file, const QString &targetName, qint64 
 }
 
 RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, const QString &targetFolder,
-                      const std::function<void(const QString &)> &onLog) {
+                      const std::function<void(const QString &)> &onLog,
+                      const std::function<void(qint64)> &onProgress) {
     RecordedRun run;
     ImportPlan plan;
     plan.copies = copies;
@@ -37,8 +38,10 @@ RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, cons
             if (onLog)
                 onLog(line);
         },
-        [&run](qint64 done, qint64 total) {
+        [&run, onProgress](qint64 done, qint64 total) {
             run.progress.append({done, total});
+            if (onProgress)
+                onProgress(done);
         }));
     return run;
 }

@@ -30,9 +30,11 @@ struct RecordedRun {
     QList<QPair<qint64, qint64>> progress;
 };
 
-// Runs the importer to its end. `onLog` (if set) sees every line as it is logged.
+// Runs the importer to its end. `onLog` (if set) sees every line as it is logged, `onProgress` (if set)
+// the number of copies done at every report.
 RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, const QString &targetFolder,
-                      const std::function<void(const QString &)> &onLog = {});
+                      const std::function<void(const QString &)> &onLog = {},
+                      const std::function<void(qint64)> &onProgress = {});
 
 // Every name in the folder, hidden ones included, sorted.
 QStringList folderEntries(const QString &folder);
