@@ -4,7 +4,6 @@
 #include "services/exiftool_detail.h"
 #include "services/exiftool_process.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

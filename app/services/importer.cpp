@@ -106,8 +106,10 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
         co_await m_session->close();
         m_session.reset();
     }
-    if (error)
+    if (error) {
+        m_destination.reset();
         std::rethrow_exception(error);
+    }
     // The copies count only once their names are on the disk, in the folder that was checked.
     if (!result.targetLost) {
         const std::shared_ptr<const Destination> target = m_destination;
