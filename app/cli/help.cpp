@@ -47,7 +47,8 @@ Help makeHelp() {
            QStringLiteral("also write an XMP sidecar file beside each RAW copy")}},
          QStringLiteral(
              "These options apply to this run only; the window's stored settings stay as they are. "
-             "The destination folder is not opened afterwards. Ctrl-C cancels the import cleanly.")},
+             "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "
+             "cleanly: the copy in progress finishes with its metadata.")},
     };
     help.programOptions = {
         {QStringLiteral("--help"), {}, QStringLiteral("prints this help")},
