@@ -79,9 +79,6 @@ bool placeNew(int folder, const QString &from, const QString &to);
 // nothing changed, when it is not. Throws FileSystemError.
 bool replaceJudged(int folder, const QString &from, const QString &to, const EntryStatus &judged);
 
-// The folder joined with a name by one "/".
-QString joinedPath(const QString &folder, const QString &name);
-
 // The path with its extension replaced by ".xmp".
 QString _sidecarPath(const QString &path);
 // The extension of a file name, with its dot; empty when it has none.

@@ -132,12 +132,6 @@ bool replaceJudged(int folder, const QString &from, const QString &to, const Ent
     return true;
 }
 
-QString joinedPath(const QString &folder, const QString &name) {
-    if (folder.endsWith(u'/'))
-        return folder + name;
-    return folder + u'/' + name;
-}
-
 QString extensionOf(const QString &fileName) {
     return splitName(fileName).second;
 }
