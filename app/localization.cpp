@@ -60,8 +60,12 @@ QString AppText::size(qint64 bytes) const {
     return m_messages->sizeKilobytes(m_formats->decimal(x / 1e3, 0));
 }
 
+QString AppText::date(const DateTime &time) const {
+    return m_formats->date(time.toLocal());
+}
+
 QString AppText::dateTime(const DateTime &time) const {
-    return m_formats->date(time.toLocal()) + QStringLiteral("  ") + clock(time);
+    return date(time) + QStringLiteral("  ") + clock(time);
 }
 
 QString AppText::clock(const DateTime &time) const {

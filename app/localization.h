@@ -47,7 +47,9 @@ public:
     QString listFormat(ListFormat format) const;
     // Decimal units: "1.23 GB", "24.5 MB", "1 KB"; the unit is chosen from the unrounded value.
     QString size(qint64 bytes) const;
-    // The local date with two-digit day and month, two blanks, then the clock time: "05.03.2024  14:07:09".
+    // The local date with two-digit day and month: "05.03.2024".
+    QString date(const DateTime &time) const;
+    // The local date, two blanks, then the clock time: "05.03.2024  14:07:09".
     QString dateTime(const DateTime &time) const;
     // The local time with hours in the locale's 12- or 24-hour style, minutes and seconds.
     QString clock(const DateTime &time) const;

@@ -128,8 +128,14 @@ void ImportController::setRatingFilter(RatingFilter filter) {
 }
 
 void ImportController::log(const QString &line) {
-    m_logLines.append(line);
-    ++m_loggedLineCount;
+    log(QStringList{line});
+}
+
+void ImportController::log(const QStringList &lines) {
+    if (lines.isEmpty())
+        return;
+    m_logLines.append(lines);
+    m_loggedLineCount += lines.size();
     if (m_logLines.size() > maxLogLines)
         m_logLines.remove(0, m_logLines.size() - maxLogLines);
     notifyListeners();

@@ -6,8 +6,10 @@
 #include "model/import_options.h"
 #include "model/selection_list.h"
 #include "services/exiftool.h"
+#include "services/import_plan.h"
 
 #include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -127,6 +129,8 @@ public:
 
     // Appends one line, drops the oldest beyond 5000, notifies.
     void log(const QString &line);
+    // Appends the lines, drops the oldest beyond 5000, notifies once.
+    void log(const QStringList &lines);
 
     // --- The list ---------------------------------------------------------------------------------
     QCoro::Task<> loadList(QString path);
@@ -165,6 +169,8 @@ private:
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
     // The run after the checks have passed; every way out of it ends in `finishRun`.
     QCoro::Task<> runImport(std::shared_ptr<const Destination> destination);
+    // The plan the worker makes, or none when the user cancels first.
+    QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future);
     void finishRun();
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/selection_list.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -36,6 +38,18 @@ struct ListFileRefusal {
     qint64 size;
 };
 std::optional<ListFileRefusal> refuseListFile(const QString &path);
+
+// What reading a list file gave: the list, or why there is none.
+struct ListReading {
+    enum class Problem { none, unreadable, notAList, malformed, noRows };
+    std::optional<SelectionList> list;
+    Problem problem = Problem::none;
+    // The operating system's text (unreadable) or the JSON reader's (malformed).
+    QString error;
+};
+// Reads, decodes and parses a list file and judges it. Blocking and free of application state; runs on
+// a worker thread.
+ListReading readListFile(const QString &path);
 
 // The last component of a path, a trailing "/" ignored.
 QString lastPathComponent(const QString &path);

@@ -10,9 +10,12 @@
 #include "services/importer.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -144,9 +147,16 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
     entries.reserve(m_rows.size());
     for (const ListRow &row : std::as_const(m_rows))
         entries.append(row.entry);
-    const ImportPlan plan = buildImportPlan(entries, index, m_ratingFilter, m_copyMode, m_text);
-    for (const QString &line : plan.log)
-        log(line);
+    // A plan of a long list against a full card takes a while: it is made on a worker thread from
+    // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
+    const std::optional<ImportPlan> planned = co_await unlessCancelled(QtConcurrent::run(
+        buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode, m_text));
+    if (!planned) {
+        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+        co_return;
+    }
+    const ImportPlan &plan = *planned;
+    log(plan.log);
     if (plan.copies.isEmpty()) {
         log(QStringLiteral("⛔️ ") + messages.logNothingToCopy());
         co_return;
@@ -191,6 +201,26 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
         const RevealTarget reveal = m_revealTarget;
         co_await reveal(target);
     }
+}
+
+QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {
+    // Woken by whichever comes first: the worker's result or the user's cancel.
+    QTimer wake;
+    wake.setSingleShot(true);
+    QFutureWatcher<ImportPlan> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &wake, [&wake] { wake.start(0); });
+    connect(this, &ImportController::changed, &wake, [this, &wake] {
+        if (m_cancelRequested)
+            wake.start(0);
+    });
+    // The watcher reports a future that is already finished, too.
+    watcher.setFuture(future);
+    if (!m_cancelRequested)
+        co_await qCoro(&wake, &QTimer::timeout);
+    if (m_cancelRequested || !future.isFinished())
+        co_return std::nullopt;
+    std::optional<ImportPlan> plan = future.result();
+    co_return plan;
 }
 
 void ImportController::finishRun() {

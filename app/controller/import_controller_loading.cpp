@@ -55,6 +55,32 @@ std::optional<ListFileRefusal> refuseListFile(const QString &path) {
     return std::nullopt;
 }
 
+ListReading readListFile(const QString &path) {
+    ListReading reading;
+    FileContent content = readWholeFile(path);
+    if (content.error) {
+        reading.problem = ListReading::Problem::unreadable;
+        reading.error = *content.error;
+        return reading;
+    }
+    try {
+        // Moved in, so that the bytes are freed as soon as they are decoded.
+        reading.list = SelectionList::parse(std::move(content.bytes), path);
+    } catch (const NotASelectionListException &) {
+        reading.problem = ListReading::Problem::notAList;
+        return reading;
+    } catch (const FormatException &error) {
+        reading.problem = ListReading::Problem::malformed;
+        reading.error = error.message();
+        return reading;
+    }
+    if (!reading.list->looksLikeSelectionList()) {
+        reading.problem = ListReading::Problem::noRows;
+        reading.list.reset();
+    }
+    return reading;
+}
+
 QString lastPathComponent(const QString &path) {
     qsizetype end = path.size();
     while (end > 1 && path.at(end - 1) == u'/')
@@ -87,25 +113,30 @@ QCoro::Task<> ImportController::loadList(QString path) {
                           : messages.errorListTooLarge(m_text.size(refusal->size))));
         co_return;
     }
-    const detail::FileContent content = co_await QtConcurrent::run(detail::readWholeFile, path);
-    if (content.error) {
-        log(failed + *content.error);
+    // Reading and parsing a large list takes long: it runs on a worker thread, and the window stays
+    // responsive meanwhile.
+    detail::ListReading reading = co_await QtConcurrent::run(detail::readListFile, path);
+    // An import that began meanwhile keeps its list.
+    if (m_phase != ImportPhase::idle)
         co_return;
-    }
-    SelectionList list;
-    try {
-        list = SelectionList::parse(content.bytes, path);
-    } catch (const NotASelectionListException &) {
+    switch (reading.problem) {
+    case detail::ListReading::Problem::none:
+        break;
+    case detail::ListReading::Problem::unreadable:
+        log(failed + reading.error);
+        co_return;
+    case detail::ListReading::Problem::notAList:
         log(failed + messages.errorNotASelectionList());
         co_return;
-    } catch (const FormatException &error) {
-        log(failed + messages.errorListUnreadable(error.message()));
+    case detail::ListReading::Problem::malformed:
+        log(failed + messages.errorListUnreadable(reading.error));
         co_return;
-    }
-    if (!list.looksLikeSelectionList()) {
+    case detail::ListReading::Problem::noRows:
         log(failed + messages.errorNoRowsRecognized());
         co_return;
     }
+    SelectionList list = *std::move(reading.list);
+    reading.list.reset();
 
     if (m_commentsEdited && !m_rows.isEmpty() && m_confirmReplaceList) {
         // A local copy keeps the hook alive while it is awaited, even if it is replaced meanwhile.

@@ -486,6 +486,17 @@ QString AppLocalizationsDe::planClockOffset(const QString &offset) const {
                " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
 }
 
+QString AppLocalizationsDe::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Fehlt: ") + file + QStringLiteral(" – jede Datei ") + name +
+           QStringLiteral(" auf der Karte gehört schon zu einem anderen Eintrag der Liste");
+}
+
+QString AppLocalizationsDe::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral(": ") + cameraFile + QStringLiteral(" aus ") + folder +
+           QStringLiteral(" nur nach dem Namen gewählt (keine Aufnahmezeit zum Vergleichen)");
+}
+
 QString AppLocalizationsDe::planMissing(const QString &file) const {
     return QStringLiteral("Fehlt: ") + file;
 }
@@ -501,8 +512,19 @@ QString AppLocalizationsDe::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – auf der Karte liegt nur die gleichnamige Aufnahme von ") + time;
 }
 
+QString AppLocalizationsDe::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Fehlt: ") + file +
+           QStringLiteral(" – auf der Karte liegt nur die gleichnamige Aufnahme vom ") + date +
+           QStringLiteral(" um ") + time;
+}
+
 QString AppLocalizationsDe::planReasonCaptureTime() const {
     return QStringLiteral("passt zur Aufnahmezeit");
+}
+
+QString AppLocalizationsDe::planReasonClosestTime() const {
+    return QStringLiteral("nächstgelegene Dateizeit");
 }
 
 QString AppLocalizationsDe::planReasonNewest() const {

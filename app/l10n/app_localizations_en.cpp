@@ -484,6 +484,17 @@ QString AppLocalizationsEn::planClockOffset(const QString &offset) const {
            QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
 }
 
+QString AppLocalizationsEn::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Missing: ") + file + QStringLiteral(" – every ") + name +
+           QStringLiteral(" on the card already goes to another entry of the list");
+}
+
+QString AppLocalizationsEn::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral(": took ") + cameraFile + QStringLiteral(" in ") + folder +
+           QStringLiteral(" by its name only (no capture time to compare)");
+}
+
 QString AppLocalizationsEn::planMissing(const QString &file) const {
     return QStringLiteral("Missing: ") + file;
 }
@@ -499,8 +510,19 @@ QString AppLocalizationsEn::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – the card only has the shot of the same name from ") + time;
 }
 
+QString AppLocalizationsEn::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Missing: ") + file +
+           QStringLiteral(" – the card only has the shot of the same name from ") + date +
+           QStringLiteral(" at ") + time;
+}
+
 QString AppLocalizationsEn::planReasonCaptureTime() const {
     return QStringLiteral("matches the capture time");
+}
+
+QString AppLocalizationsEn::planReasonClosestTime() const {
+    return QStringLiteral("closest file time");
 }
 
 QString AppLocalizationsEn::planReasonNewest() const {

@@ -488,6 +488,17 @@ QString AppLocalizationsEs::planClockOffset(const QString &offset) const {
                           "tiene en cuenta.");
 }
 
+QString AppLocalizationsEs::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Falta: ") + file + QStringLiteral(" – cada ") + name +
+           QStringLiteral(" de la tarjeta ya corresponde a otra entrada de la lista");
+}
+
+QString AppLocalizationsEs::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral(": elegido ") + cameraFile + QStringLiteral(" de ") + folder +
+           QStringLiteral(" solo por el nombre (sin hora de captura para comparar)");
+}
+
 QString AppLocalizationsEs::planMissing(const QString &file) const {
     return QStringLiteral("Falta: ") + file;
 }
@@ -503,8 +514,19 @@ QString AppLocalizationsEs::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – en la tarjeta solo está la foto del mismo nombre tomada a las ") + time;
 }
 
+QString AppLocalizationsEs::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Falta: ") + file +
+           QStringLiteral(" – en la tarjeta solo está la foto del mismo nombre tomada el ") + date +
+           QStringLiteral(" a las ") + time;
+}
+
 QString AppLocalizationsEs::planReasonCaptureTime() const {
     return QStringLiteral("coincide con la hora de captura");
+}
+
+QString AppLocalizationsEs::planReasonClosestTime() const {
+    return QStringLiteral("hora de archivo más cercana");
 }
 
 QString AppLocalizationsEs::planReasonNewest() const {

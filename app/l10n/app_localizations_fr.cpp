@@ -493,6 +493,17 @@ QString AppLocalizationsFr::planClockOffset(const QString &offset) const {
                " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
 }
 
+QString AppLocalizationsFr::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Manquant\u00A0: ") + file + QStringLiteral(" – chaque ") + name +
+           QStringLiteral(" de la carte est déjà attribué à une autre entrée de la liste");
+}
+
+QString AppLocalizationsFr::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral("\u00A0: ") + cameraFile + QStringLiteral(" choisi dans ") + folder +
+           QStringLiteral(" d'après le nom seul (pas d'heure de prise de vue pour comparer)");
+}
+
 QString AppLocalizationsFr::planMissing(const QString &file) const {
     return QStringLiteral("Manquant\u00A0: ") + file;
 }
@@ -508,8 +519,19 @@ QString AppLocalizationsFr::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – la carte ne contient que la photo du même nom prise à ") + time;
 }
 
+QString AppLocalizationsFr::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Manquant\u00A0: ") + file +
+           QStringLiteral(" – la carte ne contient que la photo du même nom prise le ") + date +
+           QStringLiteral(" à ") + time;
+}
+
 QString AppLocalizationsFr::planReasonCaptureTime() const {
     return QStringLiteral("correspond à l'heure de prise de vue");
+}
+
+QString AppLocalizationsFr::planReasonClosestTime() const {
+    return QStringLiteral("heure de fichier la plus proche");
 }
 
 QString AppLocalizationsFr::planReasonNewest() const {

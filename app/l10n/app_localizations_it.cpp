@@ -487,6 +487,17 @@ QString AppLocalizationsIt::planClockOffset(const QString &offset) const {
                " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
 }
 
+QString AppLocalizationsIt::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Manca: ") + file + QStringLiteral(" – ogni ") + name +
+           QStringLiteral(" sulla scheda è già assegnato a un'altra voce dell'elenco");
+}
+
+QString AppLocalizationsIt::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral(": scelto ") + cameraFile + QStringLiteral(" da ") + folder +
+           QStringLiteral(" solo in base al nome (nessun orario di scatto da confrontare)");
+}
+
 QString AppLocalizationsIt::planMissing(const QString &file) const {
     return QStringLiteral("Manca: ") + file;
 }
@@ -502,8 +513,19 @@ QString AppLocalizationsIt::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – sulla scheda c'è solo lo scatto con lo stesso nome delle ") + time;
 }
 
+QString AppLocalizationsIt::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Manca: ") + file +
+           QStringLiteral(" – sulla scheda c'è solo lo scatto con lo stesso nome del ") + date +
+           QStringLiteral(" alle ") + time;
+}
+
 QString AppLocalizationsIt::planReasonCaptureTime() const {
     return QStringLiteral("corrisponde all'ora dello scatto");
+}
+
+QString AppLocalizationsIt::planReasonClosestTime() const {
+    return QStringLiteral("ora del file più vicina");
 }
 
 QString AppLocalizationsIt::planReasonNewest() const {

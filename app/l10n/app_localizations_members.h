@@ -83,6 +83,7 @@
     PREFIX QString menuWindow() const SUFFIX; \
     PREFIX QString open() const SUFFIX; \
     PREFIX QString planReasonCaptureTime() const SUFFIX; \
+    PREFIX QString planReasonClosestTime() const SUFFIX; \
     PREFIX QString planReasonNewest() const SUFFIX; \
     PREFIX QString planTimesUnreliable() const SUFFIX; \
     PREFIX QString ratingNone() const SUFFIX; \
@@ -137,9 +138,12 @@
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
     PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \
+    PREFIX QString planFilesTaken(const QString &file, const QString &name) const SUFFIX; \
+    PREFIX QString planMatchedByName(const QString &file, const QString &cameraFile, const QString &folder) const SUFFIX; \
     PREFIX QString planMissing(const QString &file) const SUFFIX; \
     PREFIX QString planNoMatchingFormat(const QString &file, const QString &mode, const QString &available) const SUFFIX; \
     PREFIX QString planOnlyOtherShot(const QString &file, const QString &time) const SUFFIX; \
+    PREFIX QString planOnlyOtherShotOnDate(const QString &file, const QString &date, const QString &time) const SUFFIX; \
     PREFIX QString removeRows(qint64 count) const SUFFIX; \
     PREFIX QString sizeGigabytes(const QString &value) const SUFFIX; \
     PREFIX QString sizeKilobytes(const QString &value) const SUFFIX; \

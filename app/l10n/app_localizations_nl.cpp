@@ -489,6 +489,17 @@ QString AppLocalizationsNl::planClockOffset(const QString &offset) const {
                " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
 }
 
+QString AppLocalizationsNl::planFilesTaken(const QString &file, const QString &name) const {
+    return QStringLiteral("Ontbreekt: ") + file + QStringLiteral(" – elke ") + name +
+           QStringLiteral(" op de kaart hoort al bij een ander item van de lijst");
+}
+
+QString AppLocalizationsNl::planMatchedByName(const QString &file, const QString &cameraFile,
+                                              const QString &folder) const {
+    return file + QStringLiteral(": ") + cameraFile + QStringLiteral(" uit ") + folder +
+           QStringLiteral(" alleen op naam gekozen (geen opnametijd om te vergelijken)");
+}
+
 QString AppLocalizationsNl::planMissing(const QString &file) const {
     return QStringLiteral("Ontbreekt: ") + file;
 }
@@ -504,8 +515,19 @@ QString AppLocalizationsNl::planOnlyOtherShot(const QString &file, const QString
            QStringLiteral(" – op de kaart staat alleen de opname met dezelfde naam van ") + time;
 }
 
+QString AppLocalizationsNl::planOnlyOtherShotOnDate(const QString &file, const QString &date,
+                                                    const QString &time) const {
+    return QStringLiteral("Ontbreekt: ") + file +
+           QStringLiteral(" – op de kaart staat alleen de opname met dezelfde naam van ") + date +
+           QStringLiteral(" om ") + time;
+}
+
 QString AppLocalizationsNl::planReasonCaptureTime() const {
     return QStringLiteral("past bij de opnametijd");
+}
+
+QString AppLocalizationsNl::planReasonClosestTime() const {
+    return QStringLiteral("dichtstbijzijnde bestandstijd");
 }
 
 QString AppLocalizationsNl::planReasonNewest() const {

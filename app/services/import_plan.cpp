@@ -11,18 +11,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <string_view>
-
 namespace {
-
-using std::chrono::microseconds;
 
 const QString warningMarker = QStringLiteral("⚠️ ");
 const QString infoMarker = QStringLiteral("ℹ️ ");
-constexpr microseconds matchWindow = std::chrono::seconds(120);
 
 QString fileNameOf(const QString &path) {
     return path.mid(path.lastIndexOf(u'/') + 1);
@@ -67,78 +59,55 @@ QString availableExtensions(const QList<CardFile> &files) {
     return extensions.join(QStringLiteral(", "));
 }
 
-enum class FileKind { raw, image, other };
+// The files found under one name and the non-empty pools the copy mode takes from them; shared by
+// every request for that name.
+struct Found {
+    QList<CardFile> files;
+    QList<QList<CardFile>> pools;
+};
 
-// Up to four lower-case ASCII letters or digits packed into one number, for comparisons.
-constexpr quint32 packed(std::u16string_view extension) {
-    quint32 value = 0;
-    for (const char16_t c : extension)
-        value = value << 8 | quint32(c);
-    return value;
-}
+// Looks each name up once: a list may name the same photo thousands of times.
+class Finder {
+public:
+    Finder(const CardIndex &index, CopyMode mode)
+        : m_index(index)
+        , m_mode(mode) {}
 
-// What CardFile::extension, isRawExtension and isImageExtension decide together, without building
-// strings for the usual ASCII extensions: the planner classifies every candidate file.
-FileKind kindOf(const CardFile &file) {
-    static constexpr std::array<quint32, 27> raws = [] {
-        std::array<quint32, 27> values{
-            packed(u"arw"), packed(u"srf"), packed(u"sr2"), packed(u"cr2"), packed(u"cr3"), packed(u"crw"),
-            packed(u"nef"), packed(u"nrw"), packed(u"raf"), packed(u"rw2"), packed(u"raw"), packed(u"rwl"),
-            packed(u"orf"), packed(u"pef"), packed(u"dng"), packed(u"srw"), packed(u"mef"), packed(u"x3f"),
-            packed(u"3fr"), packed(u"fff"), packed(u"iiq"), packed(u"erf"), packed(u"mrw"), packed(u"kdc"),
-            packed(u"dcr"), packed(u"mos"), packed(u"gpr")};
-        std::sort(values.begin(), values.end());
-        return values;
-    }();
-    static constexpr std::array<quint32, 7> images{packed(u"heic"), packed(u"heif"), packed(u"hif"),
-                                                   packed(u"jpe"),  packed(u"jpeg"), packed(u"jpg"),
-                                                   packed(u"png")};
-    const char16_t *path = reinterpret_cast<const char16_t *>(file.path.constData());
-    qsizetype dot = -1;
-    qsizetype i = file.path.size() - 1;
-    for (; i >= 0; --i) {
-        if (path[i] == u'/')
-            break;
-        if (path[i] == u'.' && dot < 0)
-            dot = i;
-    }
-    if (dot <= i + 1)
-        return FileKind::other; // no extension
-    const qsizetype length = file.path.size() - dot - 1;
-    if (length < 3 || length > 4)
-        return FileKind::other;
-    quint32 value = 0;
-    for (qsizetype k = dot + 1; k < file.path.size(); ++k) {
-        const char16_t c = path[k];
-        if (c >= 0x80) {
-            // Outside ASCII: the full rules decide.
-            const QString extension = file.extension();
-            return isRawExtension(extension)     ? FileKind::raw
-                   : isImageExtension(extension) ? FileKind::image
-                                                 : FileKind::other;
+    Found find(const QString &baseName) {
+        const QString key = detail::lowerCased(baseName);
+        auto found = m_found.constFind(key);
+        if (found == m_found.constEnd()) {
+            Found result{m_index.lookup(key), {}};
+            result.pools = detail::_pools(result.files, m_mode);
+            result.pools.removeIf([](const QList<CardFile> &pool) { return pool.isEmpty(); });
+            found = m_found.insert(key, result);
         }
-        value = value << 8 | quint32((c >= u'A' && c <= u'Z') ? c + 32 : c);
+        return *found;
     }
-    if (std::binary_search(raws.begin(), raws.end(), value))
-        return FileKind::raw;
-    if (std::find(images.begin(), images.end(), value) != images.end())
-        return FileKind::image;
-    return FileKind::other;
+
+private:
+    const CardIndex &m_index;
+    CopyMode m_mode;
+    QHash<QString, Found> m_found;
+};
+
+// Why a pool of a request stays empty: its files went to other entries, or the card only holds a
+// shot of that name from another time (shown with its date when it is on another day).
+QString missingLine(const detail::Request &request, qsizetype pool, const detail::Clock &clock,
+                    const AppText &text) {
+    const AppLocalizations &messages = text.messages();
+    const SelectionEntry &entry = request.entry;
+    if (request.hadCandidates[pool])
+        return messages.planFilesTaken(entry.fileName, request.cardName);
+    const CardFile other = clock.closest(entry, request.pools.at(pool));
+    const DateTime shot =
+        DateTime::fromMicros(DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());
+    if (entry.capturedAt && shot.toLocal().date() != entry.capturedAt->toLocal().date())
+        return messages.planOnlyOtherShotOnDate(entry.fileName, text.date(shot), text.clock(shot));
+    return messages.planOnlyOtherShot(entry.fileName, text.clock(shot));
 }
 
 } // namespace
-
-bool isRawExtension(const QString &extension) {
-    static const QSet<QString> raw{
-        QStringLiteral("arw"), QStringLiteral("srf"), QStringLiteral("sr2"), QStringLiteral("cr2"),
-        QStringLiteral("cr3"), QStringLiteral("crw"), QStringLiteral("nef"), QStringLiteral("nrw"),
-        QStringLiteral("raf"), QStringLiteral("rw2"), QStringLiteral("raw"), QStringLiteral("rwl"),
-        QStringLiteral("orf"), QStringLiteral("pef"), QStringLiteral("dng"), QStringLiteral("srw"),
-        QStringLiteral("mef"), QStringLiteral("x3f"), QStringLiteral("3fr"), QStringLiteral("fff"),
-        QStringLiteral("iiq"), QStringLiteral("erf"), QStringLiteral("mrw"), QStringLiteral("kdc"),
-        QStringLiteral("dcr"), QStringLiteral("mos"), QStringLiteral("gpr")};
-    return raw.contains(extension);
-}
 
 qint64 ImportPlan::totalBytes() const {
     qint64 total = 0;
@@ -147,63 +116,6 @@ qint64 ImportPlan::totalBytes() const {
     return total;
 }
 
-namespace detail {
-
-QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode) {
-    // The files of one kind, sorted by path. Paths are unique, so any sort gives the one order; most
-    // pools hold one or two files, already in order.
-    const auto poolOf = [&files](FileKind kind) {
-        QList<CardFile> pool;
-        for (const CardFile &file : files) {
-            if (kindOf(file) == kind)
-                pool.append(file);
-        }
-        const auto byPath = [](const CardFile &a, const CardFile &b) { return a.path < b.path; };
-        if (!std::is_sorted(pool.cbegin(), pool.cend(), byPath))
-            std::sort(pool.begin(), pool.end(), byPath);
-        return pool;
-    };
-    switch (mode) {
-    case CopyMode::rawOnly:
-        return {poolOf(FileKind::raw)};
-    case CopyMode::imageOnly:
-        return {poolOf(FileKind::image)};
-    case CopyMode::automatic: {
-        QList<CardFile> raws = poolOf(FileKind::raw);
-        return {raws.isEmpty() ? poolOf(FileKind::image) : std::move(raws)};
-    }
-    case CopyMode::both:
-        return {poolOf(FileKind::raw), poolOf(FileKind::image)};
-    }
-    return {};
-}
-
-bool _sameShot(const SelectionEntry &a, const SelectionEntry &b) {
-    if (!a.capturedAt || !b.capturedAt)
-        return true;
-    const qint64 seconds =
-        (a.capturedAt->instantMicros() - b.capturedAt->instantMicros()) / DateTime::microsPerSecond;
-    return std::llabs(seconds) <= 2;
-}
-
-int Pair::compare(const Pair &a, const Pair &b) {
-    if (a.distance && b.distance && *a.distance != *b.distance)
-        return *a.distance < *b.distance ? -1 : 1;
-    if (a.distance.has_value() != b.distance.has_value())
-        return a.distance ? -1 : 1;
-    if (!a.distance && !b.distance) {
-        const qint64 aModified = a.file.modified.instantMicros();
-        const qint64 bModified = b.file.modified.instantMicros();
-        if (aModified != bModified)
-            return aModified > bModified ? -1 : 1;
-    }
-    if (a.request != b.request)
-        return a.request < b.request ? -1 : 1;
-    return a.file.path.compare(b.file.path);
-}
-
-} // namespace detail
-
 ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
                            const RatingFilter &filter, CopyMode mode, const AppText &text) {
     const AppLocalizations &messages = text.messages();
@@ -211,32 +123,47 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
 
     // Requests: the entries that pass the filter and have files to choose from.
     QList<detail::Request> requests;
+    QList<detail::Shot> shots;
     requests.reserve(entries.size());
+    shots.reserve(entries.size());
+    detail::LocalInstants instants;
+    Finder finder(index, mode);
     for (const SelectionEntry &entry : entries) {
         if (!filter.passes(entry.rating)) {
             ++plan.filtered;
             continue;
         }
         const QString base = entry.baseName();
-        QList<CardFile> files = index.lookup(base);
-        if (files.isEmpty() && !entry.originalName) {
-            if (const std::optional<QString> cameraName = withoutNumericSuffix(base))
-                files = index.lookup(*cameraName);
+        QString cardName = base;
+        Found found = finder.find(base);
+        bool byNameOnly = false;
+        if (found.files.isEmpty() && !entry.originalName) {
+            if (const std::optional<QString> cameraName = withoutNumericSuffix(base)) {
+                found = finder.find(*cameraName);
+                cardName = *cameraName;
+                byNameOnly = true;
+            }
         }
-        if (files.isEmpty()) {
+        if (found.files.isEmpty()) {
             plan.log.append(warningMarker + messages.planMissing(entry.fileName));
             ++plan.missing;
             continue;
         }
-        QList<QList<CardFile>> pools = detail::_pools(files, mode);
-        pools.removeIf([](const QList<CardFile> &pool) { return pool.isEmpty(); });
-        if (pools.isEmpty()) {
+        if (found.pools.isEmpty()) {
             plan.log.append(warningMarker + messages.planNoMatchingFormat(base, text.copyMode(mode),
-                                                                          availableExtensions(files)));
+                                                                          availableExtensions(found.files)));
             ++plan.missing;
             continue;
         }
-        requests.append(detail::Request{requests.size(), entry, std::move(pools)});
+        requests.append(detail::Request{
+            .position = requests.size(),
+            .entry = entry,
+            .pools = found.pools,
+            .cardName = cardName,
+            .byNameOnly = byNameOnly,
+            .imageFallback = mode == CopyMode::automatic && found.pools.size() == 2,
+        });
+        shots.append(detail::Shot::of(entry, instants));
     }
 
     // The camera clock.
@@ -246,59 +173,28 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     if (clock.measured && !clock.reliable)
         plan.log.append(infoMarker + messages.planTimesUnreliable());
 
-    // Candidate pairs of the whole list, closest first.
-    QList<detail::Pair> pairs;
-    qsizetype candidates = 0;
-    for (const detail::Request &request : std::as_const(requests))
-        for (const QList<CardFile> &pool : request.pools)
-            candidates += pool.size();
-    pairs.reserve(candidates);
-    for (const detail::Request &request : std::as_const(requests)) {
-        for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
-            for (const CardFile &file : request.pools.at(pool)) {
-                const std::optional<microseconds> distance = clock.distance(request.entry, file);
-                if (clock.reliable && distance && *distance > matchWindow)
-                    continue;
-                pairs.append(detail::Pair{request.position, pool, file, distance});
-            }
-        }
-    }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const detail::Pair &a, const detail::Pair &b) {
-        return detail::Pair::compare(a, b) < 0;
-    });
-
-    // Each file goes to at most one entry.
-    QHash<QString, qsizetype> claimedBy;
-    for (const detail::Pair &pair : std::as_const(pairs)) {
-        detail::Request &request = requests[pair.request];
-        if (request.chosen[pair.pool] || request.blocked[pair.pool])
-            continue;
-        const auto claim = claimedBy.constFind(pair.file.path);
-        if (claim == claimedBy.constEnd()) {
-            claimedBy.insert(pair.file.path, pair.request);
-            request.chosen[pair.pool] = pair.file;
-        } else if (detail::_sameShot(requests.at(*claim).entry, request.entry)) {
-            // The list names the same photo twice: it is copied once.
-            request.blocked[pair.pool] = true;
-        }
-    }
+    detail::_assignFiles(requests, shots, clock);
 
     // Copies with unique target names, and the reports.
     const QString reasonCaptureTime = messages.planReasonCaptureTime();
+    const QString reasonClosestTime = messages.planReasonClosestTime();
     const QString reasonNewest = messages.planReasonNewest();
     QSet<QString> usedNames;
-    usedNames.reserve(claimedBy.size());
-    plan.copies.reserve(claimedBy.size());
     for (const detail::Request &request : std::as_const(requests)) {
+        const SelectionEntry &entry = request.entry;
         bool warned = false;
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             const QList<CardFile> &files = request.pools.at(pool);
             if (const std::optional<CardFile> &chosen = request.chosen[pool]) {
                 const QString name = fileNameOf(chosen->path);
-                if (files.size() >= 2) {
-                    const QString &reason = request.entry.capturedAt ? reasonCaptureTime : reasonNewest;
-                    plan.log.append(infoMarker + messages.planChosen(name, files.size(),
-                                                                     folderNameOf(chosen->path), reason));
+                const QString folder = folderNameOf(chosen->path);
+                if (request.byNameOnly && !entry.capturedAt) {
+                    plan.log.append(infoMarker + messages.planMatchedByName(entry.fileName, name, folder));
+                } else if (files.size() >= 2) {
+                    const QString &reason = !entry.capturedAt ? reasonNewest
+                                            : clock.reliable  ? reasonCaptureTime
+                                                              : reasonClosestTime;
+                    plan.log.append(infoMarker + messages.planChosen(name, files.size(), folder, reason));
                 }
                 QString targetName = name;
                 QString key = detail::lowerCased(name);
@@ -307,13 +203,9 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                     key = detail::lowerCased(targetName);
                 }
                 usedNames.insert(key);
-                plan.copies.append(PlannedCopy{*chosen, targetName, request.entry});
+                plan.copies.append(PlannedCopy{*chosen, targetName, entry});
             } else if (!request.blocked[pool] && !warned) {
-                const CardFile other = clock.closest(request.entry, files);
-                const DateTime shot = DateTime::fromMicros(
-                    DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());
-                plan.log.append(warningMarker +
-                                messages.planOnlyOtherShot(request.entry.fileName, text.clock(shot)));
+                plan.log.append(warningMarker + missingLine(request, pool, clock, text));
                 ++plan.missing;
                 warned = true;
             }

@@ -472,6 +472,21 @@ private Q_SLOTS:
         verifyEnded();
     }
 
+    // A cancel that comes while the plan is being made on its worker thread ends the run at once.
+    void cancelWhilePlanning() {
+        cardFile(QStringLiteral("IMG_0001.JPG"));
+        loadList({Photo(QStringLiteral("IMG_0001.JPG"))});
+        chooseFolders(m_card, m_target);
+        // Queued when the files are counted, so it arrives while the run waits for the plan.
+        onLine(controller(), QStringLiteral("   "),
+               [&] { QTimer::singleShot(0, &controller(), [&] { controller().cancelImport(); }); });
+        const QStringList lines = runImport();
+        QCOMPARE(lines.mid(1), (QStringList{searchingRecursive, QStringLiteral("   1 file found."),
+                                            QStringLiteral("⏹ Canceled – nothing copied yet.")}));
+        QVERIFY(filesIn(m_target).isEmpty());
+        verifyEnded();
+    }
+
     // A cancel that comes after the walk (while the free space is asked) ends before anything is copied.
     void cancelAfterTheSearch() {
         cardFile(QStringLiteral("IMG_0001.JPG"));

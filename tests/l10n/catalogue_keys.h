@@ -289,6 +289,18 @@ inline QList<CatalogueKey> catalogueKeys() {
         {QStringLiteral("planClockOffset"),
          {QStringLiteral("<offset {x}\n>")},
          [](const AppLocalizations &m) { return m.planClockOffset(QStringLiteral("<offset {x}\n>")); }},
+        {QStringLiteral("planFilesTaken"),
+         {QStringLiteral("<file {x}\n>"), QStringLiteral("<name {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.planFilesTaken(QStringLiteral("<file {x}\n>"), QStringLiteral("<name {x}\n>"));
+         }},
+        {QStringLiteral("planMatchedByName"),
+         {QStringLiteral("<file {x}\n>"), QStringLiteral("<cameraFile {x}\n>"),
+          QStringLiteral("<folder {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.planMatchedByName(QStringLiteral("<file {x}\n>"), QStringLiteral("<cameraFile {x}\n>"),
+                                        QStringLiteral("<folder {x}\n>"));
+         }},
         {QStringLiteral("planMissing"),
          {QStringLiteral("<file {x}\n>")},
          [](const AppLocalizations &m) { return m.planMissing(QStringLiteral("<file {x}\n>")); }},
@@ -304,9 +316,18 @@ inline QList<CatalogueKey> catalogueKeys() {
          [](const AppLocalizations &m) {
              return m.planOnlyOtherShot(QStringLiteral("<file {x}\n>"), QStringLiteral("<time {x}\n>"));
          }},
+        {QStringLiteral("planOnlyOtherShotOnDate"),
+         {QStringLiteral("<file {x}\n>"), QStringLiteral("<date {x}\n>"), QStringLiteral("<time {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.planOnlyOtherShotOnDate(QStringLiteral("<file {x}\n>"), QStringLiteral("<date {x}\n>"),
+                                              QStringLiteral("<time {x}\n>"));
+         }},
         {QStringLiteral("planReasonCaptureTime"),
          {},
          [](const AppLocalizations &m) { return m.planReasonCaptureTime(); }},
+        {QStringLiteral("planReasonClosestTime"),
+         {},
+         [](const AppLocalizations &m) { return m.planReasonClosestTime(); }},
         {QStringLiteral("planReasonNewest"),
          {},
          [](const AppLocalizations &m) { return m.planReasonNewest(); }},

@@ -32,7 +32,7 @@ SelectionEntry entryAt(std::optional<DateTime> capturedAt, bool withoutSeconds =
 
 detail::Request requestWithPools(qsizetype position, const SelectionEntry &entry,
                                  QList<QList<CardFile>> pools) {
-    return detail::Request{position, entry, std::move(pools)};
+    return detail::Request{.position = position, .entry = entry, .pools = std::move(pools)};
 }
 
 // One request per sample, each with one pool holding a file that many seconds after the capture time.

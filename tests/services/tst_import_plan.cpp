@@ -1,6 +1,7 @@
 #include "card_tree.h"
 #include "localization.h"
 #include "model/text_conventions.h"
+#include "services/camera_clock_detail.h"
 #include "services/import_plan.h"
 #include "services/import_plan_detail.h"
 
@@ -45,6 +46,28 @@ CardIndex indexOf(const QList<CardFile> &files) {
     return index;
 }
 
+// Writes the files (paths relative to the card, each with its modification time) into a fresh card
+// folder and walks it, as an import run does.
+struct WrittenCard {
+    QTemporaryDir dir;
+    std::optional<CardIndex> index;
+
+    WrittenCard(const QStringList &paths, const QList<DateTime> &modified) {
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            if (!cardtree::writeFile(dir.filePath(paths.at(i)), "x", modified.at(i).toUtc().instantMicros()))
+                return;
+        }
+        index = cardtree::waitForIndex(dir.path(), true).index;
+    }
+    // The paths of the planned copies, relative to the card.
+    QStringList planned(const ImportPlan &plan) const {
+        QStringList paths;
+        for (const PlannedCopy &copy : plan.copies)
+            paths.append(QDir(dir.path()).relativeFilePath(copy.file.path));
+        return paths;
+    }
+};
+
 QStringList targetNames(const ImportPlan &plan) {
     QStringList names;
     for (const PlannedCopy &copy : plan.copies)
@@ -74,6 +97,13 @@ private slots:
     void numericSuffixFallback();
     void samePhotoListedTwiceIsCopiedOnce_data();
     void samePhotoListedTwiceIsCopiedOnce();
+    void suffixNameWithoutTimeIsAShotOfItsOwn_data();
+    void suffixNameWithoutTimeIsAShotOfItsOwn();
+    void autoChoosesRawOrImagePerShot_data();
+    void autoChoosesRawOrImagePerShot();
+    void missingLineSaysWhy_data();
+    void missingLineSaysWhy();
+    void unreliableTimesChooseTheClosestFileTime();
     void differentShotsOfOneNameStayOpen();
     void newestOfTwoFoldersWithoutCaptureTime();
     void captureTimeDecidesWithReliableClock();
@@ -215,22 +245,175 @@ void TestImportPlan::numericSuffixFallback() {
 }
 
 void TestImportPlan::samePhotoListedTwiceIsCopiedOnce_data() {
+    QTest::addColumn<QString>("secondName");
     QTest::addColumn<std::optional<DateTime>>("first");
     QTest::addColumn<std::optional<DateTime>>("second");
-    QTest::newRow("no capture times") << std::optional<DateTime>() << std::optional<DateTime>();
-    QTest::newRow("same capture time") << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 5));
-    QTest::newRow("two seconds apart") << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 7));
-    QTest::newRow("one without time") << std::optional(local(10, 0, 5)) << std::optional<DateTime>();
+    QTest::newRow("same name, no capture times")
+        << "IMG_0001.JPG" << std::optional<DateTime>() << std::optional<DateTime>();
+    QTest::newRow("same name, one without time")
+        << "img_0001.jpg" << std::optional(local(10, 0, 5)) << std::optional<DateTime>();
+    QTest::newRow("suffix name, same capture time")
+        << "IMG_0001_2.jpg" << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 5));
+    QTest::newRow("suffix name, two seconds apart")
+        << "IMG_0001_2.jpg" << std::optional(local(10, 0, 5)) << std::optional(local(10, 0, 7));
 }
 
 void TestImportPlan::samePhotoListedTwiceIsCopiedOnce() {
+    QFETCH(QString, secondName);
     QFETCH(std::optional<DateTime>, first);
     QFETCH(std::optional<DateTime>, second);
     const CardIndex index = indexOf({file("/card/IMG_0001.JPG", local(10, 0, 5))});
-    const ImportPlan result = plan({entry("IMG_0001.jpg", first), entry("IMG_0001_2.jpg", second)}, index);
+    const ImportPlan result = plan({entry("IMG_0001.jpg", first), entry(secondName, second)}, index);
     QCOMPARE(sourcePaths(result), QStringList{"/card/IMG_0001.JPG"});
     QCOMPARE(result.missing, 0);
     QCOMPARE(result.log, QStringList());
+}
+
+void TestImportPlan::suffixNameWithoutTimeIsAShotOfItsOwn_data() {
+    // The service names a second upload of IMG_0001.jpg "IMG_0001_2.jpg". Without capture times to
+    // compare, it is another photo of the same camera name, not the same one listed twice.
+    QTest::addColumn<QStringList>("cardPaths");
+    QTest::addColumn<QList<DateTime>>("modified");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<std::optional<DateTime>>("firstCaptured");
+    QTest::addColumn<QStringList>("planned");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QStringList>("log");
+    const QStringList twoFolders{"DCIM/100CANON/IMG_0001.JPG", "DCIM/101CANON/IMG_0001.JPG"};
+    const QList<DateTime> twoTimes{local(9, 0), local(9, 5)};
+    const QString chosenNewest = info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (newest file)";
+    const QString byName = info + "IMG_0001_2.jpg: took IMG_0001.JPG in 100CANON by its name only (no "
+                                  "capture time to compare)";
+    const QString taken =
+        warn +
+        "Missing: IMG_0001_2.jpg – every IMG_0001 on the card already goes to another entry of the list";
+    QTest::newRow("two files: one each")
+        << twoFolders << twoTimes << QStringList{"IMG_0001.jpg", "IMG_0001_2.jpg"}
+        << std::optional<DateTime>()
+        << QStringList{"DCIM/101CANON/IMG_0001.JPG", "DCIM/100CANON/IMG_0001.JPG"}
+        << QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"} << QStringList{chosenNewest, byName};
+    QTest::newRow("two files, suffix name listed first: the exact name still gets the newest")
+        << twoFolders << twoTimes << QStringList{"IMG_0001_2.jpg", "IMG_0001.jpg"}
+        << std::optional<DateTime>()
+        << QStringList{"DCIM/100CANON/IMG_0001.JPG", "DCIM/101CANON/IMG_0001.JPG"}
+        << QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"} << QStringList{byName, chosenNewest};
+    QTest::newRow("one file: the suffix name is missing")
+        << QStringList{"DCIM/100CANON/IMG_0001.JPG"} << QList<DateTime>{local(9, 0)}
+        << QStringList{"IMG_0001.jpg", "IMG_0001_2.jpg"} << std::optional<DateTime>()
+        << QStringList{"DCIM/100CANON/IMG_0001.JPG"} << QStringList{"IMG_0001.JPG"} << QStringList{taken};
+    QTest::newRow("one file, only the exact name has a time")
+        << QStringList{"DCIM/100CANON/IMG_0001.JPG"} << QList<DateTime>{local(9, 0)}
+        << QStringList{"IMG_0001.jpg", "IMG_0001_2.jpg"} << std::optional(local(9, 0))
+        << QStringList{"DCIM/100CANON/IMG_0001.JPG"} << QStringList{"IMG_0001.JPG"} << QStringList{taken};
+    QTest::newRow("the suffix name alone")
+        << twoFolders.mid(0, 1) << QList<DateTime>{local(9, 0)} << QStringList{"IMG_0001_2.jpg"}
+        << std::optional<DateTime>() << QStringList{"DCIM/100CANON/IMG_0001.JPG"}
+        << QStringList{"IMG_0001.JPG"} << QStringList{byName};
+}
+
+void TestImportPlan::suffixNameWithoutTimeIsAShotOfItsOwn() {
+    QFETCH(QStringList, cardPaths);
+    QFETCH(QList<DateTime>, modified);
+    QFETCH(QStringList, listed);
+    QFETCH(std::optional<DateTime>, firstCaptured);
+    QFETCH(QStringList, planned);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, log);
+    const WrittenCard card(cardPaths, modified);
+    QVERIFY(card.index);
+    QList<SelectionEntry> entries;
+    for (const QString &name : listed)
+        entries.append(entry(name, entries.isEmpty() ? firstCaptured : std::nullopt));
+    const ImportPlan result = plan(entries, *card.index);
+    QCOMPARE(card.planned(result), planned);
+    QCOMPARE(targetNames(result), targets);
+    QCOMPARE(result.log, log);
+    QCOMPARE(result.missing, qint64(listed.size() - planned.size()));
+}
+
+void TestImportPlan::autoChoosesRawOrImagePerShot_data() {
+    QTest::addColumn<QList<DateTime>>("modified"); // IMG_0001.CR2, IMG_0001.JPG
+    QTest::addColumn<QString>("planned");
+    const DateTime monthBefore = *DateTime::fromComponents(DateTime::Kind::local, 2024, 4, 1, 9, 0, 0);
+    QTest::newRow("RAW of another shot, image of this one")
+        << QList<DateTime>{monthBefore, local(10, 0)} << "IMG_0001.JPG";
+    QTest::newRow("RAW and image of this shot")
+        << QList<DateTime>{local(10, 0), local(10, 0, 1)} << "IMG_0001.CR2";
+    QTest::newRow("RAW of this shot, image of another")
+        << QList<DateTime>{local(10, 0), monthBefore} << "IMG_0001.CR2";
+}
+
+void TestImportPlan::autoChoosesRawOrImagePerShot() {
+    QFETCH(QList<DateTime>, modified);
+    QFETCH(QString, planned);
+    const WrittenCard card({"DCIM/100CANON/IMG_0001.CR2", "DCIM/100CANON/IMG_0001.JPG"}, modified);
+    QVERIFY(card.index);
+    const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0))}, *card.index, CopyMode::automatic);
+    QCOMPARE(targetNames(result), QStringList{planned});
+    QCOMPARE(result.log, QStringList());
+    QCOMPARE(result.missing, 0);
+}
+
+void TestImportPlan::missingLineSaysWhy_data() {
+    // Four photos match to the second, so the clock is reliable; IMG_0003 is listed twice, as two shots
+    // 30 s apart, and the card holds the files given here.
+    QTest::addColumn<QStringList>("cardPaths");
+    QTest::addColumn<QList<DateTime>>("modified");
+    QTest::addColumn<QStringList>("log");
+    const DateTime monthBefore = *DateTime::fromComponents(DateTime::Kind::local, 2024, 4, 1, 9, 0, 0);
+    const auto otherShot = [](const QString &when) {
+        const QString line =
+            warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " + when;
+        return QStringList{line, line};
+    };
+    QTest::newRow("another shot the same day")
+        << QStringList{"A/IMG_0003.JPG"} << QList<DateTime>{local(10, 25)}
+        << otherShot(m_text->clock(local(10, 25)));
+    QTest::newRow("another shot on another day: with its date")
+        << QStringList{"A/IMG_0003.JPG"} << QList<DateTime>{monthBefore}
+        << otherShot(m_text->date(monthBefore) + " at " + m_text->clock(monthBefore));
+    QTest::newRow("RAW and image of another day")
+        << QStringList{"A/IMG_0003.CR2", "A/IMG_0003.JPG"} << QList<DateTime>{monthBefore, monthBefore}
+        << otherShot(m_text->date(monthBefore) + " at " + m_text->clock(monthBefore));
+    QTest::newRow("the one file went to the closer shot")
+        << QStringList{"A/IMG_0003.JPG"} << QList<DateTime>{local(10, 20, 10)}
+        << QStringList{warn + "Missing: IMG_0003.jpg – every IMG_0003 on the card already goes to another "
+                              "entry of the list"};
+}
+
+void TestImportPlan::missingLineSaysWhy() {
+    QFETCH(QStringList, cardPaths);
+    QFETCH(QList<DateTime>, modified);
+    QFETCH(QStringList, log);
+    const QList<DateTime> matching{local(10, 0), local(10, 10), local(10, 40), local(10, 50)};
+    const WrittenCard card(
+        QStringList{"A/IMG_0001.JPG", "A/IMG_0002.JPG", "A/IMG_0004.JPG", "A/IMG_0005.JPG"} + cardPaths,
+        matching + modified);
+    QVERIFY(card.index);
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", matching.at(0)), entry("IMG_0002.jpg", matching.at(1)),
+              entry("IMG_0003.jpg", local(10, 20)), entry("IMG_0003.jpg", local(10, 20, 30)),
+              entry("IMG_0004.jpg", matching.at(2)), entry("IMG_0005.jpg", matching.at(3))},
+             *card.index);
+    QCOMPARE(result.log, log);
+    QCOMPARE(result.missing, qint64(log.size()));
+    QCOMPARE(result.copies.size(), 6 - log.size());
+}
+
+void TestImportPlan::unreliableTimesChooseTheClosestFileTime() {
+    // Copied from the card days later: the file times say nothing sure, so the choice between the two
+    // files of one name goes by the closer time and says so.
+    const DateTime copied = *DateTime::fromComponents(DateTime::Kind::local, 2024, 5, 4, 18, 0, 0);
+    const WrittenCard card({"copy/a/IMG_0001.JPG", "copy/b/IMG_0001.JPG", "copy/IMG_0002.JPG"},
+                           {copied, copied.addMicros(3'600'000'000), copied});
+    QVERIFY(card.index);
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 5))}, *card.index);
+    QCOMPARE(card.planned(result), (QStringList{"copy/a/IMG_0001.JPG", "copy/IMG_0002.JPG"}));
+    QCOMPARE(result.log,
+             (QStringList{info + "The file times don't match the list's capture times (copied elsewhere?) – "
+                                 "matching by name.",
+                          info + "IMG_0001.JPG: found 2× – chose the one in a (closest file time)"}));
 }
 
 void TestImportPlan::differentShotsOfOneNameStayOpen() {
@@ -367,7 +550,7 @@ void TestImportPlan::unreliableTimesOnlyOrder() {
     QCOMPARE(result.log,
              (QStringList{info + "The file times don't match the list's capture times (copied "
                                  "elsewhere?) – matching by name.",
-                          info + "IMG_0001.JPG: found 2× – chose the one in a (matches the capture time)"}));
+                          info + "IMG_0001.JPG: found 2× – chose the one in a (closest file time)"}));
     QCOMPARE(result.copies.size(), 3); // nothing is excluded by time
     QCOMPARE(result.missing, 0);
 }
@@ -380,12 +563,11 @@ void TestImportPlan::logLinesComeInThreeGroups() {
                                     entry("IMG_0003.jpg", local(10, 0))},
                                    index);
     QCOMPARE(result.log,
-             (QStringList{
-                 warn + "Missing: IMG_0002.jpg",
-                 warn + "IMG_0003: no matching format for “Auto (RAW first)” (available: MOV)",
-                 info + "The file times don't match the list's capture times (copied elsewhere?) – "
-                        "matching by name.",
-                 info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+             (QStringList{warn + "Missing: IMG_0002.jpg",
+                          warn + "IMG_0003: no matching format for “Auto (RAW first)” (available: MOV)",
+                          info + "The file times don't match the list's capture times (copied elsewhere?) – "
+                                 "matching by name.",
+                          info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (closest file time)"}));
     QCOMPARE(result.missing, 2);
 }
 
@@ -442,21 +624,28 @@ void TestImportPlan::pairOrder_data() {
     QTest::addColumn<int>("modifiedHourB");
     QTest::addColumn<qsizetype>("requestA");
     QTest::addColumn<qsizetype>("requestB");
-    QTest::addColumn<QString>("pathA");
-    QTest::addColumn<QString>("pathB");
+    QTest::addColumn<bool>("byNameOnlyA");
+    QTest::addColumn<bool>("byNameOnlyB");
+    QTest::addColumn<quint32>("placeA"); // in path order
+    QTest::addColumn<quint32>("placeB");
     QTest::addColumn<int>("expected"); // sign
     using D = std::optional<qint64>;
-    QTest::newRow("smaller distance") << D(5) << D(9) << 9 << 10 << qsizetype(1) << qsizetype(0) << "b"
-                                      << "a" << -1;
-    QTest::newRow("with distance first") << D() << D(9) << 10 << 9 << qsizetype(0) << qsizetype(0) << "a"
-                                         << "b" << 1;
-    QTest::newRow("newer without distance") << D() << D() << 11 << 10 << qsizetype(1) << qsizetype(0) << "b"
-                                            << "a" << -1;
+    const qsizetype r0 = 0;
+    const qsizetype r1 = 1;
+    QTest::newRow("smaller distance")
+        << D(5) << D(9) << 9 << 10 << r1 << r0 << false << false << 1u << 0u << -1;
+    QTest::newRow("with distance first")
+        << D() << D(9) << 10 << 9 << r0 << r0 << false << false << 0u << 1u << 1;
+    QTest::newRow("newer without distance")
+        << D() << D() << 11 << 10 << r1 << r0 << false << false << 1u << 0u << -1;
     QTest::newRow("equal distance: position")
-        << D(5) << D(5) << 9 << 10 << qsizetype(0) << qsizetype(1) << "b"
-        << "a" << -1;
-    QTest::newRow("same request: path") << D() << D() << 10 << 10 << qsizetype(0) << qsizetype(0) << "b"
-                                        << "a" << 1;
+        << D(5) << D(5) << 9 << 10 << r0 << r1 << false << false << 1u << 0u << -1;
+    QTest::newRow("same request: path")
+        << D() << D() << 10 << 10 << r0 << r0 << false << false << 1u << 0u << 1;
+    QTest::newRow("without distance: the exact name before the newer file")
+        << D() << D() << 10 << 11 << r1 << r0 << false << true << 1u << 0u << -1;
+    QTest::newRow("with distances the name does not count")
+        << D(9) << D(5) << 10 << 10 << r0 << r1 << false << true << 0u << 1u << 1;
 }
 
 void TestImportPlan::pairOrder() {
@@ -466,37 +655,55 @@ void TestImportPlan::pairOrder() {
     QFETCH(int, modifiedHourB);
     QFETCH(qsizetype, requestA);
     QFETCH(qsizetype, requestB);
-    QFETCH(QString, pathA);
-    QFETCH(QString, pathB);
+    QFETCH(bool, byNameOnlyA);
+    QFETCH(bool, byNameOnlyB);
+    QFETCH(quint32, placeA);
+    QFETCH(quint32, placeB);
     QFETCH(int, expected);
-    const auto distance = [](std::optional<qint64> s) {
-        return s ? std::optional<microseconds>(seconds(*s)) : std::nullopt;
+    const auto pair = [](std::optional<qint64> distance, int hour, qsizetype position, bool byNameOnly,
+                         quint32 place) {
+        detail::Request request;
+        request.position = position;
+        request.byNameOnly = byNameOnly;
+        return detail::Pair::of(request, 0, place,
+                                distance ? std::optional<microseconds>(seconds(*distance)) : std::nullopt,
+                                local(hour, 0).instantMicros());
     };
-    const detail::Pair a{requestA, 0, file(pathA, local(modifiedHourA, 0)), distance(distanceA)};
-    const detail::Pair b{requestB, 0, file(pathB, local(modifiedHourB, 0)), distance(distanceB)};
-    const auto sign = [](int value) { return (value > 0) - (value < 0); };
-    QCOMPARE(sign(detail::Pair::compare(a, b)), expected);
-    QCOMPARE(sign(detail::Pair::compare(b, a)), -expected);
+    const detail::Pair a = pair(distanceA, modifiedHourA, requestA, byNameOnlyA, placeA);
+    const detail::Pair b = pair(distanceB, modifiedHourB, requestB, byNameOnlyB, placeB);
+    QCOMPARE(a < b, expected < 0);
+    QCOMPARE(b<a, expected> 0);
 }
 
 void TestImportPlan::sameShot_data() {
+    QTest::addColumn<QString>("nameA");
     QTest::addColumn<std::optional<DateTime>>("a");
+    QTest::addColumn<QString>("nameB");
     QTest::addColumn<std::optional<DateTime>>("b");
     QTest::addColumn<bool>("expected");
     const DateTime ten = local(10, 0);
-    QTest::newRow("no times") << std::optional<DateTime>() << std::optional<DateTime>() << true;
-    QTest::newRow("one time") << std::optional(ten) << std::optional<DateTime>() << true;
-    QTest::newRow("2 s") << std::optional(ten) << std::optional(local(10, 0, 2)) << true;
-    QTest::newRow("2.9 s truncated") << std::optional(ten) << std::optional(ten.addMicros(2'900'000)) << true;
-    QTest::newRow("3 s") << std::optional(local(10, 0, 3)) << std::optional(ten) << false;
-    QTest::newRow("same instant, other kind") << std::optional(ten) << std::optional(ten.toUtc()) << true;
+    using T = std::optional<DateTime>;
+    QTest::newRow("no times, same name") << "IMG_1.JPG" << T() << "img_1.cr3" << T() << true;
+    QTest::newRow("no times, suffix name") << "IMG_1.JPG" << T() << "IMG_1_2.jpg" << T() << false;
+    QTest::newRow("one time, same name") << "IMG_1.JPG" << T(ten) << "IMG_1.JPG" << T() << true;
+    QTest::newRow("one time, suffix name") << "IMG_1.JPG" << T(ten) << "IMG_1_2.JPG" << T() << false;
+    QTest::newRow("2 s, suffix name") << "IMG_1.JPG" << T(ten) << "IMG_1_2.JPG" << T(local(10, 0, 2)) << true;
+    QTest::newRow("2.9 s truncated") << "A.jpg" << T(ten) << "B.jpg" << T(ten.addMicros(2'900'000)) << true;
+    QTest::newRow("3 s, same name") << "A.jpg" << T(local(10, 0, 3)) << "A.jpg" << T(ten) << false;
+    QTest::newRow("same instant, other kind") << "A.jpg" << T(ten) << "B.jpg" << T(ten.toUtc()) << true;
 }
 
 void TestImportPlan::sameShot() {
+    QFETCH(QString, nameA);
     QFETCH(std::optional<DateTime>, a);
+    QFETCH(QString, nameB);
     QFETCH(std::optional<DateTime>, b);
     QFETCH(bool, expected);
-    QCOMPARE(detail::_sameShot(entry("A.jpg", a), entry("B.jpg", b)), expected);
+    detail::LocalInstants instants;
+    const detail::Shot shotA = detail::Shot::of(entry(nameA, a), instants);
+    const detail::Shot shotB = detail::Shot::of(entry(nameB, b), instants);
+    QCOMPARE(detail::_sameShot(shotA, shotB), expected);
+    QCOMPARE(detail::_sameShot(shotB, shotA), expected);
 }
 
 QTEST_GUILESS_MAIN(TestImportPlan)
