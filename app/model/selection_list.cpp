@@ -18,8 +18,9 @@ bool SelectionEntry::isSamePhoto(const SelectionEntry &other) const {
     return baseName().toLower() == other.baseName().toLower() && capturedAt == other.capturedAt;
 }
 
-SelectionList SelectionList::parse(const QByteArray &bytes, const QString &path) {
+SelectionList SelectionList::parse(QByteArray bytes, const QString &path) {
     const QString text = decodeListBytes(bytes);
+    bytes = QByteArray();
     const QString name = shootingNameFromFile(path);
 
     qsizetype start = 0;

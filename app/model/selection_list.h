@@ -48,7 +48,8 @@ public:
 // A JSON text that is well formed but is not a selection list.
 class NotASelectionListException : public FormatException {
 public:
-    NotASelectionListException() : FormatException("Not a Corvella selection list") {}
+    NotASelectionListException()
+        : FormatException("Not a Corvella selection list") {}
 };
 
 // One parsed list file.
@@ -61,7 +62,8 @@ struct SelectionList {
     // Decodes the bytes, derives the shooting name from the path's last component, detects the family
     // and parses. Throws NotASelectionListException or FormatException (the JSON reader's error text)
     // for JSON texts that are not lists; otherwise always returns a list, possibly without entries.
-    static SelectionList parse(const QByteArray &bytes, const QString &path);
+    // The bytes are released once decoded, so a caller that moves them in holds them no longer.
+    static SelectionList parse(QByteArray bytes, const QString &path);
     static QString shootingNameFromFile(const QString &path);
     static std::optional<CaptureTime> parseCaptureTimeDetailed(const QString &text, bool monthFirst = false);
     static qint64 parseRating(const QString &text);

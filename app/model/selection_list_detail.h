@@ -15,7 +15,10 @@ namespace detail {
 
 // True for the characters that trimming removes.
 bool isListWhiteSpace(char16_t c);
-// Lines split at LF or CR LF; a lone CR stays inside its line.
+// Lines split at LF or CR LF; a lone CR stays inside its line, unless the text has no LF at all: then
+// each CR ends a line. The views point into `text`.
+QList<QStringView> lineViews(const QString &text);
+// The same lines as texts of their own.
 QStringList splitLines(const QString &text);
 // An integer in the lists' notation: optional "+" or "-", then decimal digits or "0x" with hexadecimal
 // digits. A value beyond 64 bits saturates at the nearest end, so "99999999999999999999" is still a
@@ -60,6 +63,10 @@ enum class Column { file, rating, comment, byline, time };
 
 SelectionList _parseTable(const QString &text, const QString &name);
 Table _splitCsv(const QString &text, QChar separator);
+// A row of header keywords alone (empty cells aside), one of them naming the file column.
+bool _isKeywordRow(const QStringList &cells);
+// The first cell names the file column, a cell names the capture time, or the row is a keyword row.
+// Quotes do not count.
 bool _looksLikeHeader(const QStringList &cells);
 
 // Signed text and JSON lists

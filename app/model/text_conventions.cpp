@@ -34,13 +34,30 @@ QString baseNameOf(const QString &path) {
     return component.toString();
 }
 
-QStringList detail::splitLines(const QString &text) {
-    QStringList lines = text.split(u'\n');
-    // A CR ends a line only right before the LF; the last line has no LF after it.
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].endsWith(u'\r'))
-            lines[i].chop(1);
+QList<QStringView> detail::lineViews(const QString &text) {
+    // A text without any LF comes from a system that ends its lines with a lone CR (old Mac).
+    const char16_t end = text.contains(u'\n') ? u'\n' : u'\r';
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(QChar(end), start);
+        if (at < 0) {
+            // The last line has no line end after it, so a CR at its end stays.
+            lines.append(QStringView(text).sliced(start));
+            return lines;
+        }
+        QStringView line = QStringView(text).sliced(start, at - start);
+        if (end == u'\n' && line.endsWith(u'\r'))
+            line.chop(1);
+        lines.append(line);
+        start = at + 1;
     }
+}
+
+QStringList detail::splitLines(const QString &text) {
+    QStringList lines;
+    for (const QStringView line : lineViews(text))
+        lines.append(line.toString());
     return lines;
 }
 

@@ -65,6 +65,40 @@ private Q_SLOTS:
             << QStringList{
                    u"IMG_3001.CR3 | - | 4 | Schöne Lichtstimmung | Max | 2024-05-01T10:00:00 | min"_qs,
                };
+        // Old Mac line ends (a lone CR, no LF anywhere) in every line-based family.
+        QTest::newRow("tab, CR only")
+            << "tab_cr_only.txt" << ListFormat::text << "tab_cr_only" << false
+            << QStringList{u"IMG_6001.JPG | - | 5 | Schön | Anna | 2024-05-01T10:00:00 | s"_qs,
+                           u"IMG_6002.JPG | - | 3 |  | Anna | 2024-05-01T10:01:00 | s"_qs};
+        QTest::newRow("signed text, CR only")
+            << "signed_cr_only.txt" << ListFormat::text << "Hochzeit Meier" << false
+            << QStringList{u"IMG_3001.CR3 | - | 4 | Licht | Max | 2024-05-01T10:00:00 | min"_qs,
+                           u"IMG_3002.CR3 | - | 2 |  | Max | 2024-05-01T10:05:00 | min"_qs};
+        QTest::newRow("blank-aligned, CR only, semicolon in a comment")
+            << "blank_aligned_cr_only.txt" << ListFormat::text << "blank_aligned_cr_only" << false
+            << QStringList{u"Shooting Berger | - | 0 |  |  | - | s"_qs,
+                           u"IMG_5001.JPG | - | 3 | Gute Pose; danke | Eva | - | s"_qs,
+                           u"IMG_5002.JPG | - | 1 |  |  | - | s"_qs};
+        // Tables a spreadsheet saved again.
+        QTest::newRow("title line without separator before the table")
+            << "title_then_semicolon_table.csv" << ListFormat::csv << "title_then_semicolon_table" << false
+            << QStringList{u"Hochzeit Meier | - | 0 |  |  | - | s"_qs,
+                           u"IMG_7001.JPG | - | 4 | Bitte aufhellen |  | - | s"_qs,
+                           u"IMG_7002.JPG | - | 0 |  |  | - | s"_qs};
+        QTest::newRow("comma, quoted header")
+            << "comma_quoted_header.csv" << ListFormat::csv << "comma_quoted_header" << false
+            << QStringList{u"IMG_7101.JPG | - | 5 | Top, wirklich |  | - | s"_qs,
+                           u"IMG_7102.JPG | - | 0 |  |  | - | s"_qs};
+        QTest::newRow("comma, German header")
+            << "comma_german_header.csv" << ListFormat::csv << "comma_german_header" << false
+            << QStringList{u"IMG_7201.JPG | - | 2 | Gut, danke | Jonas | - | s"_qs};
+        QTest::newRow("comma, leading blank")
+            << "comma_leading_blank.csv" << ListFormat::csv << "comma_leading_blank" << false
+            << QStringList{u"IMG_7301.JPG | - | 1 | Nice |  | - | s"_qs};
+        QTest::newRow("keyword header, rating first")
+            << "keyword_header_rating_first.csv" << ListFormat::csv << "keyword_header_rating_first" << false
+            << QStringList{u"IMG_7401.JPG | - | 5 | Top |  | - | s"_qs,
+                           u"IMG_7402.JPG | - | 0 | Ohne Sterne |  | - | s"_qs};
         QTest::newRow("JSON") << "list.json" << ListFormat::json << "Hochzeit Meier" << false
                               << QStringList{
                                      u"Anna-1.jpg | DSC_0042.NEF | 4 | Zeile 1\nZeile 2 | Anna | "

@@ -48,10 +48,12 @@ private Q_SLOTS:
         QTest::newRow("unknown header cells name no column")
             << u"Filename;Notes;Rating\nIMG_1.JPG;ignored;4"_s << ListFormat::csv
             << QStringList{u"IMG_1.JPG | - | 4 |  |  | - | s"_s};
-        QTest::newRow("header without keyword in front is data")
-            << u"Bewertung;Dateiname;Bemerkung\nIMG_1.JPG;5;Top"_s << ListFormat::csv
-            << QStringList{u"Bewertung | - | 0 | Bemerkung |  | - | s"_s,
-                           u"IMG_1.JPG | - | 5 | Top |  | - | s"_s};
+        QTest::newRow("keyword header in any order, rating first")
+            << u"Bewertung;Dateiname;Bemerkung\n5;IMG_1.JPG;Top\n;IMG_2.JPG;Ohne"_s << ListFormat::csv
+            << QStringList{u"IMG_1.JPG | - | 5 | Top |  | - | s"_s, u"IMG_2.JPG | - | 0 | Ohne |  | - | s"_s};
+        QTest::newRow("rating-first table ignores a header with other words")
+            << u"Stars\tFilename\tCapture time\n5\tIMG_1.JPG\t2024-05-01 10:00"_s << ListFormat::text
+            << QStringList{u"IMG_1.JPG | - | 5 |  |  | 2024-05-01T10:00:00 | min"_s};
         QTest::newRow("title row before the header")
             << u"Hochzeit Meier;;\nDateiname;Bewertung;Bemerkung\nIMG_1.JPG;4;Top"_s << ListFormat::csv
             << QStringList{u"Hochzeit Meier | - | 0 |  |  | - | s"_s,
@@ -79,9 +81,31 @@ private Q_SLOTS:
         QTest::newRow("CR-only lines in CSV")
             << u"Filename;Rating\rIMG_1.JPG;5\rIMG_2.JPG;4"_s << ListFormat::csv
             << QStringList{u"IMG_1.JPG | - | 5 |  |  | - | s"_s, u"IMG_2.JPG | - | 4 |  |  | - | s"_s};
-        QTest::newRow("CR-only lines in a tab table are one line")
+        QTest::newRow("CR-only lines in a tab table")
             << u"IMG_1.JPG\t5\rIMG_2.JPG\t4"_s << ListFormat::text
-            << QStringList{u"IMG_1.JPG | - | 0 | 4 |  | - | s"_s};
+            << QStringList{u"IMG_1.JPG | - | 5 |  |  | - | s"_s, u"IMG_2.JPG | - | 4 |  |  | - | s"_s};
+        QTest::newRow("a lone CR stays in its line when the text has LF")
+            << u"IMG_1.JPG\t5\rx\nIMG_2.JPG\t4"_s << ListFormat::text
+            << QStringList{u"IMG_1.JPG | - | 0 |  |  | - | s"_s, u"IMG_2.JPG | - | 4 |  |  | - | s"_s};
+        QTest::newRow("title line without separator before a semicolon table")
+            << u"Hochzeit Meier\nDateiname;Bewertung\nIMG_1.JPG;4"_s << ListFormat::csv
+            << QStringList{u"Hochzeit Meier | - | 0 |  |  | - | s"_s, u"IMG_1.JPG | - | 4 |  |  | - | s"_s};
+        QTest::newRow("after a title, two blanks outrank a semicolon")
+            << u"Shooting\nIMG_1.JPG   3   Bitte; danke"_s << ListFormat::text
+            << QStringList{u"Shooting | - | 0 |  |  | - | s"_s,
+                           u"IMG_1.JPG | - | 3 | Bitte; danke |  | - | s"_s};
+        QTest::newRow("comma with German header")
+            << u"Dateiname,Bewertung,Bemerkung\nIMG_1.JPG,3,Gut"_s << ListFormat::csv
+            << QStringList{u"IMG_1.JPG | - | 3 | Gut |  | - | s"_s};
+        QTest::newRow("comma with quoted header")
+            << u"\"Filename\",\"Rating\"\n\"IMG_1.JPG\",\"4\""_s << ListFormat::csv
+            << QStringList{u"IMG_1.JPG | - | 4 |  |  | - | s"_s};
+        QTest::newRow("comma header after a leading blank")
+            << u" Filename,Rating\nIMG_1.JPG,2"_s << ListFormat::csv
+            << QStringList{u"IMG_1.JPG | - | 2 |  |  | - | s"_s};
+        QTest::newRow("tab header with quotes")
+            << u"\"Rating\"\t\"Filename\"\n5\tIMG_1.JPG"_s << ListFormat::text
+            << QStringList{u"IMG_1.JPG | - | 5 |  |  | - | s"_s};
         QTest::newRow("time found in a later cell")
             << u"IMG_1.JPG\t5\tNice\tAnna\tyesterday\t2024-05-01 10:00"_s << ListFormat::text
             << QStringList{u"IMG_1.JPG | - | 5 | Nice | Anna | 2024-05-01T10:00:00 | min"_s};
@@ -152,7 +176,11 @@ private Q_SLOTS:
         QTest::newRow("Filename") << QStringList{u"Filename"_s, u"Rating"_s} << true;
         QTest::newRow("DATEINAME") << QStringList{u"DATEINAME"_s} << true;
         QTest::newRow("capture time anywhere") << QStringList{u"Rating"_s, u"Capture Time"_s} << true;
-        QTest::newRow("file name keyword not first") << QStringList{u"Bewertung"_s, u"Dateiname"_s} << false;
+        QTest::newRow("keywords only, file name not first")
+            << QStringList{u"Bewertung"_s, u"Dateiname"_s, QString(), u"Bemerkung"_s} << true;
+        QTest::newRow("keywords and another word")
+            << QStringList{u"Bewertung"_s, u"Dateiname"_s, u"Notiz"_s} << false;
+        QTest::newRow("quoted") << QStringList{u"\"Rating\""_s, u"\"Filename\""_s} << true;
         QTest::newRow("other keywords only")
             << QStringList{u"Rating"_s, u"Description"_s, u"Aufnahmezeit"_s} << false;
         QTest::newRow("file name with blank") << QStringList{u"File name"_s} << false;

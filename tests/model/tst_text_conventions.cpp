@@ -66,6 +66,13 @@ private Q_SLOTS:
         QCOMPARE(detail::splitLines(QString()), QStringList{QString()});
     }
 
+    // Old Mac files end every line with a lone CR and have no LF at all.
+    void splitsAtCarriageReturnsWithoutAnyLineFeed() {
+        QCOMPARE(detail::splitLines(u"a\rb\r\rc\r"_s),
+                 (QStringList{u"a"_s, u"b"_s, QString(), u"c"_s, QString()}));
+        QCOMPARE(detail::splitLines(u"one line"_s), QStringList{u"one line"_s});
+    }
+
     void integers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
