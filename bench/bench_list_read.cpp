@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr int runs = 3;
@@ -57,12 +60,15 @@ bool writeList(const QString &path) {
     return true;
 }
 
-double loadGap(const QString &path, qsizetype &rowsLoaded) {
-    ImportController controller(AppText(*AppLocale::parse(QStringLiteral("en"))));
+// Loads the list into a fresh controller and gives the longest event-loop gap. The controller is kept
+// (in `kept`): freeing a large list allocated on a worker thread right before the next load would
+// measure the allocator, not the load.
+double loadGap(const QString &path, std::vector<std::unique_ptr<ImportController>> &kept) {
+    kept.push_back(std::make_unique<ImportController>(AppText(*AppLocale::parse(QStringLiteral("en")))));
+    ImportController &controller = *kept.back();
     const bench::LoopWatch watch;
     QCoro::waitFor(controller.loadList(path));
-    rowsLoaded = controller.rows().size();
-    return watch.longestGap();
+    return controller.rows().isEmpty() ? -1 : watch.longestGap();
 }
 
 QString megabytes(double value) {
@@ -103,18 +109,8 @@ int main(int argc, char **argv) {
         bench::timeRuns(runs, [&] { pythonOk = bench::runChild(python, pythonArguments).ok && pythonOk; });
     out << "baseline: python3 csv.reader: " << baseline.text() << (pythonOk ? "" : " (FAILED)") << Qt::endl;
 
-    qsizetype entries = 0;
-    const bench::Spread read = bench::timeRuns(runs, [&] {
-        QFile file(list);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const SelectionList parsed = SelectionList::parse(file.readAll(), list);
-        entries = parsed.looksLikeSelectionList() ? parsed.entries.size() : -1;
-    });
-    const double ratio = read.median / baseline.median;
-    out << "read into a SelectionList: " << read.text() << " (" << entries << " entries)" << Qt::endl;
-    out << "read / baseline (median): " << QString::number(ratio, 'f', 2) << " (target <= 3)" << Qt::endl;
-
+    // The programs run while this benchmark is still small: a child started from a large process would
+    // report the parent's memory high-water mark as its own peak.
     double showPeak = 0;
     for (const bool json : {false, true}) {
         const QStringList arguments =
@@ -136,12 +132,28 @@ int main(int argc, char **argv) {
             << (ok ? "" : " (FAILED)") << Qt::endl;
     }
 
+    qsizetype entries = 0;
+    const bench::Spread read = bench::timeRuns(runs, [&] {
+        QFile file(list);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const SelectionList parsed = SelectionList::parse(file.readAll(), list);
+        entries = parsed.looksLikeSelectionList() ? parsed.entries.size() : -1;
+    });
+    const double ratio = read.median / baseline.median;
+    out << "read into a SelectionList: " << read.text() << " (" << entries << " entries)" << Qt::endl;
+    out << "read / baseline (median): " << QString::number(ratio, 'f', 2) << " (target <= 3)" << Qt::endl;
+
+    out << "idle event loop for 1 s: longest gap " << QString::number(bench::idleGap(1000), 'f', 1) << " ms"
+        << Qt::endl;
     double gap = 0;
-    qsizetype loaded = 0;
-    for (int run = 0; run < runs; ++run)
-        gap = std::max(gap, loadGap(list, loaded));
-    out << "controller loadList: longest event-loop gap " << QString::number(gap, 'f', 1) << " ms (" << loaded
-        << " rows)" << Qt::endl;
+    {
+        std::vector<std::unique_ptr<ImportController>> kept;
+        for (int run = 0; run < runs; ++run)
+            gap = std::max(gap, loadGap(list, kept));
+        out << "controller loadList: longest event-loop gap " << QString::number(gap, 'f', 1) << " ms ("
+            << kept.back()->rows().size() << " rows)" << Qt::endl;
+    }
 
     const bool met = ratio <= 3 && showPeak <= 300 && gap <= 100;
     out << "targets: read <= 3x baseline (" << QString::number(ratio, 'f', 2) << "), show <= 300 MB ("

@@ -207,6 +207,8 @@ int main(int argc, char **argv) {
     out << "growth 5,000 -> 20,000 rows (median): " << QString::number(timed20k.median / timed.median, 'f', 2)
         << " (sort baseline: " << QString::number(sort20k.median / sort5k.median, 'f', 2) << ")" << Qt::endl;
 
+    out << "idle event loop for 1 s: longest gap " << QString::number(bench::idleGap(1000), 'f', 1) << " ms"
+        << Qt::endl;
     QTemporaryDir targets;
     double longestGap = 0;
     double cancelMillis = 0;

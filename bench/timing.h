@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -79,6 +80,16 @@ private:
     double m_longest = 0;
 };
 
+// The longest gap of an event loop that has nothing else to do for `millis` milliseconds: what the
+// machine's load alone costs.
+inline double idleGap(int millis) {
+    const LoopWatch watch;
+    QEventLoop loop;
+    QTimer::singleShot(millis, &loop, &QEventLoop::quit);
+    loop.exec();
+    return watch.longestGap();
+}
+
 // One run of a child program: its exit status, wall-clock time and peak resident memory.
 struct ChildRun {
     bool ok = false;
@@ -86,7 +97,9 @@ struct ChildRun {
     double peakMegabytes = 0;
 };
 
-// Runs `program` with `arguments`, its standard output and error sent to /dev/null.
+// Runs `program` with `arguments`, its standard output and error sent to /dev/null. The peak memory is
+// the child's own only while this process is smaller than the child: Linux passes a parent's
+// high-water mark on to a child it starts.
 inline ChildRun runChild(const QString &program, const QStringList &arguments) {
     std::vector<QByteArray> encoded{program.toLocal8Bit()};
     for (const QString &argument : arguments)

@@ -79,9 +79,9 @@ QCoro::Task<int> runShow(Options options, AppText text, Output output) {
     }
     const SelectionList &list = *controller.selectionList();
     if (options.json)
-        output.out(QString::fromUtf8(showJson(list, controller.rows())).chopped(1));
+        writeShowJson(list, controller.rows(), output.out);
     else
-        output.out(showTable(list, controller.rows(), controller.text()).chopped(1));
+        writeShowTable(list, controller.rows(), controller.text(), output.out);
     co_return exitSuccess;
 }
 

@@ -1,6 +1,5 @@
 #include "cli/show_output.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -8,57 +7,115 @@ namespace cli {
 
 namespace {
 
+// Lines are handed on in pieces of about this many.
+constexpr qsizetype linesPerPiece = 500;
+
 QString starsOf(qint64 rating) {
     return rating < 1 ? QString() : QString(u'★').repeated(rating);
 }
 
+// Collects lines and hands them on a piece at a time.
+class Pieces {
+public:
+    explicit Pieces(const Write &write)
+        : m_write(write) {}
+    ~Pieces() { flush(); }
+
+    void add(const QString &line) {
+        if (m_count > 0)
+            m_piece += u'\n';
+        m_piece += line;
+        if (++m_count >= linesPerPiece)
+            flush();
+    }
+    void flush() {
+        if (m_count == 0)
+            return;
+        m_write(m_piece);
+        m_piece.clear();
+        m_count = 0;
+    }
+
+private:
+    const Write &m_write;
+    QString m_piece;
+    qsizetype m_count = 0;
+};
+
+QJsonObject entryObject(const SelectionEntry &entry) {
+    QJsonObject object;
+    object.insert(QLatin1StringView("fileName"), entry.fileName);
+    object.insert(QLatin1StringView("originalName"),
+                  entry.originalName ? QJsonValue(*entry.originalName) : QJsonValue(QJsonValue::Null));
+    object.insert(QLatin1StringView("rating"), entry.rating);
+    object.insert(QLatin1StringView("comment"), entry.comment);
+    object.insert(QLatin1StringView("byline"), entry.byline);
+    object.insert(QLatin1StringView("capturedAt"), entry.capturedAt
+                                                       ? QJsonValue(entry.capturedAt->toIsoString())
+                                                       : QJsonValue(QJsonValue::Null));
+    object.insert(QLatin1StringView("withoutSeconds"), entry.withoutSeconds);
+    return object;
+}
+
+// The lines of an indented JSON object, without the last line feed.
+QStringList jsonLines(const QJsonObject &object) {
+    QStringList lines = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
-QByteArray showJson(const SelectionList &list, const QList<ListRow> &rows) {
+void writeShowJson(const SelectionList &list, const QList<ListRow> &rows, const Write &write) {
     static const char *const formatNames[] = {"text", "csv", "json"};
-    QJsonArray entries;
-    for (const ListRow &row : rows) {
-        const SelectionEntry &entry = row.entry;
-        QJsonObject object;
-        object.insert(QLatin1StringView("fileName"), entry.fileName);
-        object.insert(QLatin1StringView("originalName"),
-                      entry.originalName ? QJsonValue(*entry.originalName) : QJsonValue(QJsonValue::Null));
-        object.insert(QLatin1StringView("rating"), entry.rating);
-        object.insert(QLatin1StringView("comment"), entry.comment);
-        object.insert(QLatin1StringView("byline"), entry.byline);
-        object.insert(QLatin1StringView("capturedAt"), entry.capturedAt
-                                                           ? QJsonValue(entry.capturedAt->toIsoString())
-                                                           : QJsonValue(QJsonValue::Null));
-        object.insert(QLatin1StringView("withoutSeconds"), entry.withoutSeconds);
-        entries.append(object);
-    }
     QJsonObject root;
     root.insert(QLatin1StringView("format"), QLatin1StringView(formatNames[int(list.format)]));
     root.insert(QLatin1StringView("name"), list.name);
     root.insert(QLatin1StringView("fromNewerVersion"), list.fromNewerVersion);
-    root.insert(QLatin1StringView("entries"), entries);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // The keys come in sorted order, as QJsonDocument writes them: "entries" before the others.
+    const QStringList rootLines = jsonLines(root);
+    Pieces pieces(write);
+    pieces.add(rootLines.first());
+    pieces.add(QStringLiteral("    \"entries\": ["));
+    const QString indent(8, u' ');
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QStringList lines = jsonLines(entryObject(rows.at(i).entry));
+        if (i + 1 < rows.size())
+            lines.last() += u',';
+        for (const QString &line : std::as_const(lines))
+            pieces.add(indent + line);
+    }
+    pieces.add(QStringLiteral("    ],"));
+    for (qsizetype i = 1; i < rootLines.size(); ++i)
+        pieces.add(rootLines.at(i));
 }
 
-QString showTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text) {
+void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text,
+                    const Write &write) {
     const AppLocalizations &messages = text.messages();
-    QList<QStringList> table;
-    table << QStringList{messages.columnFile(), messages.columnStars(), messages.columnComment(),
-                         messages.columnAuthor(), messages.columnCaptured()};
-    for (const ListRow &row : rows) {
-        const SelectionEntry &entry = row.entry;
+    const QStringList captions{messages.columnFile(), messages.columnStars(), messages.columnComment(),
+                               messages.columnAuthor(), messages.columnCaptured()};
+    // The cells of one row; the capture times are formatted once and kept for the second pass.
+    QStringList captured;
+    captured.reserve(rows.size());
+    for (const ListRow &row : rows)
+        captured.append(row.entry.capturedAt ? text.dateTime(*row.entry.capturedAt) : QString());
+    const auto cellsOf = [&](qsizetype i) {
+        const SelectionEntry &entry = rows.at(i).entry;
         QString comment = entry.comment;
         comment.replace(u'\r', u' ').replace(u'\n', u' ');
-        table << QStringList{entry.fileName, starsOf(entry.rating), comment, entry.byline,
-                             entry.capturedAt ? text.dateTime(*entry.capturedAt) : QString()};
+        return QStringList{entry.fileName, starsOf(entry.rating), comment, entry.byline, captured.at(i)};
+    };
+
+    QList<qsizetype> widths;
+    for (const QString &caption : captions)
+        widths.append(caption.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList cells = cellsOf(i);
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            widths[column] = qMax(widths[column], cells.at(column).size());
     }
-    QList<qsizetype> widths(table.first().size(), 0);
-    for (const QStringList &cells : std::as_const(table)) {
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            widths[i] = qMax(widths[i], cells.at(i).size());
-    }
-    QString output = list.name + QStringLiteral(" (") + text.listFormat(list.format) + QStringLiteral(")\n");
-    for (const QStringList &cells : std::as_const(table)) {
+    const auto lineOf = [&widths](const QStringList &cells) {
         QString line;
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (i > 0)
@@ -67,9 +124,14 @@ QString showTable(const SelectionList &list, const QList<ListRow> &rows, const A
         }
         while (line.endsWith(u' '))
             line.chop(1);
-        output += line + u'\n';
-    }
-    return output;
+        return line;
+    };
+
+    Pieces pieces(write);
+    pieces.add(list.name + QStringLiteral(" (") + text.listFormat(list.format) + u')');
+    pieces.add(lineOf(captions));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        pieces.add(lineOf(cellsOf(i)));
 }
 
 } // namespace cli

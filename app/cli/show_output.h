@@ -4,16 +4,22 @@
 #include "localization.h"
 #include "model/selection_list.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // What `corvella show` prints: the rows of a list as the window shows them.
 namespace cli {
 
-// The rows as one JSON object: format, name, fromNewerVersion and the entries with every field.
-QByteArray showJson(const SelectionList &list, const QList<ListRow> &rows);
-// The rows as a table with the captions of the window's table.
-QString showTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text);
+// Receives the output a piece at a time: one or more whole lines, without the last line feed.
+using Write = std::function<void(const QString &)>;
+
+// The rows as one JSON object, indented: format, name, fromNewerVersion and the entries with every
+// field. Written a few hundred entries at a time, so a long list never lies in memory twice.
+void writeShowJson(const SelectionList &list, const QList<ListRow> &rows, const Write &write);
+// The rows as a table with the captions of the window's table, written a few hundred lines at a time.
+void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text,
+                    const Write &write);
 
 } // namespace cli

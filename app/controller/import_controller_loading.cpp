@@ -150,7 +150,7 @@ QCoro::Task<> ImportController::loadList(QString path) {
 
     m_rows.clear();
     m_rows.reserve(list.entries.size());
-    for (const SelectionEntry &entry : list.entries)
+    for (const SelectionEntry &entry : std::as_const(list.entries))
         m_rows.append(ListRow{m_nextRowId++, entry});
     m_selected.clear();
     m_anchorId.reset();

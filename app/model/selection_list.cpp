@@ -19,7 +19,7 @@ bool SelectionEntry::isSamePhoto(const SelectionEntry &other) const {
 }
 
 SelectionList SelectionList::parse(QByteArray bytes, const QString &path) {
-    const QString text = decodeListBytes(bytes);
+    QString text = decodeListBytes(bytes);
     bytes = QByteArray();
     const QString name = shootingNameFromFile(path);
 
@@ -30,7 +30,7 @@ SelectionList SelectionList::parse(QByteArray bytes, const QString &path) {
         return detail::_parseJson(text, name);
     if (auto signedText = detail::_parseSignedText(text, name))
         return *std::move(signedText);
-    return detail::_parseTable(text, name);
+    return detail::_parseTable(std::move(text), name);
 }
 
 QString SelectionList::shootingNameFromFile(const QString &path) {

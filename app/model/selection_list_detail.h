@@ -61,7 +61,9 @@ bool _ratingFirst(const Table &rows);
 
 enum class Column { file, rating, comment, byline, time };
 
-SelectionList _parseTable(const QString &text, const QString &name);
+// Releases the text once it is split into rows, and each row once it is read: a long list then never
+// lies in memory more than about twice.
+SelectionList _parseTable(QString text, const QString &name);
 Table _splitCsv(const QString &text, QChar separator);
 // A row of header keywords alone (empty cells aside), one of them naming the file column.
 bool _isKeywordRow(const QStringList &cells);

@@ -7,6 +7,7 @@
 #include <QRegularExpressionMatch>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -240,8 +241,9 @@ detail::Table detail::_splitCsv(const QString &text, QChar separator) {
     return table;
 }
 
-SelectionList detail::_parseTable(const QString &text, const QString &name) {
-    const SplitTable table = splitTable(text);
+SelectionList detail::_parseTable(QString text, const QString &name) {
+    SplitTable table = splitTable(text);
+    text = QString();
     const bool ratingFirst = _ratingFirst(table.rows);
     const bool monthFirst = _slashDatesMonthFirst(table.rows);
     Layout layout = ratingFirst ? ratingFirstLayout() : fileFirstLayout();
@@ -250,11 +252,11 @@ SelectionList detail::_parseTable(const QString &text, const QString &name) {
     SelectionList list;
     list.format = table.format;
     list.name = name;
-    for (const QStringList &raw : table.rows) {
-        QStringList cells;
-        cells.reserve(raw.size());
-        for (const QString &cell : raw)
-            cells.append(trimmedText(cell));
+    for (QStringList &row : table.rows) {
+        // The row's cells give way to their trimmed forms, which the entry keeps.
+        QStringList cells = std::exchange(row, QStringList());
+        for (QString &cell : cells)
+            cell = trimmedText(cell);
         if (std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.isEmpty(); }))
             continue;
         // A table whose rows begin with a rating takes only a header made of keywords alone.
