@@ -93,10 +93,7 @@ int main(int argc, char **argv) {
         out << "Needs " << corvella << " (cmake --build build --target corvella) and python3." << Qt::endl;
         return 1;
     }
-    QFile load(QStringLiteral("/proc/loadavg"));
-    out << "machine load (1/5/15 min): "
-        << (load.open(QIODevice::ReadOnly) ? QString::fromLatin1(load.readAll()).section(u' ', 0, 2) : "?")
-        << Qt::endl;
+    out << "machine load (1/5/15 min): " << bench::machineLoad() << Qt::endl;
     out << "list: " << rows << " rows, " << QString::number(QFileInfo(list).size() / 1e6, 'f', 1) << " MB"
         << Qt::endl;
 

@@ -5,18 +5,16 @@
 //   - the baseline: sorting as many random 64-bit keys as there are candidate pairs (std::sort);
 //   - buildImportPlan of 5,000 rows × 300 files, without and with capture times (target <= 500 ms);
 //   - the same with 20,000 rows, to show how the cost grows with the pairs;
-//   - a whole import run of the 5,000-row list through the controller on a real card: the longest
-//     time the event loop went without turning (target <= 100 ms), and how long a cancel made while
-//     the plan is being built takes to end the run (target <= 100 ms).
+//   - a whole `corvella import` of the 5,000-row list from the real card, run in this process: the
+//     longest time the event loop went without turning (target <= 100 ms), and how long a Ctrl-C that
+//     comes while the plan is being made takes to end the run (target <= 100 ms).
 //
 //   bench_plan [SCRATCH]   SCRATCH: a folder for the card and the list (default: a temporary folder)
 
 #include "timing.h"
 
-#include "controller/import_controller.h"
+#include "cli/command_run.h"
 #include "localization.h"
-#include "platform/file_chooser.h"
-#include "platform/memory_settings_store.h"
 #include "services/card_index.h"
 #include "services/import_plan.h"
 
@@ -90,54 +88,35 @@ bool writeList(const QString &path, int count) {
     return true;
 }
 
-class GivenFolder : public FileChooser {
-public:
-    QString next;
-    QCoro::Task<std::optional<QString>> openFile(OpenFileRequest) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<QString>> chooseFolder(FolderRequest) override {
-        std::optional<QString> answer = next;
-        co_return answer;
-    }
-};
-
 struct RunFigures {
     double longestGap = 0;
     // From the moment the cancel was wanted to the end of the run; negative when the run ended first.
     double cancelMillis = -1;
 };
 
-// One import run through the controller; with `cancel`, a cancel is requested 20 ms after the card's
-// files are counted, that is while the plan is being built.
+// One `corvella import` run, in this process; with `cancel`, Ctrl-C comes 20 ms after the card's files
+// are counted, that is while the plan is being made.
 RunFigures importRun(const QString &card, const QString &list, const QString &target, bool cancel) {
-    ImportController controller(AppText(*AppLocale::parse(QStringLiteral("en"))));
-    MemorySettingsStorePlugin store;
-    GivenFolder folders;
-    controller.setSettingsStorePlugin(&store);
-    controller.setFileChooser(&folders);
-    controller.setLocateExifTool([]() -> QCoro::Task<std::optional<ExifTool>> { co_return std::nullopt; });
-    controller.setRevealTarget([](QString) -> QCoro::Task<> { co_return; });
-    QCoro::waitFor(controller.load());
-    QCoro::waitFor(controller.loadList(list));
-    folders.next = card;
-    QCoro::waitFor(controller.chooseSourceFolder());
-    folders.next = target;
-    QCoro::waitFor(controller.chooseTargetFolder());
-
-    RunFigures figures;
-    // Started when the card's files are counted; the cancel is wanted 20 ms later, whether or not the
-    // event loop is free to deliver it then.
+    cli::Options options;
+    options.command = cli::Command::import;
+    options.list = list;
+    options.card = card;
+    options.target = target;
+    cli::Interrupt interrupt;
+    // Started when the files are counted; the cancel is wanted 20 ms later, whether or not the event
+    // loop is free to deliver it then.
     QElapsedTimer sinceCounted;
     constexpr double cancelDelay = 20;
-    bool armed = cancel;
-    QObject::connect(&controller, &ImportController::changed, [&] {
-        if (armed && controller.logLines().last().contains(QStringLiteral("files found"))) {
-            armed = false;
+    const auto line = [&](const QString &text) {
+        if (cancel && !sinceCounted.isValid() && text.contains(QStringLiteral("files found"))) {
             sinceCounted.start();
-            QTimer::singleShot(int(cancelDelay), &controller, [&controller] { controller.cancelImport(); });
+            QTimer::singleShot(int(cancelDelay), &interrupt, &cli::Interrupt::request);
         }
-    });
+    };
+    RunFigures figures;
     const bench::LoopWatch watch;
-    QCoro::waitFor(controller.startImport());
+    QCoro::waitFor(cli::run(options, AppText(*AppLocale::parse(QStringLiteral("en"))),
+                            cli::Output{line, line}, &interrupt));
     figures.longestGap = watch.longestGap();
     if (sinceCounted.isValid())
         figures.cancelMillis = sinceCounted.nsecsElapsed() / 1e6 - cancelDelay;
@@ -189,11 +168,7 @@ int main(int argc, char **argv) {
         return spread;
     };
 
-    out << "machine load (1/5/15 min): " << [] {
-        QFile load(QStringLiteral("/proc/loadavg"));
-        return load.open(QIODevice::ReadOnly) ? QString::fromLatin1(load.readAll()).section(u' ', 0, 2)
-                                              : QStringLiteral("?");
-    }() << Qt::endl;
+    out << "machine load (1/5/15 min): " << bench::machineLoad() << Qt::endl;
     const bench::Spread sort5k = baseline(5'000LL * cardFiles);
     out << "baseline: sort of " << 5'000LL * cardFiles << " random keys: " << sort5k.text() << Qt::endl;
     const bench::Spread plain = planFigures(5'000, false);

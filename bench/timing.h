@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +23,14 @@
 extern char **environ;
 
 namespace bench {
+
+// The load averages over 1, 5 and 15 minutes, to print beside the figures.
+inline QString machineLoad() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(load.readAll()).section(u' ', 0, 2);
+}
 
 // Wall-clock milliseconds of several runs of the same work.
 struct Spread {

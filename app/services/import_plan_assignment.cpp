@@ -64,20 +64,70 @@ struct FileTable {
 };
 
 // Appends the pairs of one pool that the clock lets through (all of them unless the clock is reliable,
-// then those within 120 seconds); `as` is the pool index the pairs stand for.
+// then those within 120 seconds). True when there was at least one.
 bool appendPairs(QList<Pair> &pairs, const Request &request, const Clock &clock, const FileTable &table,
-                 qsizetype pool, qsizetype as) {
+                 qsizetype pool) {
     const QList<CardFile> &files = request.pools.at(pool);
-    const QList<quint32> &places = table.placesOfPool.value(files.constData());
+    const QList<quint32> places = table.placesOfPool.value(files.constData());
     bool any = false;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const std::optional<microseconds> distance = clock.distance(request.entry, files.at(i));
         if (clock.reliable && distance && *distance > matchWindow)
             continue;
-        pairs.append(Pair::of(request, as, places.at(i), distance, files.at(i).modified.instantMicros()));
+        pairs.append(Pair::of(request, pool, places.at(i), distance, files.at(i).modified.instantMicros()));
         any = true;
     }
     return any;
+}
+
+// Which request claimed each file.
+class Claims {
+public:
+    Claims(const FileTable &table, const QList<Shot> &shots)
+        : m_table(table)
+        , m_shots(shots)
+        , m_claimedBy(table.files.size(), -1) {}
+
+    // Sorts the pairs and hands each file to the first request that wants it.
+    void assign(QList<Pair> &pairs, QList<Request> &requests) {
+        std::sort(pairs.begin(), pairs.end());
+        for (const Pair &pair : std::as_const(pairs)) {
+            Request &request = requests[pair.request()];
+            const qsizetype pool = pair.pool();
+            if (request.chosen[pool] || request.blocked[pool])
+                continue;
+            qint32 &claim = m_claimedBy[pair.file()];
+            if (claim < 0) {
+                claim = qint32(request.position);
+                request.chosen[pool] = m_table.files.at(pair.file());
+            } else if (_sameShot(m_shots.at(claim), m_shots.at(request.position))) {
+                // The list names the same photo twice: it is copied once.
+                request.blocked[pool] = true;
+            }
+        }
+    }
+
+private:
+    const FileTable &m_table;
+    const QList<Shot> &m_shots;
+    QList<qint32> m_claimedBy;
+};
+
+// An auto request keeps one pool: the one that served it, or both merged when neither did (a report
+// about the missing shot then looks at all its files).
+void keepServingPool(Request &request) {
+    const qsizetype serving = request.chosen[0] || request.blocked[0]   ? 0
+                              : request.chosen[1] || request.blocked[1] ? 1
+                                                                        : -1;
+    if (serving < 0) {
+        request.pools = {request.pools.at(0) + request.pools.at(1)};
+        request.hadCandidates = {request.hadCandidates[0] || request.hadCandidates[1], false};
+        return;
+    }
+    request.pools = {request.pools.at(serving)};
+    request.chosen = {request.chosen[serving], std::nullopt};
+    request.blocked = {request.blocked[serving], false};
+    request.hadCandidates = {request.hadCandidates[serving], false};
 }
 
 } // namespace
@@ -110,35 +160,26 @@ void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Cloc
             candidates += pool.size();
     pairs.reserve(candidates);
     for (Request &request : requests) {
-        if (request.imageFallback) {
-            // One shot, one file: the RAW file when one lies within the time window, else the image.
-            const bool raw = appendPairs(pairs, request, clock, table, 0, 0);
-            const bool image = !raw && appendPairs(pairs, request, clock, table, 1, 0);
-            request.pools = raw     ? QList<QList<CardFile>>{request.pools.at(0)}
-                            : image ? QList<QList<CardFile>>{request.pools.at(1)}
-                                    : QList<QList<CardFile>>{request.pools.at(0) + request.pools.at(1)};
-            request.hadCandidates[0] = raw || image;
-            continue;
+        for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
+            // Auto: the image only when no RAW file of the name lies within the time window.
+            if (pool == 1 && request.imageFallback && request.hadCandidates[0])
+                break;
+            request.hadCandidates[pool] = appendPairs(pairs, request, clock, table, pool);
         }
-        for (qsizetype pool = 0; pool < request.pools.size(); ++pool)
-            request.hadCandidates[pool] = appendPairs(pairs, request, clock, table, pool, pool);
     }
-    std::sort(pairs.begin(), pairs.end());
+    Claims claims(table, shots);
+    claims.assign(pairs, requests);
 
-    QList<qint32> claimedBy(table.files.size(), -1);
-    for (const Pair &pair : std::as_const(pairs)) {
-        Request &request = requests[pair.request()];
-        const qsizetype pool = pair.pool();
-        if (request.chosen[pool] || request.blocked[pool])
-            continue;
-        qint32 &claim = claimedBy[pair.file()];
-        if (claim < 0) {
-            claim = qint32(request.position);
-            request.chosen[pool] = table.files.at(pair.file());
-        } else if (_sameShot(shots.at(claim), shots.at(request.position))) {
-            // The list names the same photo twice: it is copied once.
-            request.blocked[pool] = true;
-        }
+    // Auto requests whose RAW files all went to other shots take the image of their own shot.
+    pairs.clear();
+    for (Request &request : requests) {
+        if (request.imageFallback && request.hadCandidates[0] && !request.chosen[0] && !request.blocked[0])
+            request.hadCandidates[1] = appendPairs(pairs, request, clock, table, 1);
+    }
+    claims.assign(pairs, requests);
+    for (Request &request : requests) {
+        if (request.imageFallback)
+            keepServingPool(request);
     }
 }
 

@@ -89,7 +89,8 @@ QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode);
 
 // Gives files to requests: makes the candidate pairs that the clock lets through, sorts them, and hands
 // each file to the first request that wants it (setting `chosen`, `blocked` and `hadCandidates`). An
-// auto request with RAW and image files keeps only the pool that serves it (both merged when neither
+// auto request takes its image only when no RAW file of its name lies within the time window, or when
+// all of them went to other shots; it keeps only the pool that serves it (both merged when neither
 // does). `shots` holds one Shot per request, by position.
 void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Clock &clock);
 

@@ -101,6 +101,7 @@ private slots:
     void suffixNameWithoutTimeIsAShotOfItsOwn();
     void autoChoosesRawOrImagePerShot_data();
     void autoChoosesRawOrImagePerShot();
+    void autoTakesTheImageWhenTheRawIsAnotherShots();
     void missingLineSaysWhy_data();
     void missingLineSaysWhy();
     void unreliableTimesChooseTheClosestFileTime();
@@ -351,6 +352,22 @@ void TestImportPlan::autoChoosesRawOrImagePerShot() {
     const ImportPlan result = plan({entry("IMG_0001.jpg", local(10, 0))}, *card.index, CopyMode::automatic);
     QCOMPARE(targetNames(result), QStringList{planned});
     QCOMPARE(result.log, QStringList());
+    QCOMPARE(result.missing, 0);
+}
+
+void TestImportPlan::autoTakesTheImageWhenTheRawIsAnotherShots() {
+    // Shot one was RAW + JPEG, shot two 30 s later JPEG only: the one RAW file lies within the time
+    // window of both, but it is shot one's.
+    const WrittenCard card(
+        {"DCIM/100CANON/IMG_0001.CR2", "DCIM/100CANON/IMG_0001.JPG", "DCIM/101CANON/IMG_0001.JPG"},
+        {local(10, 0), local(10, 0, 1), local(10, 0, 30)});
+    QVERIFY(card.index);
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0001.jpg", local(10, 0, 30))}, *card.index);
+    QCOMPARE(card.planned(result), (QStringList{"DCIM/100CANON/IMG_0001.CR2", "DCIM/101CANON/IMG_0001.JPG"}));
+    QCOMPARE(
+        result.log,
+        QStringList{info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"});
     QCOMPARE(result.missing, 0);
 }
 
