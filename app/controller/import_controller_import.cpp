@@ -205,19 +205,17 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
 
 QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {
     // Woken by whichever comes first: the worker's result or the user's cancel.
+    const std::shared_ptr<const Cancellation> cancellation = m_cancellation;
     QTimer wake;
     wake.setSingleShot(true);
     QFutureWatcher<ImportPlan> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &wake, [&wake] { wake.start(0); });
-    connect(this, &ImportController::changed, &wake, [this, &wake] {
-        if (m_cancelRequested)
-            wake.start(0);
-    });
+    connect(cancellation.get(), &Cancellation::requested, &wake, [&wake] { wake.start(0); });
     // The watcher reports a future that is already finished, too.
     watcher.setFuture(future);
-    if (!m_cancelRequested)
+    if (!cancellation->isRequested())
         co_await qCoro(&wake, &QTimer::timeout);
-    if (m_cancelRequested || !future.isFinished())
+    if (cancellation->isRequested() || !future.isFinished())
         co_return std::nullopt;
     std::optional<ImportPlan> plan = future.result();
     co_return plan;
