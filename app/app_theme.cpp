@@ -156,6 +156,10 @@ QPushButton[role="pill"] { background: #24252A; color: #FFB020; border-radius: 1
   font-weight: 600; }
 QPushButton[role="pill"]:hover { background: #2C2D33; }
 QPushButton[role="pill"]:disabled { color: #9A9BA2; }
+QPushButton[role="toggle"] { background: #24252A; color: #FFB020; border-radius: 13px; padding: 3px 12px;
+  font-weight: 600; }
+QPushButton[role="toggle"]:hover { background: #2C2D33; }
+QPushButton[role="toggle"]:checked { background: #FFB020; color: #000000; }
 QLineEdit { background: #24252A; color: #FFFFFF; border: 1px solid #FFB020; border-radius: 4px;
   padding: 0 6px; selection-background-color: rgba(255, 176, 32, 110); selection-color: #FFFFFF; }
 QLineEdit:focus { border: 1.5px solid #FFB020; }
@@ -243,6 +247,16 @@ QString shortcutText(int key) {
 void restyle(QWidget *widget, const QString &styleSheet) {
     if (widget->styleSheet() != styleSheet)
         widget->setStyleSheet(styleSheet);
+}
+
+void paintPill(QWidget *widget, QColor color) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QRectF shape = widget->rect();
+    const qreal radius = shape.height() / 2;
+    painter.drawRoundedRect(shape, radius, radius);
 }
 
 void paintDropFrame(QWidget *widget, bool dragging) {

@@ -29,6 +29,9 @@ inline constexpr QRgb text = 0xFFFFFFFF;
 inline constexpr QRgb nearWhite = 0xDDFFFFFF;
 inline constexpr QRgb logText = 0xFFD5D6DB;
 
+// The height of pill-shaped buttons; their style sheet rounds them with half of it.
+inline constexpr int pillHeight = 30;
+
 // Tooltips appear after the pointer has rested this long.
 inline constexpr int tooltipDelayMs = 600;
 
@@ -51,6 +54,12 @@ enum class Icon : char16_t {
     commandKey = 0xeae7,
     returnKey = 0xe31b,
     expandMore = 0xe5cf,
+    checkCircle = 0xe86c,
+    checkCircleOutline = 0xe92d,
+    searchOff = 0xea76,
+    block = 0xe14b,
+    filter = 0xef4f,
+    priorityHigh = 0xe645,
 };
 
 // Sets the style, palette, style sheet, fonts and tooltip delay on the application, and loads the
@@ -79,6 +88,9 @@ QString shortcutText(int key);
 // Sets a widget's style sheet only when it differs: the views refresh on every change, and a new
 // style sheet costs a fresh polish.
 void restyle(QWidget *widget, const QString &styleSheet);
+
+// Fills `widget` with a pill in `color`: a rounded shape whose ends are half circles.
+void paintPill(QWidget *widget, QColor color);
 
 // Paints the rounded frame of a drop target on `widget`: amber and thicker while files are dragged over.
 void paintDropFrame(QWidget *widget, bool dragging);

@@ -60,6 +60,18 @@ QString AppText::size(qint64 bytes) const {
     return m_messages->sizeKilobytes(m_formats->decimal(x / 1e3, 0));
 }
 
+QString AppText::speed(double bytesPerSecond) const {
+    const double megabytes = qMax(0.0, bytesPerSecond / 1e6);
+    return m_messages->copySpeed(m_formats->decimal(megabytes, megabytes < 100 ? 1 : 0));
+}
+
+QString AppText::timeLeft(qint64 seconds) const {
+    const qint64 fiveSeconds = qMax<qint64>(5, (seconds + 4) / 5 * 5);
+    if (fiveSeconds < 60)
+        return m_messages->timeLeftSeconds(fiveSeconds);
+    return m_messages->timeLeftMinutes((seconds + 30) / 60);
+}
+
 QString AppText::date(const DateTime &time) const {
     return m_formats->date(time.toLocal());
 }

@@ -47,6 +47,11 @@ public:
     QString listFormat(ListFormat format) const;
     // Decimal units: "1.23 GB", "24.5 MB", "1 KB"; the unit is chosen from the unrounded value.
     QString size(qint64 bytes) const;
+    // A copying speed in decimal megabytes per second, with one decimal below 100: "45.3 MB/s".
+    QString speed(double bytesPerSecond) const;
+    // A remaining time, coarse enough not to flicker: under a minute in steps of 5 seconds, rounded up
+    // ("About 15 seconds left"), else in whole minutes ("About 3 minutes left").
+    QString timeLeft(qint64 seconds) const;
     // The local date with two-digit day and month: "05.03.2024".
     QString date(const DateTime &time) const;
     // The local date, two blanks, then the clock time: "05.03.2024  14:07:09".

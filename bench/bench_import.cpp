@@ -93,8 +93,8 @@ ImportPlan makePlan(const QStringList &files) {
         entry.fileName = QFileInfo(files[i]).fileName();
         entry.rating = i % 6;
         entry.comment = i % 2 ? QStringLiteral("Bitte wärmer\nund etwas enger schneiden") : QString();
-        plan.copies.append(
-            PlannedCopy{.file = cardFile(files[i]), .targetName = entry.fileName, .entry = entry});
+        plan.copies.append(PlannedCopy{
+            .file = cardFile(files[i]), .targetName = entry.fileName, .entry = entry, .entryIndex = i});
     }
     return plan;
 }

@@ -85,7 +85,7 @@ ParsedArguments parseArguments(const QStringList &arguments) {
         }
         if (argument == QLatin1StringView("--")) {
             reader.optionsEnded = true;
-        } else if (!importing && argument == QLatin1StringView("--json")) {
+        } else if (argument == QLatin1StringView("--json")) {
             options.json = true;
         } else if (importing && argument == QLatin1StringView("--no-subfolders")) {
             options.recursive = false;

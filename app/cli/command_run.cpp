@@ -1,5 +1,6 @@
 #include "cli/command_run.h"
 #include "cli/help.h"
+#include "cli/import_output.h"
 #include "cli/show_output.h"
 #include "controller/import_controller.h"
 
@@ -94,7 +95,8 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     controller.setFileChooser(&folders);
     // A script's import never opens a file manager.
     controller.setRevealTarget([](QString) -> QCoro::Task<> { co_return; });
-    LogFollower follower(controller, output.out);
+    // With --json, standard output carries only the JSON lines.
+    LogFollower follower(controller, options.json ? output.err : output.out);
 
     bool interrupted = false;
     QMetaObject::Connection onInterrupt;
@@ -117,7 +119,8 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     const auto stoppedEarly = [&] {
         if (!interrupted)
             return false;
-        output.out(QStringLiteral("⏹ ") + text.messages().logCancelledDuringSearch());
+        (options.json ? output.err
+                      : output.out)(QStringLiteral("⏹ ") + text.messages().logCancelledDuringSearch());
         return true;
     };
 
@@ -140,6 +143,10 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
 
     const qsizetype before = follower.printed().size();
     co_await controller.startImport();
+    if (options.json) {
+        for (const QByteArray &line : importJsonLines(controller.rows(), controller.outcomes()))
+            output.out(QString::fromUtf8(line));
+    }
     const QStringList &printed = follower.printed();
     for (qsizetype i = before; i < printed.size(); ++i) {
         if (printed.at(i).startsWith(QStringLiteral("✅ ")))

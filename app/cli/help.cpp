@@ -29,7 +29,7 @@ Help makeHelp() {
         {QStringLiteral("import"),
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
           QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
-          QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]")},
+          QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--json]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
@@ -44,7 +44,13 @@ Help makeHelp() {
                           "nothing is found there")},
           {QStringLiteral("--sidecars"),
            {},
-           QStringLiteral("also write an XMP sidecar file beside each RAW copy")}},
+           QStringLiteral("also write an XMP sidecar file beside each RAW copy")},
+          {QStringLiteral("--json"),
+           {},
+           QStringLiteral("print the log on standard error and, at the end, one JSON object per entry on "
+                          "standard output: \"entry\", \"outcome\" (copied, copiedWithoutMetadata, missing, "
+                          "notCopied, filtered, or null when the run ended before its plan), \"cardPaths\", "
+                          "\"destinationPaths\" and \"reason\"")}},
          QStringLiteral(
              "These options apply to this run only; the window's stored settings stay as they are. "
              "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "

@@ -9,6 +9,7 @@
 #include "services/system.h"
 
 #include <QFileInfo>
+#include <chrono>
 #include <exception>
 
 QString importPhaseName(ImportPhase phase) {
@@ -33,6 +34,11 @@ ImportController::ImportController(AppText text, QObject *parent)
         return availableBytes(std::move(folder), std::move(cancel));
     })
     , m_revealTarget([](QString folder) { return ImportController::revealFolder(std::move(folder)); })
+    , m_clock([] {
+        return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+    })
     , m_text(std::move(text)) {
     m_logLines.append(m_text.messages().logReady());
     m_loggedLineCount = 1;
@@ -102,24 +108,32 @@ QCoro::Task<> ImportController::load() {
 }
 
 void ImportController::setRecursive(bool value) {
+    if (value != m_recursive)
+        clearOutcomes();
     m_recursive = value;
     m_settings.setBool(SettingsKey::recursiveSearch, value);
     notifyListeners();
 }
 
 void ImportController::setWriteSidecars(bool value) {
+    if (value != m_writeSidecars)
+        clearOutcomes();
     m_writeSidecars = value;
     m_settings.setBool(SettingsKey::writeSidecars, value);
     notifyListeners();
 }
 
 void ImportController::setCopyMode(CopyMode mode) {
+    if (mode != m_copyMode)
+        clearOutcomes();
     m_copyMode = mode;
     m_settings.setString(SettingsKey::copyMode, copyModeName(mode));
     notifyListeners();
 }
 
 void ImportController::setRatingFilter(RatingFilter filter) {
+    if (!(filter == m_ratingFilter))
+        clearOutcomes();
     m_ratingFilter = filter;
     m_settings.setBool(SettingsKey::ratingFilterEnabled, filter.enabled);
     m_settings.setString(SettingsKey::ratingComparison, ratingComparisonName(filter.comparison));

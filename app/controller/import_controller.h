@@ -1,7 +1,9 @@
 #pragma once
 
 #include "controller/list_rows.h"
+#include "controller/row_outcomes.h"
 #include "controller/settings.h"
+#include "controller/transfer_rate.h"
 #include "localization.h"
 #include "model/import_options.h"
 #include "model/selection_list.h"
@@ -15,6 +17,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +55,10 @@ public:
     using ConfirmReplaceList = std::function<QCoro::Task<bool>()>;
     // Commits the open comment editor.
     using CommitEditing = std::function<void()>;
+    // Milliseconds of a steady clock, for the copying speed.
+    using Clock = std::function<qint64()>;
+    // Rows per outcome, indexed by `RowOutcome::Kind`.
+    using OutcomeCounts = std::array<qint64, RowOutcome::kindCount>;
 
     static constexpr qsizetype maxLogLines = 5000;
     // The free space kept in reserve besides 2 % of the planned bytes.
@@ -66,6 +73,7 @@ public:
     void setLocateExifTool(LocateExifTool routine) { m_locateExifTool = std::move(routine); }
     void setQueryAvailableBytes(QueryAvailableBytes routine) { m_queryAvailableBytes = std::move(routine); }
     void setRevealTarget(RevealTarget routine) { m_revealTarget = std::move(routine); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     // Installed by the main page; without it a list is replaced without asking.
     const ConfirmReplaceList &confirmReplaceList() const { return m_confirmReplaceList; }
     void setConfirmReplaceList(ConfirmReplaceList hook) { m_confirmReplaceList = std::move(hook); }
@@ -88,6 +96,8 @@ public:
     const RatingFilter &ratingFilter() const { return m_ratingFilter; }
     bool writeSidecars() const { return m_writeSidecars; }
     const QList<ListRow> &rows() const { return m_rows; }
+    // The rows the table shows: all of them, or only those that need attention while that filter is on.
+    QList<ListRow> shownRows() const;
     const RowIdSet &selected() const { return m_selected; }
     std::optional<qint64> anchorId() const { return m_anchorId; }
     std::optional<qint64> editingId() const { return m_editingId; }
@@ -102,6 +112,21 @@ public:
     bool exifToolChecked() const { return m_exifToolChecked; }
     ImportPhase phase() const { return m_phase; }
     double progress() const { return m_progress; }
+    // Bytes per second of the running import's copying, once it can be told.
+    std::optional<double> copySpeed() const;
+    // Seconds left of the running import's copying at that speed.
+    std::optional<qint64> timeLeft() const;
+    // What the last import did for each row, by row id; rows without an outcome are not in it. Kept
+    // until the list, the card, the destination or an option changes, or the next import starts.
+    const QHash<qint64, RowOutcome> &outcomes() const { return m_outcomes; }
+    // The outcome of one row.
+    std::optional<RowOutcome> outcome(qint64 id) const;
+    // Counts the current rows by outcome.
+    OutcomeCounts outcomeCounts() const;
+    // Counts the changes of the outcomes.
+    quint64 outcomesRevision() const { return m_outcomesRevision; }
+    // Only the rows that need attention are shown.
+    bool attentionOnly() const { return m_attentionOnly; }
     // The importer of the running import; null otherwise.
     const Importer *importer() const { return m_importer.get(); }
     // Cancel was requested for the running import, or for the last one until the next starts.
@@ -141,6 +166,8 @@ public:
     void removeSelected();
     void selectAll();
     void select(qint64 id, bool range = false, bool toggle = false);
+    // Shows only the rows that need attention (takes the hidden rows out of the selection), or all.
+    void setAttentionOnly(bool value);
     void beginEditing(qint64 id);
     void cancelEditing();
     void updateComment(qint64 id, const QString &comment);
@@ -167,16 +194,25 @@ signals:
 private:
     void notifyListeners() { emit changed(); }
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
-    // The run after the checks have passed; every way out of it ends in `finishRun`.
-    QCoro::Task<> runImport(std::shared_ptr<const Destination> destination);
+    // The run after the checks have passed; every way out of it ends in `finishRun`. True when the
+    // target is to be shown.
+    QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination);
     // The plan the worker makes, or none when the user cancels first.
     QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future);
-    void finishRun();
+    // Back to idle; copies the run left without a report count as not copied for `brokenOff`.
+    void finishRun(const QString &brokenOff);
+    // The outcomes of a run begin with its plan.
+    void beginOutcomes(const ImportPlan &plan, const QString &target);
+    void takeReport(const CopyReport &report, qint64 plannedBytes);
+    void publishOutcomes();
+    // Forgets the last import's outcomes, e.g. when the list or an option changes.
+    void clearOutcomes();
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
 
     LocateExifTool m_locateExifTool;
     QueryAvailableBytes m_queryAvailableBytes;
     RevealTarget m_revealTarget;
+    Clock m_clock;
     ConfirmReplaceList m_confirmReplaceList;
     CommitEditing m_commitEditing;
     AppText m_text;
@@ -209,4 +245,9 @@ private:
     std::shared_ptr<Importer> m_importer;
     // The cancellation of the running or last import run; none before the first.
     std::shared_ptr<Cancellation> m_cancellation;
+    TransferRate m_rate;
+    std::optional<OutcomeCollector> m_collector;
+    QHash<qint64, RowOutcome> m_outcomes;
+    quint64 m_outcomesRevision = 0;
+    bool m_attentionOnly = false;
 };

@@ -45,6 +45,7 @@ void ImportController::clearList() {
     m_editingId.reset();
     m_commentsEdited = false;
     m_selectionList.reset();
+    clearOutcomes();
     log(QStringLiteral("🗑️ ") + m_text.messages().logListCleared());
 }
 
@@ -73,7 +74,7 @@ void ImportController::removeSelected() {
 }
 
 void ImportController::selectAll() {
-    for (const ListRow &row : std::as_const(m_rows))
+    for (const ListRow &row : shownRows())
         m_selected.insert(row.id);
     notifyListeners();
 }
@@ -90,9 +91,11 @@ void ImportController::select(qint64 id, bool range, bool toggle) {
         m_selected.insert(id);
         m_anchorId = id;
     } else {
-        const auto positionOf = [this](qint64 rowId) {
-            for (qsizetype i = 0; i < m_rows.size(); ++i) {
-                if (m_rows.at(i).id == rowId)
+        // A range runs over the rows in sight.
+        const QList<ListRow> shown = shownRows();
+        const auto positionOf = [&shown](qint64 rowId) {
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (shown.at(i).id == rowId)
                     return i;
             }
             return qsizetype(-1);
@@ -101,7 +104,7 @@ void ImportController::select(qint64 id, bool range, bool toggle) {
         const qsizetype target = positionOf(id);
         if (anchor >= 0 && target >= 0) {
             for (qsizetype i = qMin(anchor, target); i <= qMax(anchor, target); ++i)
-                m_selected.insert(m_rows.at(i).id);
+                m_selected.insert(shown.at(i).id);
         }
     }
     notifyListeners();
@@ -138,6 +141,7 @@ void ImportController::updateComment(qint64 id, const QString &comment) {
         ++changed;
     }
     m_commentsEdited = true;
+    clearOutcomes();
     const AppLocalizations &messages = m_text.messages();
     const qint64 others = changed - 1;
     if (others == 0)

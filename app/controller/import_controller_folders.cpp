@@ -132,6 +132,7 @@ QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &
     if (!chooser)
         co_return std::nullopt;
     FolderRequest request;
+    request.title = target ? m_text.messages().targetFolder() : m_text.messages().memoryCard();
     request.confirmButtonText = m_text.messages().choose();
     request.initialDirectory = detail::_existingDir(stored);
     if (!request.initialDirectory && !target) {
@@ -153,6 +154,8 @@ QCoro::Task<> ImportController::chooseSourceFolder() {
     const std::optional<QString> picked = co_await pickFolder(m_sourceFolder, false);
     if (!picked)
         co_return;
+    if (*picked != m_sourceFolder)
+        clearOutcomes();
     m_sourceFolder = *picked;
     m_settings.setString(SettingsKey::sourceFolder, m_sourceFolder);
     notifyListeners();
@@ -164,6 +167,8 @@ QCoro::Task<> ImportController::chooseTargetFolder() {
     const std::optional<QString> picked = co_await pickFolder(m_targetFolder, true);
     if (!picked)
         co_return;
+    if (*picked != m_targetFolder)
+        clearOutcomes();
     m_targetFolder = *picked;
     m_settings.setString(SettingsKey::targetFolder, m_targetFolder);
     notifyListeners();

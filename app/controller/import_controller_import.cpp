@@ -97,7 +97,7 @@ QCoro::Task<> ImportController::startImport() {
         break;
     }
     // The destination stays claimed, and so locked against other imports, until the run has ended.
-    const detail::TargetCheck check = co_await detail::_checkTarget(target, messages);
+    detail::TargetCheck check = co_await detail::_checkTarget(target, messages);
     if (check.problem) {
         log(QStringLiteral("⛔️ ") + *check.problem);
         co_return;
@@ -106,18 +106,32 @@ QCoro::Task<> ImportController::startImport() {
     m_phase = ImportPhase::searching;
     m_progress = 0;
     m_cancellation = std::make_shared<Cancellation>();
+    clearOutcomes();
     log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
+    bool reveal = false;
+    QString brokenOff;
     try {
-        co_await runImport(check.destination);
+        reveal = co_await runImport(check.destination);
     } catch (const SearchCancelled &) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
     } catch (const std::exception &error) {
-        log(QStringLiteral("⛔️ ") + messages.logUnexpectedError(errorText(error)));
+        brokenOff = messages.logUnexpectedError(errorText(error));
+        log(QStringLiteral("⛔️ ") + brokenOff);
     }
-    finishRun();
+    check.destination.reset();
+    finishRun(brokenOff);
+    // The run is over, and the destination free for the next, while the file manager comes up.
+    if (reveal) {
+        try {
+            const RevealTarget revealTarget = m_revealTarget;
+            co_await revealTarget(target);
+        } catch (const std::exception &error) {
+            log(QStringLiteral("⛔️ ") + messages.logUnexpectedError(errorText(error)));
+        }
+    }
 }
 
-QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> destination) {
+QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination> destination) {
     const AppLocalizations &messages = m_text.messages();
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
@@ -139,7 +153,7 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
     }
     if (index.isEmpty()) {
         log(QStringLiteral("⛔️ ") + messages.logCardEmpty());
-        co_return;
+        co_return false;
     }
     log(QStringLiteral("   ") + messages.logFilesFound(index.fileCount()));
 
@@ -153,13 +167,14 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
         buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode, m_text));
     if (!planned) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
-        co_return;
+        co_return false;
     }
     const ImportPlan &plan = *planned;
+    beginOutcomes(plan, target);
     log(plan.log);
     if (plan.copies.isEmpty()) {
         log(QStringLiteral("⛔️ ") + messages.logNothingToCopy());
-        co_return;
+        co_return false;
     }
 
     const qint64 totalBytes = plan.totalBytes();
@@ -169,24 +184,34 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
     if (available && *available < needed) {
         log(QStringLiteral("⛔️ ") +
             messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
-        co_return;
+        clearOutcomes();
+        co_return false;
     }
     if (cancelRequested()) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
-        co_return;
+        clearOutcomes();
+        co_return false;
     }
     log(QStringLiteral("📦 ") + messages.logCopyPlan(plan.copies.size(), m_text.size(totalBytes), target));
 
     m_phase = ImportPhase::copying;
+    m_rate.start(m_clock(), totalBytes);
     notifyListeners();
     const auto importer =
         std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
     m_importer = importer;
+    // Every planned copy is reported once, in plan order.
+    qsizetype reported = 0;
     const ImportResult result = co_await importer->run(
         plan, destination, [this](const QString &line) { log(line); },
         [this](qint64 done, qint64 total) {
             m_progress = total > 0 ? double(done) / double(total) : 0.0;
             notifyListeners();
+        },
+        [this, &plan, &reported](const CopyReport &report) {
+            const qint64 plannedBytes = reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
+            ++reported;
+            takeReport(report, plannedBytes);
         });
 
     const QString summary = detail::importSummary(result, plan, messages);
@@ -197,10 +222,7 @@ QCoro::Task<> ImportController::runImport(std::shared_ptr<const Destination> des
         const bool warn = result.failed > 0 || plan.missing > 0 || result.targetLost;
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
     }
-    if (!result.cancelled && !result.targetLost && result.copied > 0) {
-        const RevealTarget reveal = m_revealTarget;
-        co_await reveal(target);
-    }
+    co_return !result.cancelled && !result.targetLost && result.copied > 0;
 }
 
 QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {
@@ -221,9 +243,14 @@ QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture
     co_return plan;
 }
 
-void ImportController::finishRun() {
+void ImportController::finishRun(const QString &brokenOff) {
     m_phase = ImportPhase::idle;
     m_importer.reset();
+    if (m_collector) {
+        m_collector->finish(brokenOff);
+        publishOutcomes();
+        m_collector.reset();
+    }
     notifyListeners();
 }
 

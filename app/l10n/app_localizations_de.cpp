@@ -5,6 +5,16 @@
 AppLocalizationsDe::AppLocalizationsDe(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsDe::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 braucht Aufmerksamkeit");
+    return QString::number(count) + QStringLiteral(" brauchen Aufmerksamkeit");
+}
+
+QString AppLocalizationsDe::attentionFilterTooltip() const {
+    return QStringLiteral("Nur die Zeilen zeigen, die Aufmerksamkeit brauchen");
+}
+
 QString AppLocalizationsDe::brandSubtitle() const {
     return QStringLiteral("Desktop · Auswahl übernehmen");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsDe::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsDe::copyModeTitle() const {
     return QStringLiteral("Kopiermodus");
+}
+
+QString AppLocalizationsDe::copySpeed(const QString &value) const {
+    return value + QStringLiteral(" MB/s");
 }
 
 QString AppLocalizationsDe::editComment() const {
@@ -473,6 +487,34 @@ QString AppLocalizationsDe::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Auswahlliste öffnen (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsDe::outcomeCancelled() const {
+    return QStringLiteral("Der Import wurde vor dieser Datei abgebrochen.");
+}
+
+QString AppLocalizationsDe::outcomeCopied() const {
+    return QStringLiteral("Kopiert");
+}
+
+QString AppLocalizationsDe::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Kopiert als ") + name;
+}
+
+QString AppLocalizationsDe::outcomeFiltered() const {
+    return QStringLiteral("Durch Bewertungsfilter übersprungen");
+}
+
+QString AppLocalizationsDe::outcomeMissing() const {
+    return QStringLiteral("Nicht auf der Karte gefunden");
+}
+
+QString AppLocalizationsDe::outcomeNotCopied() const {
+    return QStringLiteral("Nicht kopiert");
+}
+
+QString AppLocalizationsDe::outcomeWithoutMetadata() const {
+    return QStringLiteral("Ohne Sterne und Bemerkung kopiert");
+}
+
 QString AppLocalizationsDe::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral(": ") + QString::number(count) +
@@ -621,6 +663,18 @@ QString AppLocalizationsDe::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsDe::targetFolder() const {
     return QStringLiteral("Zielordner");
+}
+
+QString AppLocalizationsDe::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Noch etwa 1 Minute");
+    return QStringLiteral("Noch etwa ") + QString::number(count) + QStringLiteral(" Minuten");
+}
+
+QString AppLocalizationsDe::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Noch etwa 1 Sekunde");
+    return QStringLiteral("Noch etwa ") + QString::number(count) + QStringLiteral(" Sekunden");
 }
 
 QString AppLocalizationsDe::writeSidecars() const {

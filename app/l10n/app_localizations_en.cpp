@@ -5,6 +5,16 @@
 AppLocalizationsEn::AppLocalizationsEn(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsEn::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 needs attention");
+    return QString::number(count) + QStringLiteral(" need attention");
+}
+
+QString AppLocalizationsEn::attentionFilterTooltip() const {
+    return QStringLiteral("Show only the rows that need attention");
+}
+
 QString AppLocalizationsEn::brandSubtitle() const {
     return QStringLiteral("Desktop · Import your selection");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsEn::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsEn::copyModeTitle() const {
     return QStringLiteral("Copy mode");
+}
+
+QString AppLocalizationsEn::copySpeed(const QString &value) const {
+    return value + QStringLiteral(" MB/s");
 }
 
 QString AppLocalizationsEn::editComment() const {
@@ -472,6 +486,34 @@ QString AppLocalizationsEn::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Open selection list (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsEn::outcomeCancelled() const {
+    return QStringLiteral("The import was canceled before this file.");
+}
+
+QString AppLocalizationsEn::outcomeCopied() const {
+    return QStringLiteral("Copied");
+}
+
+QString AppLocalizationsEn::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Copied as ") + name;
+}
+
+QString AppLocalizationsEn::outcomeFiltered() const {
+    return QStringLiteral("Skipped by the rating filter");
+}
+
+QString AppLocalizationsEn::outcomeMissing() const {
+    return QStringLiteral("Not found on the card");
+}
+
+QString AppLocalizationsEn::outcomeNotCopied() const {
+    return QStringLiteral("Not copied");
+}
+
+QString AppLocalizationsEn::outcomeWithoutMetadata() const {
+    return QStringLiteral("Copied without stars and notes");
+}
+
 QString AppLocalizationsEn::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral(": found ") + QString::number(count) +
@@ -619,6 +661,18 @@ QString AppLocalizationsEn::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsEn::targetFolder() const {
     return QStringLiteral("Destination folder");
+}
+
+QString AppLocalizationsEn::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("About 1 minute left");
+    return QStringLiteral("About ") + QString::number(count) + QStringLiteral(" minutes left");
+}
+
+QString AppLocalizationsEn::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("About 1 second left");
+    return QStringLiteral("About ") + QString::number(count) + QStringLiteral(" seconds left");
 }
 
 QString AppLocalizationsEn::writeSidecars() const {

@@ -5,6 +5,16 @@
 AppLocalizationsEs::AppLocalizationsEs(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsEs::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 requiere atención");
+    return QString::number(count) + QStringLiteral(" requieren atención");
+}
+
+QString AppLocalizationsEs::attentionFilterTooltip() const {
+    return QStringLiteral("Mostrar solo las filas que requieren atención");
+}
+
 QString AppLocalizationsEs::brandSubtitle() const {
     return QStringLiteral("Desktop · Importa tu selección");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsEs::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsEs::copyModeTitle() const {
     return QStringLiteral("Modo de copia");
+}
+
+QString AppLocalizationsEs::copySpeed(const QString &value) const {
+    return value + QStringLiteral(" MB/s");
 }
 
 QString AppLocalizationsEs::editComment() const {
@@ -475,6 +489,34 @@ QString AppLocalizationsEs::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Abrir lista de selección (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsEs::outcomeCancelled() const {
+    return QStringLiteral("La importación se canceló antes de este archivo.");
+}
+
+QString AppLocalizationsEs::outcomeCopied() const {
+    return QStringLiteral("Copiado");
+}
+
+QString AppLocalizationsEs::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Copiado como ") + name;
+}
+
+QString AppLocalizationsEs::outcomeFiltered() const {
+    return QStringLiteral("Omitido por el filtro de valoración");
+}
+
+QString AppLocalizationsEs::outcomeMissing() const {
+    return QStringLiteral("No encontrado en la tarjeta");
+}
+
+QString AppLocalizationsEs::outcomeNotCopied() const {
+    return QStringLiteral("Sin copiar");
+}
+
+QString AppLocalizationsEs::outcomeWithoutMetadata() const {
+    return QStringLiteral("Copiado sin estrellas ni notas");
+}
+
 QString AppLocalizationsEs::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral(": ") + QString::number(count) +
@@ -629,6 +671,18 @@ QString AppLocalizationsEs::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsEs::targetFolder() const {
     return QStringLiteral("Carpeta de destino");
+}
+
+QString AppLocalizationsEs::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Falta aproximadamente 1 minuto");
+    return QStringLiteral("Faltan aproximadamente ") + QString::number(count) + QStringLiteral(" minutos");
+}
+
+QString AppLocalizationsEs::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Falta aproximadamente 1 segundo");
+    return QStringLiteral("Faltan aproximadamente ") + QString::number(count) + QStringLiteral(" segundos");
 }
 
 QString AppLocalizationsEs::writeSidecars() const {

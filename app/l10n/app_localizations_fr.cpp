@@ -5,6 +5,16 @@
 AppLocalizationsFr::AppLocalizationsFr(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsFr::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" demande votre attention");
+    return QString::number(count) + QStringLiteral(" demandent votre attention");
+}
+
+QString AppLocalizationsFr::attentionFilterTooltip() const {
+    return QStringLiteral("Afficher uniquement les lignes qui demandent votre attention");
+}
+
 QString AppLocalizationsFr::brandSubtitle() const {
     return QStringLiteral("Desktop · Importer votre sélection");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsFr::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsFr::copyModeTitle() const {
     return QStringLiteral("Mode de copie");
+}
+
+QString AppLocalizationsFr::copySpeed(const QString &value) const {
+    return value + QStringLiteral("\u00A0Mo/s");
 }
 
 QString AppLocalizationsFr::editComment() const {
@@ -481,6 +495,34 @@ QString AppLocalizationsFr::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Ouvrir une liste de sélection (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsFr::outcomeCancelled() const {
+    return QStringLiteral("L’importation a été annulée avant ce fichier.");
+}
+
+QString AppLocalizationsFr::outcomeCopied() const {
+    return QStringLiteral("Copié");
+}
+
+QString AppLocalizationsFr::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Copié sous ") + name;
+}
+
+QString AppLocalizationsFr::outcomeFiltered() const {
+    return QStringLiteral("Ignoré par le filtre de note");
+}
+
+QString AppLocalizationsFr::outcomeMissing() const {
+    return QStringLiteral("Introuvable sur la carte");
+}
+
+QString AppLocalizationsFr::outcomeNotCopied() const {
+    return QStringLiteral("Non copié");
+}
+
+QString AppLocalizationsFr::outcomeWithoutMetadata() const {
+    return QStringLiteral("Copié sans étoiles ni remarques");
+}
+
 QString AppLocalizationsFr::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral("\u00A0: présent ") + QString::number(count) +
@@ -635,6 +677,18 @@ QString AppLocalizationsFr::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsFr::targetFolder() const {
     return QStringLiteral("Dossier de destination");
+}
+
+QString AppLocalizationsFr::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" minute restante");
+    return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" minutes restantes");
+}
+
+QString AppLocalizationsFr::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" seconde restante");
+    return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" secondes restantes");
 }
 
 QString AppLocalizationsFr::writeSidecars() const {

@@ -5,6 +5,16 @@
 AppLocalizationsIt::AppLocalizationsIt(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsIt::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 richiede attenzione");
+    return QString::number(count) + QStringLiteral(" richiedono attenzione");
+}
+
+QString AppLocalizationsIt::attentionFilterTooltip() const {
+    return QStringLiteral("Mostra solo le righe che richiedono attenzione");
+}
+
 QString AppLocalizationsIt::brandSubtitle() const {
     return QStringLiteral("Desktop · Importa la selezione");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsIt::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsIt::copyModeTitle() const {
     return QStringLiteral("Modalità di copia");
+}
+
+QString AppLocalizationsIt::copySpeed(const QString &value) const {
+    return value + QStringLiteral(" MB/s");
 }
 
 QString AppLocalizationsIt::editComment() const {
@@ -475,6 +489,34 @@ QString AppLocalizationsIt::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Apri elenco di selezione (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsIt::outcomeCancelled() const {
+    return QStringLiteral("L’importazione è stata annullata prima di questo file.");
+}
+
+QString AppLocalizationsIt::outcomeCopied() const {
+    return QStringLiteral("Copiato");
+}
+
+QString AppLocalizationsIt::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Copiato come ") + name;
+}
+
+QString AppLocalizationsIt::outcomeFiltered() const {
+    return QStringLiteral("Saltato dal filtro di valutazione");
+}
+
+QString AppLocalizationsIt::outcomeMissing() const {
+    return QStringLiteral("Non trovato sulla scheda");
+}
+
+QString AppLocalizationsIt::outcomeNotCopied() const {
+    return QStringLiteral("Non copiato");
+}
+
+QString AppLocalizationsIt::outcomeWithoutMetadata() const {
+    return QStringLiteral("Copiato senza stelle e note");
+}
+
 QString AppLocalizationsIt::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral(": presente ") + QString::number(count) + QStringLiteral("× – scelto da ") +
@@ -628,6 +670,18 @@ QString AppLocalizationsIt::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsIt::targetFolder() const {
     return QStringLiteral("Cartella di destinazione");
+}
+
+QString AppLocalizationsIt::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Manca circa 1 minuto");
+    return QStringLiteral("Mancano circa ") + QString::number(count) + QStringLiteral(" minuti");
+}
+
+QString AppLocalizationsIt::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Manca circa 1 secondo");
+    return QStringLiteral("Mancano circa ") + QString::number(count) + QStringLiteral(" secondi");
 }
 
 QString AppLocalizationsIt::writeSidecars() const {

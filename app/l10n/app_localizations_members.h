@@ -10,6 +10,7 @@
 // Texts come first, then the messages with their typed parameters.
 // clang-format off
 #define CORVELLA_CATALOGUE_MEMBERS(PREFIX, SUFFIX) \
+    PREFIX QString attentionFilterTooltip() const SUFFIX; \
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
@@ -82,6 +83,12 @@
     PREFIX QString menuUndo() const SUFFIX; \
     PREFIX QString menuWindow() const SUFFIX; \
     PREFIX QString open() const SUFFIX; \
+    PREFIX QString outcomeCancelled() const SUFFIX; \
+    PREFIX QString outcomeCopied() const SUFFIX; \
+    PREFIX QString outcomeFiltered() const SUFFIX; \
+    PREFIX QString outcomeMissing() const SUFFIX; \
+    PREFIX QString outcomeNotCopied() const SUFFIX; \
+    PREFIX QString outcomeWithoutMetadata() const SUFFIX; \
     PREFIX QString planReasonCaptureTime() const SUFFIX; \
     PREFIX QString planReasonClosestTime() const SUFFIX; \
     PREFIX QString planReasonNewest() const SUFFIX; \
@@ -98,7 +105,9 @@
     PREFIX QString writeSidecars() const SUFFIX; \
     PREFIX QString writeSidecarsHint() const SUFFIX; \
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
+    PREFIX QString attentionFilter(qint64 count) const SUFFIX; \
     PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
+    PREFIX QString copySpeed(const QString &value) const SUFFIX; \
     PREFIX QString entryCount(qint64 count) const SUFFIX; \
     PREFIX QString errorListTooLarge(const QString &size) const SUFFIX; \
     PREFIX QString errorListUnreadable(const QString &error) const SUFFIX; \
@@ -136,6 +145,7 @@
     PREFIX QString logTargetUnreachable(const QString &folder) const SUFFIX; \
     PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
+    PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
     PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \
     PREFIX QString planFilesTaken(const QString &file, const QString &name) const SUFFIX; \
@@ -154,5 +164,7 @@
     PREFIX QString summaryFiltered(qint64 count) const SUFFIX; \
     PREFIX QString summaryMissing(qint64 count) const SUFFIX; \
     PREFIX QString summaryNotCopied(qint64 count) const SUFFIX; \
-    PREFIX QString summarySidecars(qint64 count) const SUFFIX;
+    PREFIX QString summarySidecars(qint64 count) const SUFFIX; \
+    PREFIX QString timeLeftMinutes(qint64 count) const SUFFIX; \
+    PREFIX QString timeLeftSeconds(qint64 count) const SUFFIX;
 // clang-format on

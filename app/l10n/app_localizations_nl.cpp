@@ -5,6 +5,16 @@
 AppLocalizationsNl::AppLocalizationsNl(QString localeName)
     : AppLocalizations(std::move(localeName)) {}
 
+QString AppLocalizationsNl::attentionFilter(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 heeft aandacht nodig");
+    return QString::number(count) + QStringLiteral(" hebben aandacht nodig");
+}
+
+QString AppLocalizationsNl::attentionFilterTooltip() const {
+    return QStringLiteral("Alleen de rijen tonen die aandacht nodig hebben");
+}
+
 QString AppLocalizationsNl::brandSubtitle() const {
     return QStringLiteral("Desktop · Selectie overnemen");
 }
@@ -91,6 +101,10 @@ QString AppLocalizationsNl::copyModeRawOnlyHint() const {
 
 QString AppLocalizationsNl::copyModeTitle() const {
     return QStringLiteral("Kopieermodus");
+}
+
+QString AppLocalizationsNl::copySpeed(const QString &value) const {
+    return value + QStringLiteral(" MB/s");
 }
 
 QString AppLocalizationsNl::editComment() const {
@@ -476,6 +490,34 @@ QString AppLocalizationsNl::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Selectielijst openen (") + shortcut + QStringLiteral(")");
 }
 
+QString AppLocalizationsNl::outcomeCancelled() const {
+    return QStringLiteral("De import is vóór dit bestand geannuleerd.");
+}
+
+QString AppLocalizationsNl::outcomeCopied() const {
+    return QStringLiteral("Gekopieerd");
+}
+
+QString AppLocalizationsNl::outcomeCopiedAs(const QString &name) const {
+    return QStringLiteral("Gekopieerd als ") + name;
+}
+
+QString AppLocalizationsNl::outcomeFiltered() const {
+    return QStringLiteral("Overgeslagen door het waarderingsfilter");
+}
+
+QString AppLocalizationsNl::outcomeMissing() const {
+    return QStringLiteral("Niet gevonden op de kaart");
+}
+
+QString AppLocalizationsNl::outcomeNotCopied() const {
+    return QStringLiteral("Niet gekopieerd");
+}
+
+QString AppLocalizationsNl::outcomeWithoutMetadata() const {
+    return QStringLiteral("Gekopieerd zonder sterren en opmerkingen");
+}
+
 QString AppLocalizationsNl::planChosen(const QString &file, qint64 count, const QString &folder,
                                        const QString &reason) const {
     return file + QStringLiteral(": ") + QString::number(count) +
@@ -624,6 +666,18 @@ QString AppLocalizationsNl::summarySidecars(qint64 count) const {
 
 QString AppLocalizationsNl::targetFolder() const {
     return QStringLiteral("Doelmap");
+}
+
+QString AppLocalizationsNl::timeLeftMinutes(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nog ongeveer 1 minuut");
+    return QStringLiteral("Nog ongeveer ") + QString::number(count) + QStringLiteral(" minuten");
+}
+
+QString AppLocalizationsNl::timeLeftSeconds(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Nog ongeveer 1 seconde");
+    return QStringLiteral("Nog ongeveer ") + QString::number(count) + QStringLiteral(" seconden");
 }
 
 QString AppLocalizationsNl::writeSidecars() const {

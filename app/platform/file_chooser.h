@@ -23,6 +23,8 @@ struct OpenFileRequest {
 };
 
 struct FolderRequest {
+    // The dialog's title: what the folder is chosen for.
+    QString title;
     QString confirmButtonText;
     std::optional<QString> initialDirectory;
     bool canCreateDirectories = false;

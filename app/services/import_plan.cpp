@@ -128,8 +128,12 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     shots.reserve(entries.size());
     detail::LocalInstants instants;
     Finder finder(index, mode);
-    for (const SelectionEntry &entry : entries) {
+    plan.entries.resize(entries.size());
+    for (qsizetype entryIndex = 0; entryIndex < entries.size(); ++entryIndex) {
+        const SelectionEntry &entry = entries.at(entryIndex);
+        EntryPlan &entryPlan = plan.entries[entryIndex];
         if (!filter.passes(entry.rating)) {
+            entryPlan.filtered = true;
             ++plan.filtered;
             continue;
         }
@@ -145,13 +149,15 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             }
         }
         if (found.files.isEmpty()) {
-            plan.log.append(warningMarker + messages.planMissing(entry.fileName));
+            entryPlan.missing = messages.planMissing(entry.fileName);
+            plan.log.append(warningMarker + entryPlan.missing);
             ++plan.missing;
             continue;
         }
         if (found.pools.isEmpty()) {
-            plan.log.append(warningMarker + messages.planNoMatchingFormat(base, text.copyMode(mode),
-                                                                          availableExtensions(found.files)));
+            entryPlan.missing =
+                messages.planNoMatchingFormat(base, text.copyMode(mode), availableExtensions(found.files));
+            plan.log.append(warningMarker + entryPlan.missing);
             ++plan.missing;
             continue;
         }
@@ -162,6 +168,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             .cardName = cardName,
             .byNameOnly = byNameOnly,
             .imageFallback = mode == CopyMode::automatic && found.pools.size() == 2,
+            .entryIndex = entryIndex,
         });
         shots.append(detail::Shot::of(entry, instants));
     }
@@ -203,9 +210,13 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                     key = detail::lowerCased(targetName);
                 }
                 usedNames.insert(key);
-                plan.copies.append(PlannedCopy{*chosen, targetName, entry});
-            } else if (!request.blocked[pool] && !warned) {
-                plan.log.append(warningMarker + missingLine(request, pool, clock, text));
+                plan.copies.append(PlannedCopy{*chosen, targetName, entry, request.entryIndex});
+            } else if (request.blocked[pool]) {
+                plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
+            } else if (!warned) {
+                QString &missing = plan.entries[request.entryIndex].missing;
+                missing = missingLine(request, pool, clock, text);
+                plan.log.append(warningMarker + missing);
                 ++plan.missing;
                 warned = true;
             }

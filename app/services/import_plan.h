@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 class AppText;
 
@@ -19,14 +20,31 @@ struct PlannedCopy {
     QString targetName;
     // The list entry whose rating and comment go into the copy.
     SelectionEntry entry;
+    // The entry's position in the list of entries the plan was built from.
+    qsizetype entryIndex = 0;
 
     friend bool operator==(const PlannedCopy &, const PlannedCopy &) = default;
+};
+
+// What the plan holds for one entry of the list, beyond its copies.
+struct EntryPlan {
+    // Left out by the rating filter.
+    bool filtered = false;
+    // Why nothing (or not everything) of the entry could be planned: the planner's log text without its
+    // marker; "" when everything could.
+    QString missing;
+    // The entry whose copy serves this one too: the list names the same photo twice.
+    std::optional<qsizetype> sameAs;
+
+    friend bool operator==(const EntryPlan &, const EntryPlan &) = default;
 };
 
 // What an import run copies, decided before anything is copied.
 struct ImportPlan {
     // In the order of the entries that produced them; within one entry the RAW file before the image.
     QList<PlannedCopy> copies;
+    // One per entry, in the order of the entries.
+    QList<EntryPlan> entries;
     // Log lines, each with its marker ("⚠️ ", "ℹ️ "), to be appended to the log in this order.
     QStringList log;
     // Entries left out by the rating filter.

@@ -103,6 +103,7 @@ public:
             } else if (_sameShot(m_shots.at(claim), m_shots.at(request.position))) {
                 // The list names the same photo twice: it is copied once.
                 request.blocked[pool] = true;
+                request.blockedBy[pool] = claim;
             }
         }
     }
@@ -127,6 +128,7 @@ void keepServingPool(Request &request) {
     request.pools = {request.pools.at(serving)};
     request.chosen = {request.chosen[serving], std::nullopt};
     request.blocked = {request.blocked[serving], false};
+    request.blockedBy = {request.blockedBy[serving], -1};
     request.hadCandidates = {request.hadCandidates[serving], false};
 }
 

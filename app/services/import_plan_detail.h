@@ -28,6 +28,8 @@ struct Request {
     std::array<std::optional<CardFile>, 2> chosen{};
     // Per pool: the entry names a photo that another entry already copies.
     std::array<bool, 2> blocked{};
+    // Per pool, when blocked: the position of the request that copies the photo.
+    std::array<qsizetype, 2> blockedBy{-1, -1};
     // The base name the card files were found under: the entry's own, or the camera's name for a list
     // name with a numeric suffix.
     QString cardName{};
@@ -39,6 +41,8 @@ struct Request {
     // Per pool: at least one file lay within the time window, so a pool left empty lost its files to
     // other entries.
     std::array<bool, 2> hadCandidates{};
+    // The entry's position in the planner's list of entries.
+    qsizetype entryIndex = 0;
 };
 
 // What tells the shots of two entries apart, computed once per entry.

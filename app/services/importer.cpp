@@ -21,6 +21,16 @@ QString fileNameOf(const QString &path) {
     return QFileInfo(path).fileName();
 }
 
+// The report of a planned copy that wrote nothing.
+CopyReport unwritten(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason) {
+    return CopyReport{.entryIndex = copy.entryIndex,
+                      .outcome = outcome,
+                      .cardPath = copy.file.path,
+                      .targetName = {},
+                      .reason = reason,
+                      .bytes = 0};
+}
+
 // "→ IMG_0001.CR3 ★★★ [comment]", with the metadata note when there is no ExifTool.
 QString copyLine(const PlannedCopy &copy, bool withMetadata, const AppLocalizations &messages) {
     QString line = copyMarker + fileNameOf(copy.file.path) + u' ';
@@ -65,14 +75,19 @@ Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSid
     , m_writeSidecars(writeSidecars) {}
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, LogFunction log,
-                                        ProgressFunction progress) {
+                                        ProgressFunction progress, ReportFunction report) {
     const AppLocalizations &messages = m_text.messages();
     const Destination::Claim claim =
         QDir().mkpath(targetFolder) ? Destination::claim(targetFolder) : Destination::Claim{};
     if (!claim.destination) {
         const bool busy = claim.error == Destination::ClaimError::busy;
-        log(errorMarker +
-            (busy ? messages.logTargetBusy(targetFolder) : messages.logTargetNotWritable(targetFolder)));
+        const QString reason =
+            busy ? messages.logTargetBusy(targetFolder) : messages.logTargetNotWritable(targetFolder);
+        log(errorMarker + reason);
+        if (report) {
+            for (const PlannedCopy &copy : std::as_const(plan.copies))
+                report(unwritten(copy, CopyReport::Outcome::failed, reason));
+        }
         co_return ImportResult{.copied = 0,
                                .failed = plan.copies.size(),
                                .cancelled = false,
@@ -80,11 +95,12 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
                                .sidecars = 0,
                                .targetLost = false};
     }
-    co_return co_await run(std::move(plan), claim.destination, std::move(log), std::move(progress));
+    co_return co_await run(std::move(plan), claim.destination, std::move(log), std::move(progress),
+                           std::move(report));
 }
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const Destination> destination,
-                                        LogFunction log, ProgressFunction progress) {
+                                        LogFunction log, ProgressFunction progress, ReportFunction report) {
     m_destination = std::move(destination);
     // One ExifTool process serves the whole run (a fresh one only after a hang or a crash), deliberately:
     // starting ExifTool for every photo would take far longer than the copies themselves. Each copy and
@@ -97,7 +113,9 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
     ImportResult result;
     std::exception_ptr error;
     try {
-        result = co_await copyAll(std::move(plan), log, std::move(progress));
+        if (!report)
+            report = [](const CopyReport &) {};
+        result = co_await copyAll(std::move(plan), log, std::move(progress), std::move(report));
     } catch (...) {
         error = std::current_exception();
     }
@@ -121,7 +139,8 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
     co_return result;
 }
 
-QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress) {
+QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
+                                            ReportFunction report) {
     const AppLocalizations &messages = m_text.messages();
     const Destination &destination = *m_destination;
     const qint64 total = plan.copies.size();
@@ -130,15 +149,24 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     for (const PlannedCopy &copy : plan.copies)
         reservedNames.insert(copy.targetName.toLower());
 
+    // The copies from `first` on were not started.
+    const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason) {
+        for (qint64 left = first; left < total; ++left)
+            report(unwritten(plan.copies.at(left), outcome, reason));
+    };
+    const QString lostReason = messages.logTargetLost(destination.path());
+
     ImportResult result;
     for (qint64 i = 0; i < total; ++i) {
         if (m_cancelled) {
             result.cancelled = true;
             result.notCopied = total - i;
+            reportLeftOut(i, CopyReport::Outcome::cancelled, QString());
             co_return result;
         }
         if (!destination.unchanged()) {
             stopForLostTarget(result, total - i, log);
+            reportLeftOut(i, CopyReport::Outcome::failed, lostReason);
             co_return result;
         }
         const PlannedCopy &copy = std::as_const(plan.copies)[i];
@@ -146,8 +174,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         log(copyLine(copy, m_exifTool.has_value(), messages));
 
         if (canonicalPath(QFileInfo(copy.file.path).path()) == canonicalTarget) {
-            log(errorMarker + messages.logSkippedSourceFolder(cardName));
+            const QString reason = messages.logSkippedSourceFolder(cardName);
+            log(errorMarker + reason);
             ++result.failed;
+            report(unwritten(copy, CopyReport::Outcome::failed, reason));
             progress(i + 1, total);
             continue;
         }
@@ -155,11 +185,18 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         // Set while a temporary copy of this photo may exist.
         QString temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
         try {
-            co_await writeCopy(copy, temporaryName, log);
+            const std::optional<QString> withoutMetadata = co_await writeCopy(copy, temporaryName, log);
             const detail::TargetChoice choice =
                 detail::_placeCopy(copy, destination, temporaryName, reservedNames);
             temporaryName.clear();
             ++result.copied;
+            report(CopyReport{.entryIndex = copy.entryIndex,
+                              .outcome = withoutMetadata ? CopyReport::Outcome::copiedWithoutMetadata
+                                                         : CopyReport::Outcome::copied,
+                              .cardPath = copy.file.path,
+                              .targetName = choice.name,
+                              .reason = withoutMetadata.value_or(QString()),
+                              .bytes = copy.file.size});
 
             if (choice.replaces)
                 log(detailMarker + messages.logReplaced(choice.name));
@@ -175,6 +212,7 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         } catch (const detail::TargetLost &) {
             detail::_deleteIfExists(destination.fd(), temporaryName);
             stopForLostTarget(result, total - i, log);
+            reportLeftOut(i, CopyReport::Outcome::failed, lostReason);
             co_return result;
         } catch (const detail::FileSystemError &error) {
             if (!temporaryName.isEmpty())
@@ -182,10 +220,12 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             // A folder that went away fails every write in it: that is said once, and the run stops.
             if (!destination.unchanged()) {
                 stopForLostTarget(result, total - i, log);
+                reportLeftOut(i, CopyReport::Outcome::failed, lostReason);
                 co_return result;
             }
             ++result.failed;
             log(errorMarker + cardName + QStringLiteral(": ") + error.message());
+            report(unwritten(copy, CopyReport::Outcome::failed, error.message()));
         } catch (...) {
             if (!temporaryName.isEmpty())
                 detail::_deleteIfExists(destination.fd(), temporaryName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localization.h"
+#include "services/copy_report.h"
 #include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/exiftool_session.h"
@@ -40,22 +41,24 @@ class Importer {
 public:
     using LogFunction = std::function<void(const QString &line)>;
     using ProgressFunction = std::function<void(qint64 done, qint64 total)>;
+    using ReportFunction = std::function<void(const CopyReport &report)>;
 
     // Without ExifTool the copies are plain; sidecars need ExifTool as well as `writeSidecars`.
     Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars);
 
-    // Copies the plan into the claimed destination one file after another, logging each step and
-    // reporting progress after each planned copy. Before each copy, before each rename and at the end the
+    // Copies the plan into the claimed destination one file after another, logging each step, reporting
+    // what became of each planned copy (`report`, when set; also for the copies a stop or a lost
+    // destination leaves out) and then the progress after each planned copy. Before each copy, before each rename and at the end the
     // destination must still be the folder that was claimed; if it is not, the run stops with a line
     // that says so. At the end the folder's entries are flushed to disk. All ExifTool commands of the run
     // go through one ExifTool process that works in the destination; it is stopped when the run ends,
     // however it ends. Called once.
     QCoro::Task<ImportResult> run(ImportPlan plan, std::shared_ptr<const Destination> destination,
-                                  LogFunction log, ProgressFunction progress);
+                                  LogFunction log, ProgressFunction progress, ReportFunction report = {});
     // The same into `targetFolder`, which is created when missing and claimed first. A folder that
     // cannot be created or is held by another import fails every planned copy with one line.
     QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
-                                  ProgressFunction progress);
+                                  ProgressFunction progress, ReportFunction report = {});
 
     // Stops the run before its next planned copy; the copy in progress finishes. Safe at any time.
     void cancel() { m_cancelled = true; }
@@ -69,9 +72,12 @@ public:
     static bool isEarlierCopy(const QString &path, const CardFile &file);
 
 private:
-    QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress);
-    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk.
-    QCoro::Task<void> writeCopy(PlannedCopy copy, QString temporaryName, LogFunction log) const;
+    QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
+                                      ReportFunction report);
+    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk. Gives why
+    // it has no rating and comment, or none when ExifTool wrote them.
+    QCoro::Task<std::optional<QString>> writeCopy(PlannedCopy copy, QString temporaryName,
+                                                  LogFunction log) const;
     QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;

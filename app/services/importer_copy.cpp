@@ -12,20 +12,21 @@ constexpr qint64 sidecarTimeTolerance = 2'000'000;
 
 } // namespace
 
-QCoro::Task<void> Importer::writeCopy(PlannedCopy copy, QString temporaryName, LogFunction log) const {
+QCoro::Task<std::optional<QString>> Importer::writeCopy(PlannedCopy copy, QString temporaryName,
+                                                        LogFunction log) const {
+    const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     if (!m_exifTool) {
         co_await detail::_plainCopy(copy, folder, temporaryName);
-        co_return;
+        co_return messages.exifToolMissing();
     }
     const std::chrono::seconds limit = ExifTool::timeoutFor(copy.file.size);
     const ExifToolResult result = co_await m_session->copyWithMetadata(
         copy.file.path, temporaryName, copy.entry.rating, copy.entry.comment, limit);
     if (result.ok) {
         co_await detail::flushFile(folder, temporaryName);
-        co_return;
+        co_return std::nullopt;
     }
-    const AppLocalizations &messages = m_text.messages();
     const QString reason = detail::_reason(result, limit, messages);
     detail::_deleteIfExists(folder, temporaryName);
     try {
@@ -35,6 +36,7 @@ QCoro::Task<void> Importer::writeCopy(PlannedCopy copy, QString temporaryName, L
         throw;
     }
     log(detailMarker + messages.logExifToolFailed(reason));
+    co_return reason;
 }
 
 QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const {

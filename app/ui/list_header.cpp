@@ -4,20 +4,78 @@
 #include "controller/import_controller.h"
 #include "ui/detached_task.h"
 #include "ui/elided_label.h"
+#include "ui/outcome_look.h"
 #include "ui/shortcut_hint.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace detail {
+
+namespace {
+
+constexpr int titleRowHeight = 40;
+constexpr int outcomeRowHeight = 28;
+
+QString outcomeName(RowOutcome::Kind kind, const AppLocalizations &messages) {
+    switch (kind) {
+    case RowOutcome::Kind::copied:
+        return messages.outcomeCopied();
+    case RowOutcome::Kind::copiedWithoutMetadata:
+        return messages.outcomeWithoutMetadata();
+    case RowOutcome::Kind::missing:
+        return messages.outcomeMissing();
+    case RowOutcome::Kind::notCopied:
+        return messages.outcomeNotCopied();
+    case RowOutcome::Kind::filtered:
+        return messages.outcomeFiltered();
+    }
+    return {};
+}
+
+} // namespace
 
 Chip::Chip(QWidget *parent)
     : QLabel(parent) {
     setFont(AppTheme::textFont(12));
-    setStyleSheet(
-        QStringLiteral("background: #24252A; color: #9A9BA2; border-radius: 10px; padding: 2px 9px;"));
+    setStyleSheet(QStringLiteral("background: transparent; color: #9A9BA2; padding: 2px 9px;"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Chip::paintEvent(QPaintEvent *event) {
+    AppTheme::paintPill(this, QColor(AppTheme::raised));
+    QLabel::paintEvent(event);
+}
+
+OutcomeChip::OutcomeChip(RowOutcome::Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_count(new QLabel(this)) {
+    const OutcomeLook look = outcomeLook(kind);
+    auto *icon = new QLabel(AppTheme::iconText(look.icon), this);
+    icon->setFont(AppTheme::iconFont(15));
+    icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(QColor(look.color))));
+    m_count->setFont(AppTheme::textFont(12, QFont::DemiBold));
+    m_count->setStyleSheet(QStringLiteral("color: #D5D6DB;"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(7, 2, 10, 2);
+    layout->setSpacing(4);
+    layout->addWidget(icon);
+    layout->addWidget(m_count);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void OutcomeChip::setCount(qint64 count) {
+    m_count->setText(QString::number(count));
+}
+
+QString OutcomeChip::countText() const {
+    return m_count->text();
+}
+
+void OutcomeChip::paintEvent(QPaintEvent *) {
+    AppTheme::paintPill(this, QColor(AppTheme::raised));
 }
 
 ListHeader::ListHeader(ImportController &controller, QWidget *parent)
@@ -28,7 +86,9 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     , m_format(new Chip(m_left))
     , m_name(new ElidedLabel(m_left))
     , m_clear(new QPushButton(this))
-    , m_open(new QPushButton(this)) {
+    , m_open(new QPushButton(this))
+    , m_outcomeRow(new QWidget(this))
+    , m_attention(new QPushButton(m_outcomeRow)) {
     const AppLocalizations &messages = controller.text().messages();
 
     auto *icon = new QLabel(AppTheme::iconText(AppTheme::Icon::checklist), m_left);
@@ -66,15 +126,45 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     m_open->setIcon(AppTheme::makeIcon(AppTheme::Icon::folderOpen, QColor(AppTheme::accent)));
     m_open->setToolTip(messages.openListTooltip(AppTheme::shortcutText(Qt::Key_1)));
     m_open->setCursor(Qt::PointingHandCursor);
+    m_open->setFixedHeight(AppTheme::pillHeight);
     connect(m_open, &QPushButton::clicked, this, [this] { detail::runDetached(m_controller.openList()); });
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(m_left, 1);
-    layout->addWidget(m_clear);
-    layout->addWidget(m_open);
-    setFixedHeight(40);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(4, 0, 0, 0);
+    titleRow->setSpacing(8);
+    titleRow->addWidget(m_left, 1);
+    titleRow->addWidget(m_clear);
+    titleRow->addWidget(m_open);
+
+    auto *outcomes = new QHBoxLayout(m_outcomeRow);
+    outcomes->setContentsMargins(4, 0, 0, 0);
+    outcomes->setSpacing(6);
+    for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
+        auto *chip = new OutcomeChip(RowOutcome::Kind(kind), m_outcomeRow);
+        chip->setToolTip(outcomeName(RowOutcome::Kind(kind), messages));
+        m_outcomeChips[std::size_t(kind)] = chip;
+        outcomes->addWidget(chip);
+    }
+    outcomes->addStretch(1);
+    m_attention->setObjectName(QStringLiteral("attentionToggle"));
+    m_attention->setProperty("role", QStringLiteral("toggle"));
+    m_attention->setCheckable(true);
+    m_attention->setCursor(Qt::PointingHandCursor);
+    m_attention->setFocusPolicy(Qt::NoFocus);
+    m_attention->setToolTip(messages.attentionFilterTooltip());
+    m_attention->setFixedHeight(AppTheme::pillHeight - 4);
+    connect(m_attention, &QPushButton::clicked, this,
+            [this](bool checked) { m_controller.setAttentionOnly(checked); });
+    outcomes->addWidget(m_attention);
+    m_outcomeRow->setFixedHeight(outcomeRowHeight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(titleRow);
+    layout->addWidget(m_outcomeRow);
+    m_left->setFixedHeight(titleRowHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     refresh();
 }
@@ -93,6 +183,22 @@ void ListHeader::refresh() {
     m_clear->setEnabled(idle);
     m_open->setEnabled(idle);
     updateFormatChip();
+
+    const ImportController::OutcomeCounts counts = m_controller.outcomeCounts();
+    qint64 attention = 0;
+    qint64 any = 0;
+    for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
+        const qint64 count = counts.at(std::size_t(kind));
+        m_outcomeChips.at(std::size_t(kind))->setCount(count);
+        m_outcomeChips.at(std::size_t(kind))->setVisible(count > 0);
+        any += count;
+        if (RowOutcome::needsAttention(RowOutcome::Kind(kind)))
+            attention += count;
+    }
+    m_outcomeRow->setVisible(any > 0);
+    m_attention->setVisible(attention > 0 || m_controller.attentionOnly());
+    m_attention->setText(m_controller.text().messages().attentionFilter(attention));
+    m_attention->setChecked(m_controller.attentionOnly());
 }
 
 bool ListHeader::eventFilter(QObject *watched, QEvent *event) {

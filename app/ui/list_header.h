@@ -3,6 +3,10 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "controller/row_outcomes.h"
+
+#include <array>
+
 class ElidedLabel;
 class ImportController;
 class QPushButton;
@@ -16,10 +20,30 @@ class Chip : public QLabel {
 
 public:
     explicit Chip(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// One count of the last import's outcomes: the outcome's icon in its colour and the number of rows.
+class OutcomeChip : public QWidget {
+    Q_OBJECT
+
+public:
+    OutcomeChip(RowOutcome::Kind kind, QWidget *parent = nullptr);
+    void setCount(qint64 count);
+    QString countText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *m_count;
 };
 
 // The title row above the table: title and key hint, the entry count, the list format (when there is
-// room), the list's name, and the Clear and Open buttons.
+// room), the list's name, and the Clear and Open buttons. After an import a second row counts the rows
+// by outcome and offers to show only the rows that need attention.
 class ListHeader : public QWidget {
     Q_OBJECT
 
@@ -37,6 +61,9 @@ public:
     QPushButton *clearButton() const { return m_clear; }
     QPushButton *openButton() const { return m_open; }
     QWidget *leftPart() const { return m_left; }
+    QWidget *outcomeRow() const { return m_outcomeRow; }
+    OutcomeChip *outcomeChip(RowOutcome::Kind kind) const { return m_outcomeChips.at(std::size_t(kind)); }
+    QPushButton *attentionToggle() const { return m_attention; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +78,9 @@ private:
     ElidedLabel *m_name;
     QPushButton *m_clear;
     QPushButton *m_open;
+    QWidget *m_outcomeRow;
+    std::array<OutcomeChip *, RowOutcome::kindCount> m_outcomeChips{};
+    QPushButton *m_attention;
 };
 
 } // namespace detail

@@ -29,7 +29,7 @@ struct CommitHook {
     }
 };
 
-constexpr int columnWidths[] = {28, 170, 84, 0, 12, 140, 172};
+constexpr int columnWidths[] = {28, 24, 170, 84, 0, 12, 140, 172};
 
 } // namespace
 
@@ -84,6 +84,7 @@ void SelectionTable::refresh(bool dragging) {
         m_lastClickId.reset();
         m_lastClickTime = 0;
     }
+    updateColumns();
     syncEditor();
 }
 
@@ -98,6 +99,8 @@ void SelectionTable::resizeEvent(QResizeEvent *event) {
 
 void SelectionTable::updateColumns() {
     m_view->setColumnHidden(SelectionTableModel::authorColumn, !isWide());
+    // The outcome icons take room only once an import has something to say.
+    m_view->setColumnHidden(SelectionTableModel::outcomeColumn, !m_model->hasOutcomes());
 }
 
 void SelectionTable::paintEvent(QPaintEvent *) {

@@ -3,15 +3,24 @@
 #include "controller/import_controller.h"
 #include "ui/comment_text.h"
 
+#include <QFileInfo>
+
 SelectionTableModel::SelectionTableModel(ImportController &controller, QObject *parent)
     : QAbstractTableModel(parent)
     , m_controller(controller) {
-    m_rows = controller.rows();
+    m_rows = controller.shownRows();
     m_selected = controller.selected();
+    m_outcomes = controller.outcomes();
+    m_outcomesRevision = controller.outcomesRevision();
 }
 
 void SelectionTableModel::refresh() {
-    const QList<ListRow> &rows = m_controller.rows();
+    const QList<ListRow> rows = m_controller.shownRows();
+    const bool outcomesChanged = m_controller.outcomesRevision() != m_outcomesRevision;
+    if (outcomesChanged) {
+        m_outcomes = m_controller.outcomes();
+        m_outcomesRevision = m_controller.outcomesRevision();
+    }
     // Sharing the controller's list means nothing changed; otherwise compare the rows themselves.
     if (rows.constData() != m_rows.constData() || rows.size() != m_rows.size()) {
         if (rows != m_rows) {
@@ -26,9 +35,42 @@ void SelectionTableModel::refresh() {
     }
     if (!(m_controller.selected() == m_selected)) {
         m_selected = m_controller.selected();
-        if (!m_rows.isEmpty())
-            emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1), {SelectedRole});
+        announce(SelectedRole);
     }
+    if (outcomesChanged)
+        announce(OutcomeRole);
+}
+
+void SelectionTableModel::announce(int role) {
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, columnCount_ - 1), {role});
+}
+
+QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const AppLocalizations &messages) {
+    QStringList lines;
+    switch (outcome.kind) {
+    case RowOutcome::Kind::copied:
+        lines << (outcome.renamed && !outcome.destinationPaths.isEmpty()
+                      ? messages.outcomeCopiedAs(QFileInfo(outcome.destinationPaths.first()).fileName())
+                      : messages.outcomeCopied());
+        break;
+    case RowOutcome::Kind::copiedWithoutMetadata:
+        lines << messages.outcomeWithoutMetadata();
+        break;
+    case RowOutcome::Kind::missing:
+        lines << messages.outcomeMissing();
+        break;
+    case RowOutcome::Kind::notCopied:
+        lines << messages.outcomeNotCopied();
+        break;
+    case RowOutcome::Kind::filtered:
+        lines << messages.outcomeFiltered();
+        break;
+    }
+    if (!outcome.reason.isEmpty())
+        lines << outcome.reason;
+    lines << outcome.destinationPaths;
+    return lines.join(u'\n');
 }
 
 std::optional<qint64> SelectionTableModel::rowIdAt(int row) const {
@@ -65,10 +107,19 @@ QVariant SelectionTableModel::data(const QModelIndex &index, int role) const {
         return m_selected.contains(row.id);
     case RatingRole:
         return entry.rating;
-    case Qt::ToolTipRole:
+    case OutcomeRole: {
+        const auto found = m_outcomes.constFind(row.id);
+        return found == m_outcomes.constEnd() ? QVariant() : QVariant(int(found->kind));
+    }
+    case Qt::ToolTipRole: {
+        const AppLocalizations &messages = m_controller.text().messages();
         if (index.column() == removeColumn)
-            return m_controller.text().messages().removeRowTooltip();
+            return messages.removeRowTooltip();
+        const auto found = m_outcomes.constFind(row.id);
+        if (index.column() == outcomeColumn && found != m_outcomes.constEnd())
+            return outcomeTooltip(*found, messages);
         return {};
+    }
     case Qt::DisplayRole:
         break;
     default:

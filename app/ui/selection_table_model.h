@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controller/list_rows.h"
+#include "controller/row_outcomes.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <optional>
 
+class AppLocalizations;
 class ImportController;
 
 // The table's rows as an item model. It mirrors the controller's rows and selection; the model resets
@@ -16,6 +18,7 @@ class SelectionTableModel : public QAbstractTableModel {
 public:
     enum Column {
         removeColumn,
+        outcomeColumn,
         fileColumn,
         starsColumn,
         commentColumn,
@@ -24,12 +27,16 @@ public:
         capturedColumn,
         columnCount_
     };
-    enum Role { RowIdRole = Qt::UserRole + 1, SelectedRole, RatingRole };
+    // OutcomeRole: the row's `RowOutcome::Kind` as an int; invalid while the row has no outcome.
+    enum Role { RowIdRole = Qt::UserRole + 1, SelectedRole, RatingRole, OutcomeRole };
 
     explicit SelectionTableModel(ImportController &controller, QObject *parent = nullptr);
 
-    // Reads the controller; resets when the rows changed, announces a repaint when the selection did.
+    // Reads the controller; resets when the shown rows changed, announces a repaint when the selection
+    // or the outcomes did.
     void refresh();
+    // True while any row has an outcome.
+    bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
     // Counts the resets; a refresh without a change of the rows leaves it alone.
     quint64 revision() const { return m_revision; }
 
@@ -44,9 +51,16 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // The tooltip of an outcome: what happened, why, and where the copies went, one per line.
+    static QString outcomeTooltip(const RowOutcome &outcome, const AppLocalizations &messages);
+
 private:
+    void announce(int role);
+
     ImportController &m_controller;
     QList<ListRow> m_rows;
     RowIdSet m_selected;
+    QHash<qint64, RowOutcome> m_outcomes;
+    quint64 m_outcomesRevision = 0;
     quint64 m_revision = 0;
 };

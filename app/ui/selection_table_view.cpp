@@ -1,4 +1,5 @@
 #include "app_theme.h"
+#include "ui/outcome_look.h"
 #include "ui/selection_table.h"
 #include "ui/selection_table_detail.h"
 #include "ui/selection_table_model.h"
@@ -55,6 +56,16 @@ void SelectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         painter->setPen(AppTheme::withOpacity(AppTheme::error, hovered ? 0.9 : 0.25));
         painter->drawText(option.rect, Qt::AlignCenter, AppTheme::iconText(AppTheme::Icon::removeCircle));
         break;
+    case SelectionTableModel::outcomeColumn: {
+        const QVariant kind = index.data(SelectionTableModel::OutcomeRole);
+        if (!kind.isValid())
+            break;
+        const OutcomeLook look = outcomeLook(RowOutcome::Kind(kind.toInt()));
+        painter->setFont(AppTheme::iconFont(17));
+        painter->setPen(QColor(look.color));
+        painter->drawText(option.rect, Qt::AlignCenter, AppTheme::iconText(look.icon));
+        break;
+    }
     case SelectionTableModel::fileColumn:
         drawText(AppTheme::monospaceFont(12.5), QColor(AppTheme::text));
         break;

@@ -178,16 +178,22 @@ public:
     ElidedLabel *statusText() const { return m_status; }
     QPushButton *cancelButton() const { return m_cancel; }
     QProgressBar *progressBar() const { return m_progress; }
+    // The copying speed and the time left, under the progress bar while copying.
+    ElidedLabel *rateText() const { return m_rate; }
     QLabel *stillNeeded() const { return m_stillNeeded; }
     QPushButton *startButton() const { return m_start; }
     ShortcutHint *startHint() const { return m_startHint; }
 
 private:
+    // "45.3 MB/s · About 2 minutes left", or "" before the speed is known.
+    QString speedAndTimeLeft() const;
+
     ImportController &m_controller;
     QWidget *m_running;
     ElidedLabel *m_status;
     QPushButton *m_cancel;
     QProgressBar *m_progress;
+    ElidedLabel *m_rate;
     QLabel *m_stillNeeded;
     QPushButton *m_start;
     ShortcutHint *m_startHint;

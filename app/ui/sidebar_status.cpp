@@ -108,6 +108,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     , m_status(new ElidedLabel(m_running))
     , m_cancel(new QPushButton(controller.text().messages().cancel(), m_running))
     , m_progress(new QProgressBar(m_running))
+    , m_rate(new ElidedLabel(m_running))
     , m_stillNeeded(new QLabel(this))
     , m_start(new QPushButton(this))
     , m_startHint(new ShortcutHint(QString(QChar(0x21A9)), Qt::black, m_start))
@@ -120,6 +121,10 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_controller.cancelImport(); });
     m_progress->setFixedHeight(6);
     m_progress->setTextVisible(false);
+    m_rate->setObjectName(QStringLiteral("rateText"));
+    m_rate->setColor(QColor(AppTheme::secondary));
+    m_rate->setTextFont(AppTheme::textFont(12));
+    m_rate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     auto *statusRow = new QHBoxLayout;
     statusRow->setSpacing(8);
@@ -130,6 +135,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     running->setSpacing(6);
     running->addLayout(statusRow);
     running->addWidget(m_progress);
+    running->addWidget(m_rate);
 
     m_stillNeeded->setAlignment(Qt::AlignCenter);
     m_stillNeeded->setWordWrap(true);
@@ -160,6 +166,17 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     refresh();
 }
 
+QString ImportArea::speedAndTimeLeft() const {
+    const std::optional<double> speed = m_controller.copySpeed();
+    if (!speed)
+        return QString();
+    const AppText &text = m_controller.text();
+    QString shown = text.speed(*speed);
+    if (const std::optional<qint64> left = m_controller.timeLeft())
+        shown += QStringLiteral(" · ") + text.timeLeft(*left);
+    return shown;
+}
+
 void ImportArea::refresh() {
     const AppLocalizations &messages = m_controller.text().messages();
     const ImportPhase phase = m_controller.phase();
@@ -174,6 +191,9 @@ void ImportArea::refresh() {
         m_progress->setRange(0, progressScale);
         m_progress->setValue(int(qBound(0.0, m_controller.progress(), 1.0) * progressScale));
     }
+    // The line keeps its place while copying, also before there is anything to say.
+    m_rate->setVisible(phase == ImportPhase::copying);
+    m_rate->setText(speedAndTimeLeft());
 
     QStringList missing;
     if (m_controller.rows().isEmpty())

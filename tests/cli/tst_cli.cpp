@@ -155,7 +155,7 @@ private Q_SLOTS:
         QTest::newRow("no list") << QStringList{"import", "--card", "c", "--target", "t"}
                                  << "import needs exactly one selection list";
         QTest::newRow("json on import")
-            << QStringList{"import", "a.csv", "--json"} << "unknown option for import: '--json'";
+            << QStringList{"import", "a.csv", "--json", "--card", "c", "--target", "t"} << "";
         QTest::newRow("no card") << QStringList{"import", "a.csv", "--target", "t"}
                                  << "import needs --card DIR";
         QTest::newRow("no target") << QStringList{"import", "a.csv", "--card", "c"}

@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 145 keys, 88 texts and 57 messages, and the key list used above covers every
+    // The catalogue has 157 keys, 95 texts and 62 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 145);
-        QCOMPARE(texts, 88);
+        QCOMPARE(declared.size(), 157);
+        QCOMPARE(texts, 95);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 145);
-        QCOMPARE(messages, 57);
+        QCOMPARE(catalogueKeys().size(), 157);
+        QCOMPARE(messages, 62);
         QCOMPARE(listed, declared);
     }
 

@@ -22,7 +22,7 @@ PlannedCopy plannedCopy(const CardFile &file, const QString &targetName, qint64 
     entry.fileName = targetName;
     entry.rating = rating;
     entry.comment = comment;
-    return PlannedCopy{.file = file, .targetName = targetName, .entry = entry};
+    return PlannedCopy{.file = file, .targetName = targetName, .entry = entry, .entryIndex = 0};
 }
 
 RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, const QString &targetFolder,
@@ -31,6 +31,9 @@ RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, cons
     RecordedRun run;
     ImportPlan plan;
     plan.copies = copies;
+    // Each copy serves an entry of its own.
+    for (qsizetype i = 0; i < plan.copies.size(); ++i)
+        plan.copies[i].entryIndex = i;
     run.result = QCoro::waitFor(importer.run(
         plan, targetFolder,
         [&run, onLog](const QString &line) {
@@ -42,7 +45,8 @@ RecordedRun runImport(Importer &importer, const QList<PlannedCopy> &copies, cons
             run.progress.append({done, total});
             if (onProgress)
                 onProgress(done);
-        }));
+        },
+        [&run](const CopyReport &report) { run.reports.append(report); }));
     return run;
 }
 

@@ -28,6 +28,8 @@ struct RecordedRun {
     ImportResult result;
     QStringList log;
     QList<QPair<qint64, qint64>> progress;
+    // The report of each planned copy; entry i is copy i.
+    QList<CopyReport> reports;
 };
 
 // Runs the importer to its end. `onLog` (if set) sees every line as it is logged, `onProgress` (if set)

@@ -6,6 +6,7 @@
 #include "ui/list_header.h"
 #include "ui/selection_table.h"
 #include "ui/selection_table_detail.h"
+#include "ui/selection_table_model.h"
 
 #include <QAction>
 #include <QDialog>
@@ -154,8 +155,9 @@ void TestHomePage::removeKeys() {
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QWidget *viewport = page.table()->view()->viewport();
     // Select the first two rows with the mouse, as the user would.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(page, 0, 1));
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, cellCentre(page, 1, 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(page, 0, SelectionTableModel::fileColumn));
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
+                      cellCentre(page, 1, SelectionTableModel::fileColumn));
     QCOMPARE(h.controller.selected().size(), 2);
     if (editing) {
         page.table()->_beginEditing(h.controller.rows().at(2).id);

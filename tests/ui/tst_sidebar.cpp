@@ -42,6 +42,7 @@ private slots:
     void enabledStatesPerPhase();
     void stillNeeded();
     void progressDisplay();
+    void speedAndTimeLeft();
     void sidecarRowNeedsExifTool();
     void ratingControlsKeepTheFilterOn();
     void copyModeRows();
@@ -113,9 +114,10 @@ void TestSidebar::enabledStatesPerPhase() {
     QCOMPARE(options->modeButton(CopyMode::both)->isEnabled(), idle);
     QCOMPARE(options->ratingSwitch()->isEnabled(), idle);
     QCOMPARE(options->filterRow()->isEnabled(), idle);
-    // No ExifTool here: the sidecar row is off in every phase.
+    // No ExifTool before the copying (which runs with a fake): the sidecar row is off in every phase.
     QVERIFY(!options->sidecarRow()->isChangeable());
-    QCOMPARE(status->state(), detail::ExifToolStatus::State::missing);
+    QCOMPARE(status->state(), h.controller.exifTool() ? detail::ExifToolStatus::State::ready
+                                                      : detail::ExifToolStatus::State::missing);
     QVERIFY(status->websiteButton()->isEnabled());
     QVERIFY(status->checkAgainButton()->isEnabled());
     QCOMPARE(area->cancelButton()->isVisibleTo(&h.sidebar), !idle);
@@ -166,12 +168,42 @@ void TestSidebar::progressDisplay() {
     QCOMPARE(area->progressBar()->maximum(), 0); // runs without a value
     QVERIFY(h.release());
 
-    QVERIFY(h.holdIn(ImportPhase::copying));
-    QCOMPARE(h.controller.progress(), 1.0);
-    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 100%"));
-    QCOMPARE(area->progressBar()->maximum(), 1000);
-    QCOMPARE(area->progressBar()->value(), 1000);
+    QVERIFY(!area->rateText()->isVisibleTo(&h.sidebar));
     QVERIFY(h.release());
+}
+
+void TestSidebar::speedAndTimeLeft() {
+    SidebarHarness h;
+    h.loadRows(3);
+    h.chooseFolders();
+    for (const QString &name :
+         {QStringLiteral("DSC_0001.NEF"), QStringLiteral("DSC_0002.NEF"), QStringLiteral("DSC_0003.NEF")})
+        writeFile(h.path(QStringLiteral("card/DCIM/") + name), QByteArray(2'000'000, 'x'));
+    qint64 now = 0;
+    h.controller.setClock([&now] { return now; });
+    detail::ImportArea *area = h.sidebar.importArea();
+
+    // The first copy is held: no speed yet, but the line keeps its place.
+    QVERIFY(h.holdIn(ImportPhase::copying));
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 0%"));
+    QCOMPARE(area->progressBar()->value(), 0);
+    QVERIFY(area->rateText()->isVisibleTo(&h.sidebar));
+    QCOMPARE(area->rateText()->text(), QString());
+
+    // 2 MB in one second; 4 MB to go.
+    now = 1000;
+    QVERIFY(h.releaseCopy());
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 33%"));
+    QCOMPARE(area->rateText()->text(), QStringLiteral("2.0 MB/s · About 5 seconds left"));
+
+    // 20 seconds for the next 2 MB: the average over the last seconds follows, and so does the time.
+    now = 21000;
+    QVERIFY(h.releaseCopy());
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 67%"));
+    QCOMPARE(area->rateText()->text(), QStringLiteral("0.1 MB/s · About 20 seconds left"));
+
+    QVERIFY(h.release());
+    QVERIFY(!area->rateText()->isVisibleTo(&h.sidebar));
 }
 
 void TestSidebar::sidecarRowNeedsExifTool() {

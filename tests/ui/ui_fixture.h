@@ -6,6 +6,7 @@
 #include "app_theme.h"
 #include "controller/import_controller.h"
 #include "platform/memory_settings_store.h"
+#include "support/exiftool_support.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -104,7 +105,8 @@ inline void writeFile(const QString &path, const QByteArray &bytes) {
 }
 
 // A controller with English texts, an in-memory store, no ExifTool, and free space and the reveal of
-// the target held at gates so that a test can look at a running import.
+// the target held at gates so that a test can look at a running import. To hold the copying phase it
+// swaps in a fake ExifTool that copies each file only once the gate is open.
 struct Harness {
     QTemporaryDir dir;
     MemorySettingsStorePlugin storePlugin;
@@ -145,19 +147,58 @@ struct Harness {
     }
 
     // Starts an import and waits until it stands in `phase`, held at the free-space check (searching)
-    // or at the reveal of the target (copying). `release()` lets it finish.
+    // or at the first copy (copying). `release()` lets it finish.
     bool holdIn(ImportPhase phase) {
-        Gate &gate = phase == ImportPhase::searching ? spaceGate : revealGate;
-        gate.close();
+        if (phase == ImportPhase::searching) {
+            spaceGate.close();
+            running = controller.startImport();
+            return QTest::qWaitFor([&] { return spaceGate.reached && controller.phase() == phase; }, 10000);
+        }
+        useGatedExifTool();
+        QFile::remove(exifToolGate());
+        const int before = exifToolCommands();
         running = controller.startImport();
-        return QTest::qWaitFor([&] { return gate.reached && controller.phase() == phase; }, 10000);
+        return QTest::qWaitFor([&] { return exifToolCommands() > before && controller.phase() == phase; },
+                               10000);
+    }
+
+    // The fake ExifTool's commands so far; the last one waits at its gate.
+    int exifToolCommands() const {
+        const QStringList count = testing::fileLines(exifToolPath + QStringLiteral(".count"));
+        return count.isEmpty() ? 0 : count.first().toInt();
+    }
+    // Lets the held copy through, and waits until the next one is held or the run is over.
+    bool releaseCopy() {
+        const int command = exifToolCommands();
+        writeFile(exifToolPath + QStringLiteral(".go") + QString::number(command), {});
+        return QTest::qWaitFor(
+            [&] { return exifToolCommands() > command || controller.phase() == ImportPhase::idle; }, 10000);
     }
 
     bool release() {
         spaceGate.open();
         revealGate.open();
+        if (!exifToolPath.isEmpty())
+            writeFile(exifToolGate(), {});
         return QTest::qWaitFor([&] { return controller.phase() == ImportPhase::idle; }, 10000);
     }
+
+    // From now on ExifTool is a fake that copies each file once its gate is open: the gate of all
+    // copies, or the one of this copy (`releaseCopy`).
+    void useGatedExifTool() {
+        if (exifToolPath.isEmpty()) {
+            exifToolPath = testing::writeStayOpenFake(
+                dir.path(), QStringLiteral("gated-exiftool"),
+                QStringLiteral("while [ ! -e \"$0.open\" ] && [ ! -e \"$0.go$c\" ]; do sleep 0.01; done;"
+                               " cp \"${args[-1]}\" \"$out\""));
+        }
+        const QString path = exifToolPath;
+        controller.setLocateExifTool([path]() { return detail::_firstWorking({path}); });
+        QCoro::waitFor(controller.checkExifTool());
+    }
+    QString exifToolGate() const { return exifToolPath + QStringLiteral(".open"); }
+
+    QString exifToolPath;
 
     std::optional<QCoro::Task<>> running;
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "services/copy_report.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+struct ImportPlan;
+
+// What the last import did for one row of the table.
+struct RowOutcome {
+    // In the order the counts are shown.
+    enum class Kind { copied, copiedWithoutMetadata, missing, notCopied, filtered };
+    static constexpr int kindCount = 5;
+
+    Kind kind = Kind::copied;
+    // The row's card files, in plan order.
+    QStringList cardPaths;
+    // The paths of the copies written for the row, in plan order.
+    QStringList destinationPaths;
+    // Why: the planner's text for a missing photo, the failure, the stop, or why the stars and notes
+    // are missing; "" for a plain copy and a filtered row.
+    QString reason;
+    // A copy was written under a name other than its card file's.
+    bool renamed = false;
+
+    // Copied without stars and notes, missing, or not copied.
+    static bool needsAttention(Kind kind);
+    bool needsAttention() const { return needsAttention(kind); }
+
+    friend bool operator==(const RowOutcome &, const RowOutcome &) = default;
+};
+
+// "copied", "copiedWithoutMetadata", "missing", "notCopied", "filtered".
+QString rowOutcomeName(RowOutcome::Kind kind);
+
+// Gathers the outcomes of one import run: the plan decides the filtered and missing rows, the
+// importer's reports the others, each as soon as all copies of its row are settled.
+class OutcomeCollector {
+public:
+    // `rowIds` are the rows whose entries the plan was built from, in the same order. `cancelReason` is
+    // the reason given to copies that a stop left out.
+    OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan, QString targetFolder,
+                     QString cancelReason);
+
+    // Takes the report of one planned copy; true when an outcome changed.
+    bool record(const CopyReport &report);
+    // Ends the run: copies without a report (the run broke off) are not copied, for `reason`.
+    void finish(const QString &reason);
+
+    // By row id; a row is missing here until its outcome is known.
+    const QHash<qint64, RowOutcome> &outcomes() const { return m_outcomes; }
+
+private:
+    struct Entry {
+        bool filtered = false;
+        QString missing;
+        // The entry whose copies serve this one; -1 when none.
+        qsizetype sameAs = -1;
+        qsizetype planned = 0;
+        QList<CopyReport> reports;
+    };
+    // Recomputes the outcome of an entry and of the entries that share its copies; true on a change.
+    bool settle(qsizetype entryIndex);
+    // False while the outcome is not known yet.
+    bool outcomeOf(const Entry &entry, RowOutcome &outcome) const;
+
+    QList<qint64> m_rowIds;
+    QList<Entry> m_entries;
+    QHash<qsizetype, QList<qsizetype>> m_sharers;
+    QString m_targetFolder;
+    QString m_cancelReason;
+    // Set once the run has ended, to the reason for the copies left without a report.
+    std::optional<QString> m_brokenOff;
+    QHash<qint64, RowOutcome> m_outcomes;
+};

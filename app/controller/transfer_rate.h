@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+#include <optional>
+
+// The copying speed of a running import as a moving average over the last seconds, and the time left
+// at that speed. Fed with the bytes of each settled copy; times are milliseconds of a steady clock.
+class TransferRate {
+public:
+    // The speed is averaged over about this much of the recent past.
+    static constexpr qint64 windowMs = 8'000;
+    // No estimate before the copying has run this long: the first file alone says little.
+    static constexpr qint64 settleMs = 1'000;
+
+    // Begins a run of `totalBytes` at `nowMs`.
+    void start(qint64 nowMs, qint64 totalBytes);
+    // One copy is settled: `copiedBytes` were written (0 when it failed or was left out), and
+    // `settledBytes` of the plan are done with, whatever became of them.
+    void add(qint64 nowMs, qint64 copiedBytes, qint64 settledBytes);
+
+    // Bytes per second; none until there is enough to go by.
+    std::optional<double> bytesPerSecond() const;
+    // Whole seconds left (rounded up) for the bytes not yet settled; none without a speed.
+    std::optional<qint64> secondsLeft() const;
+
+private:
+    struct Sample {
+        qint64 ms;
+        qint64 copied;
+    };
+    // The oldest sample is the last one at or before the window's start, so the window is always full.
+    QList<Sample> m_samples;
+    qint64 m_copied = 0;
+    qint64 m_settled = 0;
+    qint64 m_total = 0;
+};

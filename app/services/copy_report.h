@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What became of one planned copy. The importer reports every planned copy exactly once, in plan
+// order, as soon as it is settled; the controller turns the reports into the outcome of each row and
+// the copying speed.
+struct CopyReport {
+    enum class Outcome {
+        // Written with its rating and comment.
+        copied,
+        // Written, but without rating and comment (no ExifTool, or ExifTool failed and a plain copy
+        // took its place).
+        copiedWithoutMetadata,
+        // Nothing written: a file-system error, or the card file lies in the target folder.
+        failed,
+        // Not started because the run was stopped.
+        cancelled,
+    };
+
+    // The position in the list of entries of the entry the copy serves (`PlannedCopy::entryIndex`).
+    qsizetype entryIndex = 0;
+    Outcome outcome = Outcome::copied;
+    // The card file.
+    QString cardPath;
+    // The file name of the copy in the target folder; "" when nothing was written.
+    QString targetName;
+    // Why the copy has no rating and comment, or why it failed; "" otherwise.
+    QString reason;
+    // The bytes of the card file that were copied: its size when a copy was written, else 0.
+    qint64 bytes = 0;
+
+    friend bool operator==(const CopyReport &, const CopyReport &) = default;
+};
