@@ -52,11 +52,12 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
     , m_controller(controller)
     , m_controllerGuard(&controller)
     , m_menuBar(new QMenuBar(this))
-    , m_header(new detail::ListHeader(controller, this))
-    , m_listArea(new QStackedWidget(this))
+    , m_focusArea(new QWidget(this))
+    , m_header(new detail::ListHeader(controller, m_focusArea))
+    , m_listArea(new QStackedWidget(m_focusArea))
     , m_table(new SelectionTable(controller, m_listArea))
-    , m_log(new LogPanel(controller, this))
-    , m_sidebar(new Sidebar(controller, this)) {
+    , m_log(new LogPanel(controller, m_focusArea))
+    , m_sidebar(new Sidebar(controller, m_focusArea)) {
     const AppLocalizations &messages = controller.text().messages();
     m_dropZone = new detail::EmptyDropZone(
         messages.emptyTitle(), messages.emptyHint(), messages.emptyFormats(),
@@ -72,17 +73,24 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
     left->addWidget(m_listArea, 1);
     left->addWidget(m_log);
 
-    auto *row = new QHBoxLayout(this);
+    // The focus area holds everything but the menu bar: a click on the page takes the keys from an open
+    // note (which commits it), a click on a menu does not.
+    auto *row = new QHBoxLayout(m_focusArea);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->setMenuBar(m_menuBar);
     row->addLayout(left, 1);
     row->addWidget(m_sidebar);
+    m_focusArea->setFocusPolicy(Qt::StrongFocus);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->setMenuBar(m_menuBar);
+    page->addWidget(m_focusArea, 1);
 
     setObjectName(QStringLiteral("homePage"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#homePage { background: #17181B; }"));
-    setFocusPolicy(Qt::StrongFocus);
 
     buildMenus();
     m_controller.setConfirmReplaceList(ConfirmHook{this});
@@ -143,7 +151,7 @@ void HomePage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_focusTaken) {
         m_focusTaken = true;
-        setFocus(Qt::OtherFocusReason);
+        m_focusArea->setFocus(Qt::OtherFocusReason);
     }
 }
 

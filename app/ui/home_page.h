@@ -42,6 +42,8 @@ public:
 
     bool dragging() const { return m_dragging; }
     QMenuBar *menuBar() const { return m_menuBar; }
+    // Everything but the menu bar; it takes the keyboard focus when the page is first shown.
+    QWidget *focusArea() const { return m_focusArea; }
     detail::ListHeader *listHeader() const { return m_header; }
     SelectionTable *table() const { return m_table; }
     detail::EmptyDropZone *dropZone() const { return m_dropZone; }
@@ -87,6 +89,7 @@ private:
     // Tells the destructor whether the controller is still there to take the hook back from.
     QPointer<ImportController> m_controllerGuard;
     QMenuBar *m_menuBar;
+    QWidget *m_focusArea;
     detail::ListHeader *m_header;
     QStackedWidget *m_listArea;
     SelectionTable *m_table;

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QSet>
+#include <QShortcut>
 
 namespace {
 
@@ -35,6 +37,32 @@ QString toolkitText(const char *context, const char *source) {
     return QCoreApplication::translate(context, source);
 }
 
+// The label with "&" before a letter that no other item of its menu (or no other menu) marks yet, so that
+// every item can be chosen with one key: the first free letter that starts a word, else any free letter.
+// A "&" of the label itself stays text.
+QString withMnemonic(const QString &label, QSet<QChar> &taken) {
+    QString escaped = label;
+    escaped.replace(u'&', QStringLiteral("&&"));
+    const auto free = [&](qsizetype i) {
+        return label.at(i).isLetterOrNumber() && !taken.contains(label.at(i).toLower());
+    };
+    qsizetype chosen = -1;
+    for (qsizetype i = 0; i < label.size() && chosen < 0; ++i) {
+        if (free(i) && (i == 0 || !label.at(i - 1).isLetterOrNumber()))
+            chosen = i;
+    }
+    for (qsizetype i = 0; i < label.size() && chosen < 0; ++i) {
+        if (free(i))
+            chosen = i;
+    }
+    if (chosen < 0)
+        return escaped;
+    taken.insert(label.at(chosen).toLower());
+    // Each "&" before the chosen letter was doubled.
+    const qsizetype at = chosen + label.left(chosen).count(u'&');
+    return escaped.left(at) + u'&' + escaped.mid(at);
+}
+
 } // namespace
 
 void invokeTextAction(TextIntent intent) {
@@ -54,9 +82,15 @@ QAction *HomePage::action(MenuItem item) const {
 
 void HomePage::buildMenus() {
     const AppLocalizations &messages = m_controller.text().messages();
-    const auto add = [this](QMenu *menu, MenuItem item, const QString &label, QKeySequence shortcut,
-                            auto &&onTriggered) {
-        QAction *action = menu->addAction(label);
+    // The letters marked so far, per menu and for the menu titles.
+    QHash<QMenu *, QSet<QChar>> taken;
+    QSet<QChar> takenTitles;
+    const auto addMenu = [&](const QString &title) {
+        return m_menuBar->addMenu(withMnemonic(title, takenTitles));
+    };
+    const auto add = [this, &taken](QMenu *menu, MenuItem item, const QString &label, QKeySequence shortcut,
+                                    auto &&onTriggered) {
+        QAction *action = menu->addAction(withMnemonic(label, taken[menu]));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, onTriggered);
@@ -71,7 +105,7 @@ void HomePage::buildMenus() {
         add(menu, item, label, shortcut, [intent] { invokeTextAction(intent); });
     };
 
-    QMenu *file = m_menuBar->addMenu(messages.menuFile());
+    QMenu *file = addMenu(messages.menuFile());
     add(file, MenuItem::openList, messages.menuOpenList(), QKeySequence(Qt::CTRL | Qt::Key_1),
         [this] { detail::runDetached(m_controller.openList()); });
     add(file, MenuItem::chooseCard, messages.menuChooseCard(), QKeySequence(Qt::CTRL | Qt::Key_2),
@@ -91,7 +125,7 @@ void HomePage::buildMenus() {
                         QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::closeAllWindows(); });
     quit->setMenuRole(QAction::QuitRole);
 
-    QMenu *edit = m_menuBar->addMenu(messages.menuEdit());
+    QMenu *edit = addMenu(messages.menuEdit());
     textItem(edit, MenuItem::undo, messages.menuUndo(), Qt::Key_Z, TextIntent::undo, false);
     textItem(edit, MenuItem::redo, messages.menuRedo(), Qt::Key_Z, TextIntent::redo, true);
     edit->addSeparator();
@@ -106,14 +140,19 @@ void HomePage::buildMenus() {
     add(edit, MenuItem::clearList, messages.menuClearList(), QKeySequence(),
         [this] { m_controller.clearList(); });
 
-    QMenu *windowMenu = m_menuBar->addMenu(messages.menuWindow());
-    add(windowMenu, MenuItem::minimize, toolkitText("QMdiSubWindow", "Mi&nimize"),
+    QMenu *windowMenu = addMenu(messages.menuWindow());
+    add(windowMenu, MenuItem::minimize, toolkitText("QMdiSubWindow", "Minimize"),
         QKeySequence(Qt::CTRL | Qt::Key_M), [this] { window()->showMinimized(); });
-    add(windowMenu, MenuItem::zoom, toolkitText("QMdiSubWindow", "Ma&ximize"), QKeySequence(), [this] {
+    add(windowMenu, MenuItem::zoom, toolkitText("QShortcut", "Zoom"), QKeySequence(), [this] {
         QWidget *top = window();
         if (top->isMaximized())
             top->showNormal();
         else
             top->showMaximized();
     });
+
+    // F10 opens the first menu, as Alt with a menu's letter opens that menu.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { m_menuBar->setActiveAction(m_menuBar->actions().constFirst()); });
 }

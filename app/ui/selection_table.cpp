@@ -248,6 +248,7 @@ void SelectionTable::closeEditor() {
     if (!old)
         return;
     QScopedValueRollback guard(m_closingEditor, true);
+    m_keptSelection.reset();
     const bool hadFocus = old->hasFocus();
     old->removeEventFilter(this);
     old->hide();
@@ -269,10 +270,20 @@ bool SelectionTable::eventFilter(QObject *watched, QEvent *event) {
             m_controller.cancelEditing();
             return true;
         }
+        if (event->type() == QEvent::FocusIn && m_keptSelection) {
+            m_editor->setSelection(m_keptSelection->first, m_keptSelection->second);
+            m_keptSelection.reset();
+        }
         if (event->type() == QEvent::FocusOut && !m_closingEditor) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            // Opening a menu or leaving the window is not leaving the editor.
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            // A text field drops its selection when the menu bar takes the keys (Alt and a menu's letter);
+            // Cut, Copy and Paste from that menu still act on it.
+            if (reason == Qt::MenuBarFocusReason && m_editor->hasSelectedText())
+                m_keptSelection = {m_editor->selectionStart(), m_editor->selectionLength()};
+            // Opening a menu (by the mouse, Alt or F10) or leaving the window is not leaving the editor:
+            // the Edit menu acts on the open note.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::MenuBarFocusReason)
                 _commit();
         }
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 class ImportController;
 class SelectionTableModel;
@@ -83,4 +84,6 @@ private:
     QString m_editStartText;
     // The text the next editor opens with, prepared by _beginEditing.
     std::optional<QString> m_pendingEditorText;
+    // The editor's selection (start, length) while the menu bar has the keys.
+    std::optional<std::pair<int, int>> m_keptSelection;
 };

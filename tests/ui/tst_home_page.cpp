@@ -9,8 +9,11 @@
 #include "ui/selection_table_model.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -74,6 +77,9 @@ private slots:
     void replaceDialog();
     void hiddenPageKeepsTheList();
     void textActionsServeTheEditor();
+    void editMenuActsOnTheOpenNote_data();
+    void editMenuActsOnTheOpenNote();
+    void everyMenuItemHasItsOwnKey();
     void dropZoneWhileNoRows();
     void dropDuringImportOnlyClearsHighlight();
 };
@@ -332,6 +338,83 @@ void TestHomePage::textActionsServeTheEditor() {
     QVERIFY(!page.action(Item::paste)->isEnabled());
     invokeTextAction(TextIntent::paste);
     QCOMPARE(h.controller.rows().first().entry.comment, QStringLiteral("Note 1"));
+}
+
+void TestHomePage::editMenuActsOnTheOpenNote_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("clicking the menu") << "mouse";
+    QTest::newRow("Alt and the menu's letter") << "alt";
+    QTest::newRow("F10, then to the Edit menu") << "f10";
+}
+
+void TestHomePage::editMenuActsOnTheOpenNote() {
+    QFETCH(QString, way);
+    Harness h;
+    h.loadRows(2);
+    HomePage page(h.controller, nullptr);
+    page.resize(1180, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.table()->_beginEditing(h.controller.rows().first().id);
+    QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    QLineEdit *editor = page.table()->editor();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Warmer tones"));
+
+    QMenuBar *bar = page.menuBar();
+    QAction *editMenu = bar->actions().at(1);
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(editMenu).center());
+    } else if (way == QLatin1String("alt")) {
+        const QKeyCombination key = QKeySequence::mnemonic(editMenu->text())[0];
+        QCOMPARE(key.keyboardModifiers(), Qt::AltModifier);
+        QTest::keyClick(editor, key.key(), Qt::AltModifier);
+    } else {
+        QTest::keyClick(editor, Qt::Key_F10);
+        QTRY_VERIFY(bar->actions().at(0)->menu()->isVisible());
+        QTest::keyClick(bar->actions().at(0)->menu(), Qt::Key_Right);
+    }
+    QMenu *menu = editMenu->menu();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(h.controller.editingId());
+
+    QAction *paste = page.action(Item::paste);
+    QVERIFY(paste->isEnabled());
+    if (way == QLatin1String("mouse"))
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    else
+        QTest::keyClick(menu, QKeySequence::mnemonic(paste->text())[0].key());
+    QTRY_VERIFY(!menu->isVisible());
+    // The pasted text replaced the selected note; the note is still open.
+    QCOMPARE(editor->text(), QStringLiteral("Warmer tones"));
+    QVERIFY(h.controller.editingId());
+    QTRY_VERIFY(editor->hasFocus());
+
+    // Clicking elsewhere in the table still ends the edit and keeps the change.
+    QWidget *viewport = page.table()->view()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(page, 1, SelectionTableModel::fileColumn));
+    QVERIFY(!h.controller.editingId());
+    QCOMPARE(h.controller.rows().first().entry.comment, QStringLiteral("Warmer tones"));
+}
+
+void TestHomePage::everyMenuItemHasItsOwnKey() {
+    Harness h;
+    HomePage page(h.controller, nullptr);
+    // The menu titles, then the items of each menu.
+    QList<QList<QAction *>> groups{page.menuBar()->actions()};
+    for (QAction *title : page.menuBar()->actions())
+        groups.append(title->menu()->actions());
+    for (const QList<QAction *> &items : std::as_const(groups)) {
+        QSet<int> keys;
+        for (QAction *item : items) {
+            if (item->isSeparator())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!keys.contains(key[0].toCombined()), qPrintable(item->text()));
+            keys.insert(key[0].toCombined());
+        }
+    }
+    QCOMPARE(page.action(Item::zoom)->text().remove(u'&'), QStringLiteral("Zoom"));
 }
 
 QTEST_MAIN(TestHomePage)
