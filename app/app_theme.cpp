@@ -165,6 +165,8 @@ QLineEdit { background: #24252A; color: #FFFFFF; border: 1px solid #FFB020; bord
 QLineEdit:focus { border: 1.5px solid #FFB020; }
 QComboBox { background: #24252A; color: #FFFFFF; border: 1px solid #2E2F35; border-radius: 6px;
   padding: 3px 8px; }
+QComboBox::drop-down { border: none; background: transparent; width: 24px; }
+QComboBox::down-arrow { image: none; width: 0; height: 0; }
 QComboBox QAbstractItemView { background: #1B1C20; color: #FFFFFF; border: 1px solid #2E2F35;
   selection-background-color: rgba(255, 176, 32, 56); }
 QDialog { background: #1B1C20; }

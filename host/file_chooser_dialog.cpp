@@ -4,7 +4,9 @@
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTreeView>
 
 namespace {
 
@@ -47,6 +49,8 @@ QCoro::Task<std::optional<QString>> FileChooserDialog::openFile(OpenFileRequest 
 
 QCoro::Task<std::optional<QString>> FileChooserDialog::chooseFolder(FolderRequest request) {
     auto *dialog = new QFileDialog(QApplication::activeWindow());
+    if (!request.title.isEmpty())
+        dialog->setWindowTitle(request.title);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly, true);
     // Without the right to create folders the dialog offers no "new folder" command.
@@ -58,7 +62,19 @@ QCoro::Task<std::optional<QString>> FileChooserDialog::chooseFolder(FolderReques
     co_return co_await run(dialog);
 }
 
+void FileChooserDialog::fitColumns(QFileDialog *dialog) {
+    // Room for a name, size, kind and date side by side; the name takes what the others leave.
+    dialog->resize(dialog->size().expandedTo(dialogSize));
+    if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 QCoro::Task<std::optional<QString>> FileChooserDialog::run(QFileDialog *dialog) {
+    fitColumns(dialog);
     QPointer<QFileDialog> guard(dialog);
     auto *answer = new ChooserAnswer;
     QObject::connect(dialog, &QFileDialog::finished, answer, [answer, dialog](int result) {

@@ -2,6 +2,8 @@
 
 #include "platform/file_chooser.h"
 
+#include <QSize>
+
 class QFileDialog;
 
 // The file and folder chooser of this platform: the toolkit's file dialog, shown without blocking.
@@ -18,7 +20,12 @@ public:
     // case-sensitively here.
     static QString nameFilter(const FileTypeGroup &group);
 
+    // The smallest size the dialogs open with.
+    static constexpr QSize dialogSize{780, 480};
+
 private:
+    // Makes the dialog wide enough for its columns of details.
+    static void fitColumns(QFileDialog *dialog);
     // Shows the dialog and gives the chosen path, or none when it was cancelled or went away.
     static QCoro::Task<std::optional<QString>> run(QFileDialog *dialog);
 };

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
@@ -71,8 +72,21 @@ FileDrop *MainWindow::fileDrop() const {
 void MainWindow::applyMinimumSize() {
     // Qt sizes a window by its content; the frame's margins are known once the window is shown.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // A menu bar inside the window (where the system has no menu bar of its own) comes on top, so that
+    // the page keeps the room it has where the menus live at the top of the screen.
+    int menuBar = 0;
+    for (const QMenuBar *bar : findChildren<QMenuBar *>()) {
+        if (!bar->isNativeMenuBar())
+            menuBar += bar->sizeHint().height();
+    }
     setMinimumSize(minimumFrameSize.width() - frame.left() - frame.right(),
-                   minimumFrameSize.height() - frame.top() - frame.bottom());
+                   minimumFrameSize.height() - frame.top() - frame.bottom() + menuBar);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    // The library has set up its page by now.
+    applyMinimumSize();
+    QMainWindow::showEvent(event);
 }
 
 void MainWindow::centre() {

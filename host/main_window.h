@@ -6,9 +6,9 @@
 class AppEngine;
 class FileDrop;
 
-// The one main window: dark, at least 960 × 640, opening with a 1180 × 760 content area in the middle
-// of the screen. It runs the library in its content area, feeds drag and drop to the file-drop
-// plug-in, and answers the system channel.
+// The one main window: dark, at least 960 × 640 (plus a menu bar inside it), opening with a 1180 × 760
+// content area in the middle of the screen. It runs the library in its content area, feeds drag and drop to
+// the file-drop plug-in, and answers the system channel.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -29,12 +29,13 @@ public:
 protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // Keeps the frame (title bar included) at least at the minimum size.
+    // Keeps the frame (title bar included, a menu bar inside the window not) at least at the minimum size.
     void applyMinimumSize();
     void centre();
     void frameChanged();

@@ -44,8 +44,25 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void ElidedLabel::setShrinkToPixelSize(qreal pixelSize) {
+    m_shrinkToPixelSize = pixelSize;
+    update();
+}
+
+QFont ElidedLabel::shownFont() const {
+    QFont shown = font();
+    if (m_shrinkToPixelSize <= 0)
+        return shown;
+    const qreal width = contentsRect().width();
+    // Points are pixels * 0.75 at the 96 dpi of the screens' logical pixels.
+    const qreal smallest = m_shrinkToPixelSize * 0.75;
+    while (QFontMetricsF(shown).horizontalAdvance(m_text) > width && shown.pointSizeF() - 0.25 >= smallest)
+        shown.setPointSizeF(shown.pointSizeF() - 0.25);
+    return shown;
+}
+
 QString ElidedLabel::shownText() const {
-    return fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+    return QFontMetrics(shownFont()).elidedText(m_text, Qt::ElideRight, contentsRect().width());
 }
 
 QSize ElidedLabel::sizeHint() const {
@@ -60,5 +77,6 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(m_color);
+    painter.setFont(shownFont());
     painter.drawText(contentsRect(), int(m_alignment), shownText());
 }

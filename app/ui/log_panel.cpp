@@ -2,6 +2,7 @@
 
 #include "app_theme.h"
 #include "controller/import_controller.h"
+#include "ui/emoji_text.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -64,6 +65,7 @@ LogPanel::LogPanel(ImportController &controller, QWidget *parent)
     m_view->setFont(AppTheme::monospaceFont(12));
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->document()->setDocumentMargin(12);
+    new EmojiHighlighter(m_view->document());
     m_view->setStyleSheet(
         QStringLiteral("QPlainTextEdit#logView { background: %1; color: %2; border: 1px solid %3;"
                        " border-radius: 8px; }")

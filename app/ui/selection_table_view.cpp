@@ -1,4 +1,5 @@
 #include "app_theme.h"
+#include "ui/emoji_text.h"
 #include "ui/outcome_look.h"
 #include "ui/selection_table.h"
 #include "ui/selection_table_detail.h"
@@ -76,11 +77,13 @@ void SelectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         break;
     }
     case SelectionTableModel::commentColumn:
-        drawText(AppTheme::textFont(13), QColor(AppTheme::text));
+        painter->setPen(QColor(AppTheme::text));
+        drawTextWithEmoji(painter, textRect, text, AppTheme::textFont(13));
         break;
     case SelectionTableModel::authorColumn:
     case SelectionTableModel::capturedColumn:
-        drawText(AppTheme::textFont(13), QColor(AppTheme::secondary));
+        // 12 pixels: the longest capture time ("05/04/2024  12:20:01 PM") fits the column whole.
+        drawText(AppTheme::textFont(12), QColor(AppTheme::secondary));
         break;
     default:
         break;

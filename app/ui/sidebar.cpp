@@ -27,21 +27,23 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     m_importArea = new detail::ImportArea(controller, content);
 
     auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(18, 16, 18, 16);
+    // Spaced so that everything, the import area while copying included, fits the page of the
+    // smallest window without scrolling.
+    layout->setContentsMargins(18, 12, 18, 12);
     layout->setSpacing(0);
     layout->addWidget(new detail::Brand(messages.brandSubtitle(), content));
-    layout->addSpacing(16);
-    layout->addWidget(m_card);
-    layout->addSpacing(6);
-    layout->addWidget(m_subfolders);
     layout->addSpacing(12);
-    layout->addWidget(m_target);
-    layout->addSpacing(14);
-    layout->addWidget(m_options);
+    layout->addWidget(m_card);
+    layout->addSpacing(4);
+    layout->addWidget(m_subfolders);
     layout->addSpacing(10);
+    layout->addWidget(m_target);
+    layout->addSpacing(10);
+    layout->addWidget(m_options);
+    layout->addSpacing(8);
     layout->addWidget(m_exifTool);
     layout->addStretch(1);
-    layout->addSpacing(10);
+    layout->addSpacing(8);
     layout->addWidget(m_importArea);
 
     setWidget(content);

@@ -34,10 +34,10 @@ Brand::Brand(const QString &subtitle, QWidget *parent)
     auto *logo = new QLabel(this);
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap = QPixmap(QStringLiteral(":/assets/AppLogo.png"))
-                         .scaled(QSize(42, 42) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                         .scaled(QSize(38, 38) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(ratio);
     logo->setPixmap(pixmap);
-    logo->setFixedSize(42, 42);
+    logo->setFixedSize(38, 38);
 
     // The product's name is the same in every language.
     auto *name = new ElidedLabel(QStringLiteral("Corvella"), QColor(AppTheme::text),
@@ -76,10 +76,12 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     m_box->setStyleSheet(QStringLiteral("QFrame#folderBox { background: #1B1C20; border: 1px solid #2E2F35;"
                                         " border-radius: 10px; }"
                                         "QFrame#folderBox:hover { border-color: #3A3B42; }"));
-    m_box->setFixedHeight(44);
+    m_box->setFixedHeight(40);
     m_box->installEventFilter(this);
     m_shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A shortened path of up to 34 characters is shown whole, in a smaller font where it must be.
+    m_shown->setShrinkToPixelSize(10);
 
     auto *iconText = new QLabel(QString(icon), m_box);
     iconText->setFont(AppTheme::iconFont(20));
@@ -97,7 +99,7 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(4);
     layout->addWidget(new SectionLabel(label, shortcutKey, this));
     layout->addWidget(m_box);
     setState(QString(), {});
@@ -174,7 +176,7 @@ CheckRow::CheckRow(const QString &label, int maxLines, QWidget *parent)
     });
 
     auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setContentsMargins(0, 1, 0, 1);
     layout->setSpacing(8);
     layout->addWidget(m_box, 0, Qt::AlignTop);
     layout->addWidget(m_label, 1);

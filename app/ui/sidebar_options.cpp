@@ -14,11 +14,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace detail {
 
 namespace {
+
+// Draws each value of the open star list in its own colour, "0 (none)" white and the stars amber, also
+// while the pointer is on it, in rows of a comfortable height.
+class ValueDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        return {size.width() + 16, qMax(size.height(), 26)};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->palette.setColor(QPalette::HighlightedText, option->palette.color(QPalette::Text));
+    }
+};
 
 constexpr CopyMode copyModes[] = {CopyMode::rawOnly, CopyMode::imageOnly, CopyMode::automatic,
                                   CopyMode::both};
@@ -113,8 +132,8 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
                                  " border-radius: 12px; }"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 10);
-    layout->setSpacing(6);
+    layout->setContentsMargins(14, 8, 14, 8);
+    layout->setSpacing(4);
 
     // Copy mode.
     layout->addWidget(titleRow(AppTheme::Icon::tune, messages.copyModeTitle(), nullptr, this));
@@ -175,8 +194,18 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
         values->appendRow(item);
     }
     m_value->setModel(values);
+    m_value->setItemDelegate(new ValueDelegate(m_value));
     m_value->setFocusPolicy(Qt::NoFocus);
     m_value->setMinimumWidth(110);
+    // The arrow sits in the rounded box itself, an icon like the others.
+    auto *arrow = new QLabel(AppTheme::iconText(AppTheme::Icon::expandMore), m_value);
+    arrow->setFont(AppTheme::iconFont(18));
+    arrow->setStyleSheet(QStringLiteral("color: #9A9BA2; background: transparent;"));
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *arrowPlace = new QHBoxLayout(m_value);
+    arrowPlace->setContentsMargins(0, 0, 6, 0);
+    arrowPlace->addStretch(1);
+    arrowPlace->addWidget(arrow);
     connect(m_value, &QComboBox::activated, this, [this](int index) {
         setFilter(true, m_controller.ratingFilter().comparison, index);
         refresh();

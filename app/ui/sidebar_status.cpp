@@ -109,7 +109,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     , m_cancel(new QPushButton(controller.text().messages().cancel(), m_running))
     , m_progress(new QProgressBar(m_running))
     , m_rate(new ElidedLabel(m_running))
-    , m_stillNeeded(new QLabel(this))
+    , m_stillNeeded(new ElidedLabel(this))
     , m_start(new QPushButton(this))
     , m_startHint(new ShortcutHint(QString(QChar(0x21A9)), Qt::black, m_start))
     , m_startLabel(new QLabel(controller.text().messages().importButton(), m_start)) {
@@ -132,15 +132,18 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     statusRow->addWidget(m_cancel);
     auto *running = new QVBoxLayout(m_running);
     running->setContentsMargins(0, 0, 0, 0);
-    running->setSpacing(6);
+    running->setSpacing(4);
     running->addLayout(statusRow);
     running->addWidget(m_progress);
     running->addWidget(m_rate);
 
+    // One line: smaller where the language needs it, cut (with the whole text as tooltip) where even
+    // that is too wide.
     m_stillNeeded->setAlignment(Qt::AlignCenter);
-    m_stillNeeded->setWordWrap(true);
-    m_stillNeeded->setFont(AppTheme::textFont(12));
-    m_stillNeeded->setStyleSheet(QStringLiteral("color: #9A9BA2;"));
+    m_stillNeeded->setTextFont(AppTheme::textFont(12));
+    m_stillNeeded->setColor(QColor(AppTheme::secondary));
+    m_stillNeeded->setShrinkToPixelSize(10);
+    m_stillNeeded->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_start->setObjectName(QStringLiteral("startButton"));
     m_start->setFixedHeight(56);
@@ -159,7 +162,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(6);
     layout->addWidget(m_running);
     layout->addWidget(m_stillNeeded);
     layout->addWidget(m_start);
@@ -203,8 +206,10 @@ void ImportArea::refresh() {
     if (m_controller.targetFolder().isEmpty())
         missing.append(messages.targetFolder());
     m_stillNeeded->setVisible(idle && !missing.isEmpty());
-    if (!missing.isEmpty())
+    if (!missing.isEmpty()) {
         m_stillNeeded->setText(messages.stillNeeded(missing.join(QStringLiteral(", "))));
+        m_stillNeeded->setToolTip(m_stillNeeded->text());
+    }
 
     const bool enabled = m_controller.canStart();
     m_start->setEnabled(enabled);

@@ -7,6 +7,7 @@
 #include "support/exiftool_support.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -347,6 +348,46 @@ private Q_SLOTS:
         QVERIFY(collected.out.first().startsWith(QStringLiteral("🔧 ExifTool ")) ||
                 collected.out.first().startsWith(QStringLiteral("⚠️ ExifTool")));
         QVERIFY(!collected.out.contains(ready()));
+    }
+
+    // With --json the log goes to standard error and standard output carries one object per entry.
+    void importJsonGivesEachEntrysOutcome() {
+        QList<Photo> photos;
+        makeCard(3, &photos);
+        photos << Photo(QStringLiteral("IMG_9999.JPG"), 4);
+        cli::Options options = importFrom(writeList(m_dir->path(), QStringLiteral("run.json"), photos));
+        options.json = true;
+        options.ratingFilter = *cli::parseRating(QStringLiteral(">=2"));
+        // Not an earlier copy of the photo (it is from 2001): the copy gets a numbered name.
+        const QString other = options.target + QStringLiteral("/IMG_0002.JPG");
+        QVERIFY(writeFile(other, "a different photo"));
+        QVERIFY(testing::setModifiedMicros(other, 978'307'200'000'000));
+        Collected collected;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
+        QVERIFY(collected.err.last().startsWith(QStringLiteral("⚠️ Done: ")));
+        QCOMPARE(collected.out.size(), 4);
+        QList<QJsonObject> objects;
+        for (const QString &line : std::as_const(collected.out)) {
+            QJsonParseError error;
+            objects << QJsonDocument::fromJson(line.toUtf8(), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+        }
+        const QString card = options.card + QStringLiteral("/DCIM/100CANON/");
+        QCOMPARE(objects[0], (QJsonObject{{"entry", "IMG_0001.JPG"},
+                                          {"outcome", "filtered"},
+                                          {"cardPaths", QJsonArray()},
+                                          {"destinationPaths", QJsonArray()},
+                                          {"reason", ""}}));
+        QCOMPARE(objects[1].value("outcome").toString(), QStringLiteral("copied"));
+        QCOMPARE(objects[1].value("cardPaths").toArray(), QJsonArray{QJsonValue(card + "IMG_0002.JPG")});
+        QCOMPARE(objects[1].value("destinationPaths").toArray(),
+                 QJsonArray{QJsonValue(options.target + QStringLiteral("/IMG_0002_2.JPG"))});
+        QCOMPARE(objects[2].value("entry").toString(), QStringLiteral("IMG_0003.JPG"));
+        QCOMPARE(objects[3], (QJsonObject{{"entry", "IMG_9999.JPG"},
+                                          {"outcome", "missing"},
+                                          {"cardPaths", QJsonArray()},
+                                          {"destinationPaths", QJsonArray()},
+                                          {"reason", "Missing: IMG_9999.JPG"}}));
     }
 
     void importOfAListThatFails() {

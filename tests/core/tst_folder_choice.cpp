@@ -56,6 +56,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         const FolderRequest first = h.chooser.folderRequests.first();
         QCOMPARE(first.confirmButtonText, QStringLiteral("Choose"));
+        QCOMPARE(first.title, QStringLiteral("Memory card"));
         QVERIFY(!first.canCreateDirectories);
         // Nothing chosen yet: the dialog starts among the mounted drives, where there are any.
         std::optional<QString> mountRoot;
@@ -83,6 +84,7 @@ private Q_SLOTS:
         h.chooser.answers = {dir.filePath(QStringLiteral("new"))};
         QCoro::waitFor(h.controller.chooseTargetFolder());
         const FolderRequest request = h.chooser.folderRequests.first();
+        QCOMPARE(request.title, QStringLiteral("Destination folder"));
         QVERIFY(request.canCreateDirectories);
         QCOMPARE(request.initialDirectory, std::nullopt); // the dialog's own default
         QCOMPARE(h.controller.targetFolder(), dir.filePath(QStringLiteral("new")));

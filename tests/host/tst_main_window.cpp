@@ -8,15 +8,21 @@
 #include "ui/selection_table.h"
 #include "ui/selection_table_model.h"
 
+#include <QCoro/QCoroTask>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 #include <QtTest>
@@ -33,6 +39,7 @@ private slots:
     void pluginsRegistered();
     void dragAndDropReachTheFileDrop();
     void listNameFilter();
+    void folderChooserTitleAndColumns();
     void entryLoadsTheListAndEndsCleanly();
     void programEndsCleanlyWhenAskedTo_data();
     void programEndsCleanlyWhenAskedTo();
@@ -122,6 +129,24 @@ void TestMainWindow::listNameFilter() {
              QStringLiteral("Selection lists (*.txt *.TXT *.csv *.CSV *.json *.JSON)"));
 }
 
+void TestMainWindow::folderChooserTitleAndColumns() {
+    FileChooserDialog chooser;
+    FolderRequest request;
+    request.title = QStringLiteral("Destination folder");
+    request.initialDirectory = QDir::tempPath();
+    QCoro::Task<std::optional<QString>> chosen = chooser.chooseFolder(request);
+    QFileDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+    QCOMPARE(dialog->windowTitle(), request.title);
+    QVERIFY(dialog->width() >= FileChooserDialog::dialogSize.width());
+    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(details);
+    QCOMPARE(details->header()->sectionResizeMode(0), QHeaderView::Stretch);
+    QCOMPARE(details->header()->sectionResizeMode(3), QHeaderView::ResizeToContents);
+    dialog->reject();
+    QCOMPARE(QCoro::waitFor(std::move(chosen)), std::nullopt);
+}
+
 void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
@@ -139,6 +164,11 @@ void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
     QVERIFY(page);
     QTRY_VERIFY_WITH_TIMEOUT(page->showsTable(), 20000);
     QCOMPARE(page->table()->model()->rowCount(), 2);
+    // The menu bar inside the window comes on top of the smallest size.
+    QCOMPARE(window->minimumSize().height(), MainWindow::minimumFrameSize.height() +
+                                                 page->menuBar()->sizeHint().height() -
+                                                 window->windowHandle()->frameMargins().top() -
+                                                 window->windowHandle()->frameMargins().bottom());
     // Closing the program takes the screens down before the controller.
     delete window;
 }

@@ -234,6 +234,48 @@ private Q_SLOTS:
         QCOMPARE(textFor(QStringLiteral("en-GB")).clock(time), QStringLiteral("09:07:09"));
     }
 
+    void speed_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("bytesPerSecond");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en") << "en" << 45'340'000.0 << "45.3 MB/s";
+        QTest::newRow("de decimal comma") << "de" << 45'350'000.0 << "45,4 MB/s";
+        QTest::newRow("fr Mo/s") << "fr" << 2'000'000.0 << QString(u"2,0" + nbsp + u"Mo/s");
+        QTest::newRow("de_CH decimal point") << "de-CH" << 2'000'000.0 << "2.0 MB/s";
+        QTest::newRow("no decimal from 100 on") << "en" << 123'456'000.0 << "123 MB/s";
+        QTest::newRow("slow") << "it" << 40'000.0 << "0,0 MB/s";
+    }
+
+    void speed() {
+        QFETCH(QString, locale);
+        QFETCH(double, bytesPerSecond);
+        QFETCH(QString, expected);
+        QCOMPARE(textFor(locale).speed(bytesPerSecond), expected);
+    }
+
+    void timeLeft_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none left yet shows 5 s") << "en" << qint64(0) << "About 5 seconds left";
+        QTest::newRow("up to the next 5 s") << "en" << qint64(11) << "About 15 seconds left";
+        QTest::newRow("55 s") << "en" << qint64(55) << "About 55 seconds left";
+        QTest::newRow("56 s is a minute") << "en" << qint64(56) << "About 1 minute left";
+        QTest::newRow("89 s") << "en" << qint64(89) << "About 1 minute left";
+        QTest::newRow("90 s") << "en" << qint64(90) << "About 2 minutes left";
+        QTest::newRow("an hour and a half") << "en" << qint64(5'400) << "About 90 minutes left";
+        QTest::newRow("de") << "de" << qint64(150) << "Noch etwa 3 Minuten";
+        QTest::newRow("fr one minute") << "fr" << qint64(60) << "Environ 1 minute restante";
+        QTest::newRow("nl seconds") << "nl" << qint64(20) << "Nog ongeveer 20 seconden";
+    }
+
+    void timeLeft() {
+        QFETCH(QString, locale);
+        QFETCH(qint64, seconds);
+        QFETCH(QString, expected);
+        QCOMPARE(textFor(locale).timeLeft(seconds), expected);
+    }
+
     void percent_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("fraction");

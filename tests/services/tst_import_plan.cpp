@@ -34,6 +34,7 @@ private slots:
     void unreliableTimesOnlyOrder();
     void logLinesComeInThreeGroups();
     void requestWarnedOnceWhenBothPoolsStayEmpty();
+    void eachEntrySaysWhatBecameOfIt();
     void poolsSortFiles_data();
     void poolsSortFiles();
     void pairOrder_data();
@@ -239,6 +240,7 @@ void TestImportPlan::nothingWithinTheWindowReportsTheOtherShot() {
     QCOMPARE(result.log,
              QStringList{warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " +
                          m_text->clock(local(10, 25))});
+    QCOMPARE(warn + result.entries.at(2).missing, result.log.first());
 }
 
 void TestImportPlan::twoEntriesOfOneNameAnHourApart() {
@@ -357,6 +359,32 @@ void TestImportPlan::requestWarnedOnceWhenBothPoolsStayEmpty() {
     QCOMPARE(result.log,
              QStringList{warn + "Missing: IMG_0003.jpg – the card only has the shot of the same name from " +
                          m_text->clock(local(13, 0))});
+}
+
+// Per entry, in list order: filtered, missing with the planner's words, or served by copies that name
+// it (two for RAW + JPG), or by the copy of an entry that names the same photo.
+void TestImportPlan::eachEntrySaysWhatBecameOfIt() {
+    const CardIndex index = indexOf({file("/card/IMG_0001.CR3"), file("/card/IMG_0001.JPG"),
+                                     file("/card/IMG_0003.MOV"), file("/card/IMG_0005.JPG")});
+    const ImportPlan result =
+        plan({entry("IMG_0001.jpg", std::nullopt, 3), entry("IMG_0002.jpg", std::nullopt, 3),
+              entry("IMG_0003.jpg", std::nullopt, 3), entry("IMG_0004.jpg", std::nullopt, 1),
+              entry("IMG_0005.jpg", std::nullopt, 4), entry("IMG_0005.jpg", std::nullopt, 4)},
+             index, CopyMode::both, {true, RatingComparison::greaterOrEqual, 2});
+    QCOMPARE(result.entries,
+             (QList<EntryPlan>{{},
+                               {.filtered = false, .missing = "Missing: IMG_0002.jpg", .sameAs = {}},
+                               {.filtered = false,
+                                .missing = "IMG_0003: no matching format for “RAW + JPG” (available: MOV)",
+                                .sameAs = {}},
+                               {.filtered = true, .missing = {}, .sameAs = {}},
+                               {},
+                               {.filtered = false, .missing = {}, .sameAs = 4}}));
+    QList<qsizetype> servedEntries;
+    for (const PlannedCopy &copy : result.copies)
+        servedEntries.append(copy.entryIndex);
+    QCOMPARE(targetNames(result), (QStringList{"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0005.JPG"}));
+    QCOMPARE(servedEntries, (QList<qsizetype>{0, 0, 4}));
 }
 
 void TestImportPlan::poolsSortFiles_data() {

@@ -87,6 +87,20 @@ private Q_SLOTS:
         QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★★★ [a b] (without metadata)",
                                        "→ IMG_0002.JPG - (without metadata)"}));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        // Without ExifTool every copy lacks its stars and notes, and says why.
+        using Outcome = CopyReport::Outcome;
+        QCOMPARE(run.reports, (QList<CopyReport>{{.entryIndex = 0,
+                                                  .outcome = Outcome::copiedWithoutMetadata,
+                                                  .cardPath = first.path,
+                                                  .targetName = QStringLiteral("IMG_0001.JPG"),
+                                                  .reason = messages().exifToolMissing(),
+                                                  .bytes = 5},
+                                                 {.entryIndex = 1,
+                                                  .outcome = Outcome::copiedWithoutMetadata,
+                                                  .cardPath = second.path,
+                                                  .targetName = QStringLiteral("IMG_0002.JPG"),
+                                                  .reason = messages().exifToolMissing(),
+                                                  .bytes = 12}}));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), QByteArray("first"));
         QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
@@ -259,6 +273,12 @@ private Q_SLOTS:
                  (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
         QCOMPARE(run.log[1], "⛔️ " + messages().logSkippedSourceFolder(QStringLiteral("IMG_0001.JPG")));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        QCOMPARE(run.reports.size(), 2);
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::failed);
+        QCOMPARE(run.reports[0].reason, messages().logSkippedSourceFolder(QStringLiteral("IMG_0001.JPG")));
+        QCOMPARE(run.reports[0].targetName, QString());
+        QCOMPARE(run.reports[0].bytes, 0);
+        QCOMPARE(run.reports[1].outcome, CopyReport::Outcome::copiedWithoutMetadata);
         QCOMPARE(fileBytes(file.path), QByteArray("original"));
         QCOMPARE(modifiedMicros(file.path), cardTime);
         QCOMPARE(folderEntries(m_card), (QStringList{"DCIM", "IMG_0001.JPG", "IMG_0002.JPG"}));
@@ -280,6 +300,15 @@ private Q_SLOTS:
                  (ImportResult{.copied = 3, .failed = 0, .cancelled = true, .notCopied = 7, .sidecars = 0}));
         QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
         QCOMPARE(run.log.size(), 3);
+        // Every planned copy is reported, in plan order; the seven left out as cancelled.
+        QCOMPARE(run.reports.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(run.reports[i].entryIndex, i);
+            QCOMPARE(run.reports[i].cardPath, copies[i].file.path);
+            QCOMPARE(run.reports[i].outcome,
+                     i < 3 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
+            QCOMPARE(run.reports[i].bytes, i < 3 ? 12 : 0);
+        }
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
     }
 
@@ -501,6 +530,11 @@ private Q_SLOTS:
                  (ImportResult{.copied = 0, .failed = 2, .cancelled = false, .notCopied = 0, .sidecars = 0}));
         QCOMPARE(run.log, QStringList{"⛔️ " + messages().logTargetNotWritable(target)});
         QVERIFY(run.progress.isEmpty());
+        QCOMPARE(run.reports.size(), 2);
+        for (const CopyReport &report : run.reports) {
+            QCOMPARE(report.outcome, CopyReport::Outcome::failed);
+            QCOMPARE(report.reason, messages().logTargetNotWritable(target));
+        }
     }
 
     // A copy that fails leaves no temporary file and keeps an earlier copy under the final name.
@@ -535,6 +569,9 @@ private Q_SLOTS:
                  (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
         QCOMPARE(run.log[1], "⛔️ IMG_0001.JPG: " + error);
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::failed);
+        QCOMPARE(run.reports[0].reason, error);
+        QCOMPARE(run.reports[1].outcome, CopyReport::Outcome::copiedWithoutMetadata);
         QCOMPARE(fileBytes(earlier), QByteArray("older"));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
     }

@@ -92,6 +92,14 @@ private Q_SLOTS:
                  qPrintable(run.log[1]));
         QCOMPARE(run.log[2], QStringLiteral("→ IMG_0001.JPG ★★★★ [a\\b c]"));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0001.xmp"}));
+        // The RAW lacks its stars and notes for ExifTool's reason; the JPEG has them.
+        QCOMPARE(run.reports.size(), 2);
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::copiedWithoutMetadata);
+        QCOMPARE("   ↳ " + messages().logExifToolFailed(run.reports[0].reason), run.log[1]);
+        QCOMPARE(run.reports[1].outcome, CopyReport::Outcome::copied);
+        QCOMPARE(run.reports[1].reason, QString());
+        QCOMPARE(run.reports[1].targetName, QStringLiteral("IMG_0001.JPG"));
+        QCOMPARE(run.reports[1].bytes, tinyJpeg().size());
 
         const QJsonObject copy = readXmp(targetPath(QStringLiteral("IMG_0001.JPG")));
         QCOMPARE(copy.value(QStringLiteral("Rating")).toInt(-1), 4);
@@ -206,6 +214,9 @@ private Q_SLOTS:
                  (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
         QCOMPARE(run.log,
                  (QStringList{"→ IMG_0001.JPG ★★★", "   ↳ " + messages().logExifToolFailed(reason)}));
+        QCOMPARE(run.reports.size(), 1);
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::copiedWithoutMetadata);
+        QCOMPARE(run.reports[0].reason, reason);
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.JPG"});
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), tinyJpeg());
         QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
@@ -242,6 +253,9 @@ private Q_SLOTS:
         QCOMPARE(run.log,
                  (QStringList{"→ IMG_0001.JPG -", "   ↳ " + messages().logExifToolError("Error: broken"),
                               "⛔️ IMG_0001.JPG: Is a directory"}));
+        QCOMPARE(run.reports.size(), 1);
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::failed);
+        QCOMPARE(run.reports[0].reason, QStringLiteral("Is a directory"));
         QCOMPARE(folderEntries(m_target), QStringList());
     }
 

@@ -7,6 +7,8 @@
 #include "ui/selection_table.h"
 #include "ui/selection_table_detail.h"
 #include "ui/selection_table_model.h"
+#include "ui/sidebar.h"
+#include "ui/sidebar_detail.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace uifixture;
@@ -80,6 +83,7 @@ private slots:
     void editMenuActsOnTheOpenNote_data();
     void editMenuActsOnTheOpenNote();
     void everyMenuItemHasItsOwnKey();
+    void smallestWindowShowsTheImportArea();
     void dropZoneWhileNoRows();
     void dropDuringImportOnlyClearsHighlight();
 };
@@ -415,6 +419,33 @@ void TestHomePage::everyMenuItemHasItsOwnKey() {
         }
     }
     QCOMPARE(page.action(Item::zoom)->text().remove(u'&'), QStringLiteral("Zoom"));
+}
+
+void TestHomePage::smallestWindowShowsTheImportArea() {
+    Harness h;
+    h.loadRows(3);
+    HomePage page(h.controller, nullptr);
+    // The smallest window: 960 × 640 below the menu bar, as where the menus are not in the window.
+    page.resize(960, 640 + page.menuBar()->sizeHint().height());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    Sidebar *sidebar = page.sidebar();
+    detail::ImportArea *area = sidebar->importArea();
+    // Fully in sight, without scrolling.
+    const auto inSight = [&](QWidget *widget) {
+        const QRect shown(widget->mapTo(sidebar->viewport(), QPoint()), widget->size());
+        return sidebar->verticalScrollBar()->maximum() == 0 && sidebar->viewport()->rect().contains(shown);
+    };
+    QVERIFY(area->stillNeeded()->isVisible());
+    QVERIFY(inSight(area->startButton()));
+
+    h.chooseFolders();
+    QVERIFY(h.holdIn(ImportPhase::copying));
+    QTRY_VERIFY(area->rateText()->isVisible());
+    QTRY_VERIFY(inSight(area->startButton()));
+    QVERIFY(inSight(area->cancelButton()));
+    QVERIFY(inSight(area->rateText()));
+    QVERIFY(h.release());
 }
 
 QTEST_MAIN(TestHomePage)
