@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -117,6 +118,25 @@ struct Harness {
 
     // The lines logged after the first `from` lines.
     QStringList logFrom(qsizetype from) const { return controller.logLines().mid(from); }
+};
+
+// The ground of the tests that import from a card: for each test a fresh harness, and the paths of a
+// card and a target folder in a new temporary folder (neither is made).
+class CardRunTest : public QObject {
+protected:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<Harness> m_h;
+    QString m_card;
+    QString m_target;
+
+    ImportController &controller() { return m_h->controller; }
+
+    void freshFolders() {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_h = std::make_unique<Harness>();
+        m_card = m_root->filePath(QStringLiteral("card"));
+        m_target = m_root->filePath(QStringLiteral("target"));
+    }
 };
 
 // A JSON selection list with one photo per name ({"photos": [{"fileName": ..., "rating": ...}]}).

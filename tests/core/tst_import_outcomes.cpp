@@ -13,17 +13,10 @@ using namespace fixture;
 using testing::MixedCard;
 using Kind = RowOutcome::Kind;
 
-class TestImportOutcomes : public QObject {
+class TestImportOutcomes : public CardRunTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<Harness> m_h;
-    QString m_card;
-    QString m_target;
-
-    ImportController &controller() { return m_h->controller; }
-
     // The mixed card with the real ExifTool, loaded and chosen; the rating filter at >= 2.
     bool prepareMixedCard() {
         m_h->exifTool = QCoro::waitFor(ExifTool::locate());
@@ -57,12 +50,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init() {
-        m_root = std::make_unique<QTemporaryDir>();
-        m_h = std::make_unique<Harness>();
-        m_card = m_root->filePath(QStringLiteral("card"));
-        m_target = m_root->filePath(QStringLiteral("target"));
-    }
+    void init() { freshFolders(); }
 
     void eachRowHasItsOutcome() {
         QVERIFY(prepareMixedCard());

@@ -45,17 +45,10 @@ void onLine(ImportController &controller, const QString &prefix, std::function<v
 
 } // namespace
 
-class TestImportRun : public QObject {
+class TestImportRun : public CardRunTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<Harness> m_h;
-    QString m_card;
-    QString m_target;
-
-    ImportController &controller() { return m_h->controller; }
-
     QString cardFile(const QString &relative, qsizetype size = 1000) {
         const QString path = m_card + u'/' + relative;
         writeFile(path, QByteArray(size, 'x'));
@@ -87,10 +80,7 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_root = std::make_unique<QTemporaryDir>();
-        m_h = std::make_unique<Harness>();
-        m_card = m_root->filePath(QStringLiteral("card"));
-        m_target = m_root->filePath(QStringLiteral("target"));
+        freshFolders();
         QVERIFY(QDir().mkpath(m_card));
     }
 

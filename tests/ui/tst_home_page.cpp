@@ -57,6 +57,16 @@ QStringList enabledItems(const HomePage &page) {
     return enabled;
 }
 
+// Shows the page, active, with the note of the first row open in its editor.
+bool showWithOpenNote(HomePage &page, const Harness &h) {
+    page.resize(1180, 760);
+    page.show();
+    if (!QTest::qWaitForWindowActive(&page))
+        return false;
+    page.table()->_beginEditing(h.controller.rows().first().id);
+    return QTest::qWaitFor([&page] { return page.table()->editor() && page.table()->editor()->hasFocus(); });
+}
+
 // The centre of a row's cell in the table's viewport.
 QPoint cellCentre(const HomePage &page, int row, int column) {
     auto *view = page.table()->view();
@@ -317,11 +327,7 @@ void TestHomePage::textActionsServeTheEditor() {
     Harness h;
     h.loadRows(2);
     HomePage page(h.controller, nullptr);
-    page.resize(1180, 760);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
-    page.table()->_beginEditing(h.controller.rows().first().id);
-    QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    QVERIFY(showWithOpenNote(page, h));
     QLineEdit *editor = page.table()->editor();
     QCOMPARE(editor->text(), QStringLiteral("Note 1"));
 
@@ -356,11 +362,7 @@ void TestHomePage::editMenuActsOnTheOpenNote() {
     Harness h;
     h.loadRows(2);
     HomePage page(h.controller, nullptr);
-    page.resize(1180, 760);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
-    page.table()->_beginEditing(h.controller.rows().first().id);
-    QTRY_VERIFY(page.table()->editor() && page.table()->editor()->hasFocus());
+    QVERIFY(showWithOpenNote(page, h));
     QLineEdit *editor = page.table()->editor();
     QGuiApplication::clipboard()->setText(QStringLiteral("Warmer tones"));
 
