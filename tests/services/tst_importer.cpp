@@ -477,6 +477,12 @@ private Q_SLOTS:
         QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG - (without metadata)",
                                        "⛔️ " + messages().logTargetLost(m_target)}));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 3}}));
+        // The two copies never started are reported as failed, for the lost destination.
+        QCOMPARE(run.reports.size(), 3);
+        for (int i = 1; i < 3; ++i) {
+            QCOMPARE(run.reports[i].outcome, CopyReport::Outcome::failed);
+            QCOMPARE(run.reports[i].reason, messages().logTargetLost(m_target));
+        }
         QCOMPARE(QFileInfo::exists(m_target), change == QLatin1StringView("replace"));
         if (change == QLatin1StringView("replace"))
             QVERIFY(folderEntries(m_target).isEmpty());
