@@ -114,9 +114,13 @@ void CaptionHeader::paintSection(QPainter *painter, const QRect &rect, int logic
     painter->setFont(font);
     painter->setPen(QColor(AppTheme::secondary));
     const QFontMetrics metrics(font);
-    const QString shown = metrics.elidedText(caption, Qt::ElideRight, textRect.width());
+    // The note's caption leaves room for its pencil inside the column.
+    const bool pencil = logicalIndex == SelectionTableModel::commentColumn && !caption.isEmpty();
+    const int pencilWidth = 18;
+    const QString shown =
+        metrics.elidedText(caption, Qt::ElideRight, textRect.width() - (pencil ? pencilWidth : 0));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
-    if (logicalIndex == SelectionTableModel::commentColumn && !caption.isEmpty()) {
+    if (pencil) {
         const int x = textRect.left() + metrics.horizontalAdvance(shown) + 5;
         painter->setFont(AppTheme::iconFont(13));
         painter->drawText(QRect(x, textRect.top(), 16, textRect.height()), Qt::AlignLeft | Qt::AlignVCenter,

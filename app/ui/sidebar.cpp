@@ -29,7 +29,7 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     auto *layout = new QVBoxLayout(content);
     // Spaced so that everything, the import area while copying included, fits the page of the
     // smallest window without scrolling.
-    layout->setContentsMargins(18, 12, 18, 12);
+    layout->setContentsMargins(18, 10, 18, 10);
     layout->setSpacing(0);
     layout->addWidget(new detail::Brand(messages.brandSubtitle(), content));
     layout->addSpacing(12);

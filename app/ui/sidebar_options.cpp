@@ -133,7 +133,7 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 8, 14, 8);
-    layout->setSpacing(4);
+    layout->setSpacing(2);
 
     // Copy mode.
     layout->addWidget(titleRow(AppTheme::Icon::tune, messages.copyModeTitle(), nullptr, this));

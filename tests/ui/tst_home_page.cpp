@@ -93,6 +93,7 @@ private slots:
     void editMenuActsOnTheOpenNote_data();
     void editMenuActsOnTheOpenNote();
     void everyMenuItemHasItsOwnKey();
+    void smallestWindowShowsTheImportArea_data();
     void smallestWindowShowsTheImportArea();
     void dropZoneWhileNoRows();
     void dropDuringImportOnlyClearsHighlight();
@@ -423,8 +424,15 @@ void TestHomePage::everyMenuItemHasItsOwnKey() {
     QCOMPARE(page.action(Item::zoom)->text().remove(u'&'), QStringLiteral("Zoom"));
 }
 
+void TestHomePage::smallestWindowShowsTheImportArea_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString &language : supportedAppLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestHomePage::smallestWindowShowsTheImportArea() {
-    Harness h;
+    QFETCH(QString, language);
+    Harness h(AppText(*AppLocale::parse(language)));
     h.loadRows(3);
     HomePage page(h.controller, nullptr);
     // The smallest window: 960 × 640 below the menu bar, as where the menus are not in the window.

@@ -110,11 +110,12 @@ inline void writeFile(const QString &path, const QByteArray &bytes) {
 struct Harness {
     QTemporaryDir dir;
     MemorySettingsStorePlugin storePlugin;
-    ImportController controller{englishText()};
+    ImportController controller;
     Gate spaceGate;
     Gate revealGate;
 
-    Harness() {
+    explicit Harness(AppText text = englishText())
+        : controller(std::move(text)) {
         spaceGate.open();
         revealGate.open();
         controller.setSettingsStorePlugin(&storePlugin);
