@@ -26,6 +26,11 @@ public:
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The inner space at either side of a cell's text.
+    static constexpr int cellPadding = 6;
+    // The font of a text column's cells.
+    static QFont cellFont(int column);
+
 private:
     SelectionTable &m_table;
 };

@@ -14,8 +14,6 @@ namespace detail {
 
 namespace {
 
-constexpr int cellPadding = 6;
-
 QColor rowBackground(bool selected, bool hovered) {
     if (selected)
         return AppTheme::withOpacity(AppTheme::accent, 0.22);
@@ -68,27 +66,41 @@ void SelectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         break;
     }
     case SelectionTableModel::fileColumn:
-        drawText(AppTheme::monospaceFont(12.5), QColor(AppTheme::text));
+        drawText(cellFont(index.column()), QColor(AppTheme::text));
         break;
-    case SelectionTableModel::starsColumn: {
-        QFont font = AppTheme::textFont(13);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
-        drawText(font, QColor(AppTheme::accent));
+    case SelectionTableModel::starsColumn:
+        drawText(cellFont(index.column()), QColor(AppTheme::accent));
         break;
-    }
     case SelectionTableModel::commentColumn:
         painter->setPen(QColor(AppTheme::text));
-        drawTextWithEmoji(painter, textRect, text, AppTheme::textFont(13));
+        drawTextWithEmoji(painter, textRect, text, cellFont(index.column()));
         break;
     case SelectionTableModel::authorColumn:
     case SelectionTableModel::capturedColumn:
-        // 12 pixels: the longest capture time ("05/04/2024  12:20:01 PM") fits the column whole.
-        drawText(AppTheme::textFont(12), QColor(AppTheme::secondary));
+        drawText(cellFont(index.column()), QColor(AppTheme::secondary));
         break;
     default:
         break;
     }
     painter->restore();
+}
+
+QFont SelectionTableDelegate::cellFont(int column) {
+    switch (column) {
+    case SelectionTableModel::fileColumn:
+        return AppTheme::monospaceFont(12.5);
+    case SelectionTableModel::starsColumn: {
+        QFont font = AppTheme::textFont(13);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        return font;
+    }
+    case SelectionTableModel::authorColumn:
+    case SelectionTableModel::capturedColumn:
+        // 12 pixels: the longest capture time ("05/04/2024  12:20:01 PM") fits the column whole.
+        return AppTheme::textFont(12);
+    default:
+        return AppTheme::textFont(13);
+    }
 }
 
 QSize SelectionTableDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
@@ -107,7 +119,8 @@ void CaptionHeader::paintSection(QPainter *painter, const QRect &rect, int logic
     painter->save();
     painter->fillRect(rect, QColor(AppTheme::surface));
     painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), QColor(AppTheme::divider));
-    const QRect textRect = rect.adjusted(cellPadding, 0, -cellPadding, -1);
+    const QRect textRect =
+        rect.adjusted(SelectionTableDelegate::cellPadding, 0, -SelectionTableDelegate::cellPadding, -1);
     const QString caption =
         model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     const QFont font = AppTheme::textFont(12, QFont::DemiBold);

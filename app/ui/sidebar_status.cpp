@@ -142,7 +142,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     m_stillNeeded->setAlignment(Qt::AlignCenter);
     m_stillNeeded->setTextFont(AppTheme::textFont(12));
     m_stillNeeded->setColor(QColor(AppTheme::secondary));
-    m_stillNeeded->setShrinkToPixelSize(10);
+    m_stillNeeded->setShrinkToPixelSize(9);
     m_stillNeeded->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     m_start->setObjectName(QStringLiteral("startButton"));

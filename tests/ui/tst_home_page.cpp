@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +94,7 @@ private slots:
     void editMenuActsOnTheOpenNote_data();
     void editMenuActsOnTheOpenNote();
     void everyMenuItemHasItsOwnKey();
+    void pillsAreRound();
     void smallestWindowShowsTheImportArea_data();
     void smallestWindowShowsTheImportArea();
     void dropZoneWhileNoRows();
@@ -422,6 +424,29 @@ void TestHomePage::everyMenuItemHasItsOwnKey() {
         }
     }
     QCOMPARE(page.action(Item::zoom)->text().remove(u'&'), QStringLiteral("Zoom"));
+}
+
+// The Open button and the entry count are pills: their corners show the page, not their fill.
+void TestHomePage::pillsAreRound() {
+    Harness h;
+    h.loadRows(2);
+    HomePage page(h.controller, nullptr);
+    page.resize(1180, 760);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QColor fill(AppTheme::raised);
+    const QImage image = page.grab().toImage();
+    const qreal scale = qreal(image.width()) / page.width();
+    for (QWidget *pill : {static_cast<QWidget *>(page.listHeader()->openButton()),
+                          static_cast<QWidget *>(page.listHeader()->entryCountChip())}) {
+        const auto at = [&](int x, int y) {
+            const QPoint point = pill->mapTo(&page, QPoint(x, y));
+            return image.pixelColor(int(point.x() * scale), int(point.y() * scale));
+        };
+        QCOMPARE(at(pill->width() / 2, 1), fill);
+        QVERIFY(at(0, 0) != fill);
+        QVERIFY(at(pill->width() - 1, pill->height() - 1) != fill);
+    }
 }
 
 void TestHomePage::smallestWindowShowsTheImportArea_data() {

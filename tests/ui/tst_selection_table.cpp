@@ -68,6 +68,7 @@ private slots:
     void removeIcon();
     void authorColumn_data();
     void authorColumn();
+    void longestCaptureTimeFits();
     void entryCountFollowsRemovals();
     void modelResetsOnlyForNewRows();
 };
@@ -282,6 +283,25 @@ void TestSelectionTable::authorColumn() {
     QCOMPARE(h.table.view()->isColumnHidden(SelectionTableModel::capturedColumn), false);
     if (shown)
         QCOMPARE(h.table.view()->horizontalHeader()->sectionSize(SelectionTableModel::authorColumn), 140);
+}
+
+// The capture time with the widest clock ("12:20:01 PM") is shown whole in English, its widest form.
+void TestSelectionTable::longestCaptureTimeFits() {
+    Harness h;
+    const QString list = h.path(QStringLiteral("Times.csv"));
+    writeFile(list, "Filename;Rating;Description;Byline;Capture time\n"
+                    "IMG_0001.JPG;3;;;2024-12-28 12:20:08\n");
+    QCoro::waitFor(h.controller.loadList(list));
+    SelectionTable table(h.controller);
+    table.resize(1000, 300);
+    const QModelIndex cell = table.model()->index(0, SelectionTableModel::capturedColumn);
+    const QString text = cell.data().toString();
+    QVERIFY2(text.contains(QStringLiteral("12:20:08")) && text.endsWith(QStringLiteral("PM")),
+             qPrintable(text));
+    const int room = table.view()->columnWidth(SelectionTableModel::capturedColumn) -
+                     2 * detail::SelectionTableDelegate::cellPadding;
+    const QFont font = detail::SelectionTableDelegate::cellFont(SelectionTableModel::capturedColumn);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= room);
 }
 
 void TestSelectionTable::entryCountFollowsRemovals() {

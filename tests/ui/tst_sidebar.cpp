@@ -38,6 +38,8 @@ private slots:
     void shortPath_data();
     void shortPath();
     void folderFieldShowsPathOrPlaceholder();
+    void shortenedPathAndStillNeededFitOneLine_data();
+    void shortenedPathAndStillNeededFitOneLine();
     void enabledStatesPerPhase_data();
     void enabledStatesPerPhase();
     void stillNeeded();
@@ -85,6 +87,35 @@ void TestSidebar::folderFieldShowsPathOrPlaceholder() {
     QCOMPARE(card->shownLabel()->text(), FolderField::_shortPath(h.path(QStringLiteral("card"))));
     QCOMPARE(card->box()->toolTip(), h.path(QStringLiteral("card")));
     QCOMPARE(h.sidebar.targetField()->path(), h.path(QStringLiteral("target")));
+}
+
+void TestSidebar::shortenedPathAndStillNeededFitOneLine_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("nl") << "nl";
+    QTest::newRow("es") << "es";
+}
+
+// The folder field shows the 34 characters the shortening keeps, and "Still needed" with all three
+// items, whole on one line.
+void TestSidebar::shortenedPathAndStillNeededFitOneLine() {
+    QFETCH(QString, language);
+    Harness h(AppText(*AppLocale::parse(language)));
+    Sidebar sidebar(h.controller);
+    sidebar.resize(Sidebar::fixedWidth, 900);
+    sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    for (const QString &path : {QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANON"),
+                                QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANON/Wedding_Selection")}) {
+        sidebar.targetField()->setState(path, {});
+        const QString shown = FolderField::_shortPath(path);
+        QCOMPARE(sidebar.targetField()->shownLabel()->shownText(), shown);
+    }
+    detail::ImportArea *area = sidebar.importArea();
+    QVERIFY(area->stillNeeded()->isVisible());
+    QCOMPARE(area->stillNeeded()->shownText(), area->stillNeeded()->text());
+    QCOMPARE(area->stillNeeded()->height(), area->stillNeeded()->minimumSizeHint().height());
 }
 
 void TestSidebar::enabledStatesPerPhase_data() {
