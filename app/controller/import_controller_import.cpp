@@ -209,7 +209,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
             notifyListeners();
         },
         [this, &plan, &reported](const CopyReport &report) {
-            const qint64 plannedBytes = reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
+            const qint64 plannedBytes =
+                reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
             ++reported;
             takeReport(report, plannedBytes);
         });

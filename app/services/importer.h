@@ -48,11 +48,11 @@ public:
 
     // Copies the plan into the claimed destination one file after another, logging each step, reporting
     // what became of each planned copy (`report`, when set; also for the copies a stop or a lost
-    // destination leaves out) and then the progress after each planned copy. Before each copy, before each rename and at the end the
-    // destination must still be the folder that was claimed; if it is not, the run stops with a line
-    // that says so. At the end the folder's entries are flushed to disk. All ExifTool commands of the run
-    // go through one ExifTool process that works in the destination; it is stopped when the run ends,
-    // however it ends. Called once.
+    // destination leaves out) and then the progress after each planned copy. Before each copy, before each
+    // rename and at the end the destination must still be the folder that was claimed; if it is not, the run
+    // stops with a line that says so. At the end the folder's entries are flushed to disk. All ExifTool
+    // commands of the run go through one ExifTool process that works in the destination; it is stopped when
+    // the run ends, however it ends. Called once.
     QCoro::Task<ImportResult> run(ImportPlan plan, std::shared_ptr<const Destination> destination,
                                   LogFunction log, ProgressFunction progress, ReportFunction report = {});
     // The same into `targetFolder`, which is created when missing and claimed first. A folder that

@@ -109,8 +109,10 @@ private slots:
         for (int row = 0; row < kinds.size(); ++row)
             tooltips << h.outcomeData(row, Qt::ToolTipRole).toString();
         QCOMPARE(tooltips[0], messages.outcomeCopied() + u'\n' + target + QStringLiteral("/IMG_0001.JPG"));
-        QCOMPARE(tooltips[1], QStringLiteral("Copied as IMG_0002_2.JPG\n") + target + QStringLiteral("/IMG_0002_2.JPG"));
-        QVERIFY2(tooltips[2].startsWith(QStringLiteral("Copied without stars and notes\nError")), qPrintable(tooltips[2]));
+        QCOMPARE(tooltips[1],
+                 QStringLiteral("Copied as IMG_0002_2.JPG\n") + target + QStringLiteral("/IMG_0002_2.JPG"));
+        QVERIFY2(tooltips[2].startsWith(QStringLiteral("Copied without stars and notes\nError")),
+                 qPrintable(tooltips[2]));
         QCOMPARE(tooltips[3], QStringLiteral("Not found on the card\nMissing: IMG_0004.JPG"));
         QCOMPARE(tooltips[4], QStringLiteral("Skipped by the rating filter"));
         QCOMPARE(tooltips[5], QStringLiteral("Not copied\nNo such file or directory"));
