@@ -22,7 +22,7 @@ sanitize_flags="-fsanitize=address,undefined -fno-sanitize=function -fno-sanitiz
 sanitize_flags+=" -fno-omit-frame-pointer"
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DCMAKE_CXX_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize_flags" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize_flags" \
     -DCORVELLA_FUZZ=ON >/dev/null
 cmake --build "$tree"
@@ -56,7 +56,7 @@ report() {
             "$(grep -E '^#[0-9]+' "$log" | tail -n1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [^ ]+')"
     else
         echo "$name FAILED (exit $status); the input is in $tree/fuzz/crashes/:"
-        grep -v -E '^#[0-9]+|^INFO:' "$log" | tail -n 60
+        grep -v -E '^#[0-9]+|^INFO:|NEW_FUNC|^Dictionary' "$log" | tail -n 60
     fi
 }
 
