@@ -35,7 +35,12 @@ std::optional<DateTime> DateTime::fromComponents(Kind kind, qint64 year, qint64 
     if (!first.isValid())
         return std::nullopt;
     const qint64 days = first.toJulianDay() - julianDayOfEpoch + (day - 1);
-    // Components here come from at most six-digit fields, so this cannot overflow.
+    // Days far beyond the range are refused before they become microseconds, which would overflow near
+    // the year 292,000. The other components are short (two-digit fields, a zone offset in minutes, six
+    // digits of fraction), so the sum below stays within 64 bits.
+    constexpr qint64 maxDays = maxMicros / microsPerDay;
+    if (days > maxDays + 1 || days < -maxDays - 1)
+        return std::nullopt;
     const qint64 micros = days * microsPerDay + hour * 3'600 * microsPerSecond + minute * 60 * microsPerSecond
                           + second * microsPerSecond + microsecond;
     if (micros > maxMicros || micros < -maxMicros)

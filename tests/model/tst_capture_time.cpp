@@ -110,6 +110,8 @@ private Q_SLOTS:
         QTest::newRow("last representable instant")
             << u"+275760-09-13T00:00:00Z"_s << u"275760-09-13T00:00:00Z"_s;
         QTest::newRow("beyond the range") << u"+275760-09-13T00:00:00.000001Z"_s << QString();
+        // Found by fuzzing: year 297756, month 50 overflowed the microseconds.
+        QTest::newRow("year near 300,000") << u"+2977565002"_s << QString();
         QTest::newRow("seven-digit year") << u"+0002024-05-01"_s << QString();
         QTest::newRow("single-digit month") << u"2024-5-01"_s << QString();
         QTest::newRow("final line feed") << u"2024-05-01T10:11:12\n"_s << QString();

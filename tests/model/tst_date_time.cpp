@@ -45,6 +45,9 @@ private Q_SLOTS:
         QVERIFY(!DateTime::fromComponents(DateTime::Kind::utc, 275'761, 1, 1));
         QVERIFY(DateTime::fromComponents(DateTime::Kind::utc, 275'760, 9, 13));
         QVERIFY(!DateTime::fromComponents(DateTime::Kind::utc, -271'822, 1, 1));
+        // Years whose microseconds no longer fit in 64 bits.
+        QVERIFY(!DateTime::fromComponents(DateTime::Kind::utc, 299'999, 12, 31));
+        QVERIFY(!DateTime::fromComponents(DateTime::Kind::local, -299'999, 1, 1));
     }
 
     void localAndUtcConvertKeepingMicroseconds()
