@@ -31,7 +31,9 @@ export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:chec
 export UBSAN_OPTIONS="print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 echo "Tests under AddressSanitizer and UndefinedBehaviorSanitizer:"
-ctest --test-dir "$tree" --output-on-failure -j "$(nproc)" "$@"
+# The package test packs and installs a build; the normal build's run covers it, and a package of this
+# tree would put sanitizer builds into the machine.
+ctest --test-dir "$tree" --output-on-failure -j "$(nproc)" --exclude-regex '^package/' "$@"
 
 fuzz_seconds=${FUZZ_SECONDS:-$([ $# -eq 0 ] && echo 60 || echo 0)}
 [ "$fuzz_seconds" -gt 0 ] || exit 0
