@@ -605,7 +605,11 @@ private Q_SLOTS:
         const QString list = writeList(m_dir->path(), QStringLiteral("list.json"), photos);
         const QString traceLog = path(QStringLiteral("trace.log"));
         QProcess import;
-        import.setProcessEnvironment(englishEnvironment());
+        QProcessEnvironment environment = englishEnvironment();
+        // In the sanitizer build: LeakSanitizer cannot run under ptrace and would end the program.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":detect_leaks=0"));
+        import.setProcessEnvironment(environment);
         import.start(strace, QStringList{"-f", "-y", "-qq", "-e",
                                          "trace=fsync,fdatasync,rename,renameat,renameat2,link,linkat", "-o",
                                          traceLog, programPath()} +
