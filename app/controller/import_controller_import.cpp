@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -227,17 +226,19 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
 }
 
 QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {
-    // Woken by whichever comes first: the worker's result or the user's cancel.
+    // Woken by whichever comes first: the worker's result or the user's cancel. The wake is a one-shot
+    // signal without arguments (a QTimer's timeout carries a private argument that the awaiter would
+    // bind to a null reference) and is queued, so the wait resumes from the event loop.
     const std::shared_ptr<const Cancellation> cancellation = m_cancellation;
-    QTimer wake;
-    wake.setSingleShot(true);
+    Cancellation wake;
     QFutureWatcher<ImportPlan> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &wake, [&wake] { wake.start(0); });
-    connect(cancellation.get(), &Cancellation::requested, &wake, [&wake] { wake.start(0); });
+    connect(&watcher, &QFutureWatcherBase::finished, &wake, &Cancellation::request, Qt::QueuedConnection);
+    connect(cancellation.get(), &Cancellation::requested, &wake, &Cancellation::request,
+            Qt::QueuedConnection);
     // The watcher reports a future that is already finished, too.
     watcher.setFuture(future);
     if (!cancellation->isRequested())
-        co_await qCoro(&wake, &QTimer::timeout);
+        co_await qCoro(&wake, &Cancellation::requested);
     if (cancellation->isRequested() || !future.isFinished())
         co_return std::nullopt;
     std::optional<ImportPlan> plan = future.result();
