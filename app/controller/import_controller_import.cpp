@@ -39,6 +39,8 @@ qint64 neededBytes(qint64 totalBytes) {
 
 QString importSummary(const ImportResult &result, const ImportPlan &plan, const AppLocalizations &messages) {
     QStringList parts{messages.summaryCopied(result.copied)};
+    if (result.withoutMetadata > 0)
+        parts << messages.summaryWithoutMetadata(result.withoutMetadata);
     if (result.sidecars > 0)
         parts << messages.summarySidecars(result.sidecars);
     if (result.notCopied > 0)
@@ -218,8 +220,10 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     if (result.cancelled) {
         log(QStringLiteral("⏹ ") + messages.logCancelledFinished(summary));
     } else {
-        // Copies not made because the destination went away make it a warning, like failed ones.
-        const bool warn = result.failed > 0 || plan.missing > 0 || result.targetLost;
+        // Copies not made because the destination went away make it a warning, like failed ones; so do
+        // copies without the client's stars and notes.
+        const bool warn =
+            result.failed > 0 || plan.missing > 0 || result.targetLost || result.withoutMetadata > 0;
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
     }
     co_return !result.cancelled && !result.targetLost && result.copied > 0;

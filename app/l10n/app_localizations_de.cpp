@@ -27,6 +27,18 @@ QString AppLocalizationsDe::checkAgain() const {
     return QStringLiteral("Erneut prüfen");
 }
 
+QString AppLocalizationsDe::checkIncomplete() const {
+    return QStringLiteral("die Datei ist unvollständig");
+}
+
+QString AppLocalizationsDe::checkMetadataDiffers() const {
+    return QStringLiteral("die zurückgelesenen Sterne und Bemerkung sind nicht die geschriebenen");
+}
+
+QString AppLocalizationsDe::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("Sterne und Bemerkung lassen sich nicht zurücklesen (") + reason + u')';
+}
+
 QString AppLocalizationsDe::choose() const {
     return QStringLiteral("Wählen");
 }
@@ -239,6 +251,10 @@ QString AppLocalizationsDe::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und 1 gleichnamige Datei)");
     return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und ") + QString::number(count) +
            QStringLiteral(" gleichnamige Dateien)");
+}
+
+QString AppLocalizationsDe::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("Die Kopie von ExifTool wird verworfen: ") + reason;
 }
 
 QString AppLocalizationsDe::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -659,6 +675,10 @@ QString AppLocalizationsDe::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 XMP-Begleitdatei");
     return QString::number(count) + QStringLiteral(" XMP-Begleitdateien");
+}
+
+QString AppLocalizationsDe::summaryWithoutMetadata(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" ohne Sterne und Bemerkung");
 }
 
 QString AppLocalizationsDe::targetFolder() const {

@@ -27,6 +27,18 @@ QString AppLocalizationsEn::checkAgain() const {
     return QStringLiteral("Check again");
 }
 
+QString AppLocalizationsEn::checkIncomplete() const {
+    return QStringLiteral("the file is incomplete");
+}
+
+QString AppLocalizationsEn::checkMetadataDiffers() const {
+    return QStringLiteral("the stars and note read back from it are not those written");
+}
+
+QString AppLocalizationsEn::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("the stars and note can't be read back from it (") + reason + u')';
+}
+
 QString AppLocalizationsEn::choose() const {
     return QStringLiteral("Choose");
 }
@@ -238,6 +250,10 @@ QString AppLocalizationsEn::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and 1 file with the same name)");
     return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and ") + QString::number(count) +
            QStringLiteral(" files with the same name)");
+}
+
+QString AppLocalizationsEn::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("ExifTool's copy is not kept: ") + reason;
 }
 
 QString AppLocalizationsEn::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -657,6 +673,10 @@ QString AppLocalizationsEn::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 XMP sidecar file");
     return QString::number(count) + QStringLiteral(" XMP sidecar files");
+}
+
+QString AppLocalizationsEn::summaryWithoutMetadata(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" without stars and notes");
 }
 
 QString AppLocalizationsEn::targetFolder() const {

@@ -27,6 +27,18 @@ QString AppLocalizationsEs::checkAgain() const {
     return QStringLiteral("Volver a comprobar");
 }
 
+QString AppLocalizationsEs::checkIncomplete() const {
+    return QStringLiteral("el archivo está incompleto");
+}
+
+QString AppLocalizationsEs::checkMetadataDiffers() const {
+    return QStringLiteral("las estrellas y la nota leídas de nuevo no son las escritas");
+}
+
+QString AppLocalizationsEs::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("no se pueden volver a leer las estrellas y la nota (") + reason + u')';
+}
+
 QString AppLocalizationsEs::choose() const {
     return QStringLiteral("Elegir");
 }
@@ -241,6 +253,10 @@ QString AppLocalizationsEs::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (y 1 archivo con el mismo nombre)");
     return QStringLiteral("Nota cambiada: ") + file + QStringLiteral(" (y ") + QString::number(count) +
            QStringLiteral(" archivos con el mismo nombre)");
+}
+
+QString AppLocalizationsEs::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("La copia de ExifTool se descarta: ") + reason;
 }
 
 QString AppLocalizationsEs::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -667,6 +683,12 @@ QString AppLocalizationsEs::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 archivo XMP complementario");
     return QString::number(count) + QStringLiteral(" archivos XMP complementarios");
+}
+
+QString AppLocalizationsEs::summaryWithoutMetadata(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copiado sin estrellas ni notas");
+    return QString::number(count) + QStringLiteral(" copiados sin estrellas ni notas");
 }
 
 QString AppLocalizationsEs::targetFolder() const {

@@ -27,6 +27,18 @@ QString AppLocalizationsFr::checkAgain() const {
     return QStringLiteral("Vérifier à nouveau");
 }
 
+QString AppLocalizationsFr::checkIncomplete() const {
+    return QStringLiteral("le fichier est incomplet");
+}
+
+QString AppLocalizationsFr::checkMetadataDiffers() const {
+    return QStringLiteral("les étoiles et la remarque relues ne sont pas celles écrites");
+}
+
+QString AppLocalizationsFr::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("impossible de relire les étoiles et la remarque (") + reason + u')';
+}
+
 QString AppLocalizationsFr::choose() const {
     return QStringLiteral("Choisir");
 }
@@ -242,6 +254,10 @@ QString AppLocalizationsFr::logCommentChangedWithSiblings(const QString &file, q
                QString::number(count) + QStringLiteral(" fichier du même nom)");
     return QStringLiteral("Remarque modifiée\u00A0: ") + file + QStringLiteral(" (et ") +
            QString::number(count) + QStringLiteral(" fichiers du même nom)");
+}
+
+QString AppLocalizationsFr::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("La copie d'ExifTool n'est pas conservée\u00A0: ") + reason;
 }
 
 QString AppLocalizationsFr::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -673,6 +689,12 @@ QString AppLocalizationsFr::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" fichier annexe XMP");
     return QString::number(count) + QStringLiteral(" fichiers annexes XMP");
+}
+
+QString AppLocalizationsFr::summaryWithoutMetadata(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" copié sans étoiles ni remarques");
+    return QString::number(count) + QStringLiteral(" copiés sans étoiles ni remarques");
 }
 
 QString AppLocalizationsFr::targetFolder() const {

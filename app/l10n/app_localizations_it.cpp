@@ -27,6 +27,18 @@ QString AppLocalizationsIt::checkAgain() const {
     return QStringLiteral("Verifica di nuovo");
 }
 
+QString AppLocalizationsIt::checkIncomplete() const {
+    return QStringLiteral("il file è incompleto");
+}
+
+QString AppLocalizationsIt::checkMetadataDiffers() const {
+    return QStringLiteral("le stelle e la nota rilette non sono quelle scritte");
+}
+
+QString AppLocalizationsIt::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("impossibile rileggere le stelle e la nota (") + reason + u')';
+}
+
 QString AppLocalizationsIt::choose() const {
     return QStringLiteral("Scegli");
 }
@@ -240,6 +252,10 @@ QString AppLocalizationsIt::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e 1 file con lo stesso nome)");
     return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e ") + QString::number(count) +
            QStringLiteral(" file con lo stesso nome)");
+}
+
+QString AppLocalizationsIt::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("La copia di ExifTool viene scartata: ") + reason;
 }
 
 QString AppLocalizationsIt::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -666,6 +682,12 @@ QString AppLocalizationsIt::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file collaterale XMP");
     return QString::number(count) + QStringLiteral(" file collaterali XMP");
+}
+
+QString AppLocalizationsIt::summaryWithoutMetadata(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copiato senza stelle né note");
+    return QString::number(count) + QStringLiteral(" copiati senza stelle né note");
 }
 
 QString AppLocalizationsIt::targetFolder() const {

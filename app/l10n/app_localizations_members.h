@@ -14,6 +14,8 @@
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
+    PREFIX QString checkIncomplete() const SUFFIX; \
+    PREFIX QString checkMetadataDiffers() const SUFFIX; \
     PREFIX QString choose() const SUFFIX; \
     PREFIX QString chooseCardPlaceholder() const SUFFIX; \
     PREFIX QString chooseTargetPlaceholder() const SUFFIX; \
@@ -106,6 +108,7 @@
     PREFIX QString writeSidecarsHint() const SUFFIX; \
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
     PREFIX QString attentionFilter(qint64 count) const SUFFIX; \
+    PREFIX QString checkMetadataUnreadable(const QString &reason) const SUFFIX; \
     PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
     PREFIX QString copySpeed(const QString &value) const SUFFIX; \
     PREFIX QString entryCount(qint64 count) const SUFFIX; \
@@ -120,6 +123,7 @@
     PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \
     PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
+    PREFIX QString logCopyNotKept(const QString &reason) const SUFFIX; \
     PREFIX QString logCopyPlan(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
     PREFIX QString logExifToolError(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFailed(const QString &reason) const SUFFIX; \
@@ -165,6 +169,7 @@
     PREFIX QString summaryMissing(qint64 count) const SUFFIX; \
     PREFIX QString summaryNotCopied(qint64 count) const SUFFIX; \
     PREFIX QString summarySidecars(qint64 count) const SUFFIX; \
+    PREFIX QString summaryWithoutMetadata(qint64 count) const SUFFIX; \
     PREFIX QString timeLeftMinutes(qint64 count) const SUFFIX; \
     PREFIX QString timeLeftSeconds(qint64 count) const SUFFIX;
 // clang-format on

@@ -27,6 +27,18 @@ QString AppLocalizationsNl::checkAgain() const {
     return QStringLiteral("Opnieuw controleren");
 }
 
+QString AppLocalizationsNl::checkIncomplete() const {
+    return QStringLiteral("het bestand is onvolledig");
+}
+
+QString AppLocalizationsNl::checkMetadataDiffers() const {
+    return QStringLiteral("de teruggelezen sterren en opmerking wijken af van wat geschreven is");
+}
+
+QString AppLocalizationsNl::checkMetadataUnreadable(const QString &reason) const {
+    return QStringLiteral("sterren en opmerking kunnen niet worden teruggelezen (") + reason + u')';
+}
+
 QString AppLocalizationsNl::choose() const {
     return QStringLiteral("Kiezen");
 }
@@ -240,6 +252,10 @@ QString AppLocalizationsNl::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (en 1 bestand met dezelfde naam)");
     return QStringLiteral("Opmerking gewijzigd: ") + file + QStringLiteral(" (en ") + QString::number(count) +
            QStringLiteral(" bestanden met dezelfde naam)");
+}
+
+QString AppLocalizationsNl::logCopyNotKept(const QString &reason) const {
+    return QStringLiteral("De kopie van ExifTool wordt niet bewaard: ") + reason;
 }
 
 QString AppLocalizationsNl::logCopyPlan(qint64 count, const QString &size, const QString &folder) const {
@@ -662,6 +678,10 @@ QString AppLocalizationsNl::summarySidecars(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 XMP-sidecarbestand");
     return QString::number(count) + QStringLiteral(" XMP-sidecarbestanden");
+}
+
+QString AppLocalizationsNl::summaryWithoutMetadata(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" zonder sterren en opmerkingen");
 }
 
 QString AppLocalizationsNl::targetFolder() const {

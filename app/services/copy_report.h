@@ -10,8 +10,8 @@ struct CopyReport {
     enum class Outcome {
         // Written with its rating and comment.
         copied,
-        // Written, but without rating and comment (no ExifTool, or ExifTool failed and a plain copy
-        // took its place).
+        // Written, but its rating and comment reached neither the copy nor a sidecar beside it (no
+        // ExifTool, or ExifTool failed and a plain copy took its place).
         copiedWithoutMetadata,
         // Nothing written: a file-system error, or the card file lies in the target folder.
         failed,

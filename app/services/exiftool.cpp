@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
@@ -27,8 +30,14 @@ QString ratingText(qint64 rating) {
 // ExifTool's argument reader drops one blank after "=", so one goes before the note: leading blanks of
 // the note itself arrive.
 QString descriptionArgument(const QString &comment) {
-    return QStringLiteral("-XMP:Description= ") + detail::_escape(comment);
+    return QStringLiteral("-XMP:Description= ") + detail::_escape(ExifTool::storedText(comment));
 }
+
+// ExifTool's JSON gives a value that looks like a number or a boolean as one: a note "1.50" would come
+// back as the number 1.5, "TRUE" as true. With this output filter every value comes back as text, with
+// "=" in front, exactly as it is in the file.
+const QString valueFilter = QStringLiteral("Filter=$_=\"=\".$_");
+constexpr QChar filteredMark = u'=';
 
 } // namespace
 
@@ -101,6 +110,44 @@ CommandArguments sidecarArguments(const QString &output, qint64 rating, const QS
     return {.arguments = arguments};
 }
 
+CommandArguments readArguments(const QStringList &names, const QStringList &tags) {
+    for (const QString &name : names) {
+        if (const std::optional<QChar> refused = _refusedInSource(name))
+            return {.refused = refused};
+    }
+    // No "-ec" here: it would escape the values read as well.
+    QStringList arguments{QStringLiteral("-j"), QStringLiteral("-quiet"), QStringLiteral("-api"),
+                          valueFilter};
+    for (const QString &tag : tags)
+        arguments << u'-' + tag;
+    for (const QString &name : names)
+        arguments << argumentPath(name);
+    return {.arguments = arguments};
+}
+
+QHash<QString, QHash<QString, QString>> _parseReading(const QByteArray &json, const QStringList &names) {
+    QHash<QString, QString> givenAs;
+    for (const QString &name : names)
+        givenAs.insert(argumentPath(name), name);
+    QHash<QString, QHash<QString, QString>> files;
+    const QJsonArray found = QJsonDocument::fromJson(json).array();
+    for (const QJsonValue &entry : found) {
+        const QJsonObject tags = entry.toObject();
+        const QString source = tags.value(QStringLiteral("SourceFile")).toString();
+        if (!givenAs.contains(source))
+            continue;
+        QHash<QString, QString> values;
+        for (auto tag = tags.begin(); tag != tags.end(); ++tag) {
+            // Only values that went through the filter are known to be exact.
+            const QString text = tag.value().toString();
+            if (tag.key() != QLatin1StringView("SourceFile") && text.startsWith(filteredMark))
+                values.insert(tag.key(), text.mid(1));
+        }
+        files.insert(givenAs.value(source), values);
+    }
+    return files;
+}
+
 QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString outputPath,
                                  std::chrono::milliseconds limit) {
     if (const std::optional<QString> refusal = cannotStart(program))
@@ -142,6 +189,31 @@ ExifToolResult endResult(const QProcess &process, const QByteArray &errors, int 
 }
 
 } // namespace detail
+
+std::optional<QString> TagReading::value(const QString &file, const QString &tag) const {
+    const auto found = files.constFind(file);
+    if (found == files.cend())
+        return std::nullopt;
+    const auto value = found->constFind(tag);
+    if (value == found->cend())
+        return std::nullopt;
+    return *value;
+}
+
+QString ExifTool::storedText(const QString &text) {
+    QString stored = text;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const char16_t c = stored.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < stored.size() && stored.at(i + 1).isLowSurrogate()) {
+            ++i; // a whole pair
+            continue;
+        }
+        const bool control = c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+        if (control || c == 0xFFFE || c == 0xFFFF || QChar::isSurrogate(c))
+            stored[i] = QChar::ReplacementCharacter;
+    }
+    return stored;
+}
 
 std::chrono::seconds ExifTool::timeoutFor(qint64 bytes) {
     return std::chrono::seconds(60 + qMax<qint64>(bytes, 0) / 5'000'000);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -35,6 +36,16 @@ struct ExifToolResult {
     friend bool operator==(const ExifToolResult &, const ExifToolResult &) = default;
 };
 
+// What one ExifTool command read from files: the outcome of the command, and for every file it could read
+// (named as it was given) the tags found in it with their values as text.
+struct TagReading {
+    ExifToolResult result;
+    QHash<QString, QHash<QString, QString>> files;
+
+    // The value of `tag` in `file`; nothing when the file could not be read or does not carry the tag.
+    std::optional<QString> value(const QString &file, const QString &tag) const;
+};
+
 class ExifTool;
 namespace detail {
 // Tries the candidates in order, as `ExifTool::locate` does with its own list.
@@ -65,10 +76,17 @@ public:
     // Creates a new XMP file at `output` that holds only the rating and the description.
     QCoro::Task<ExifToolResult> writeSidecar(QString output, qint64 rating, QString comment) const;
 
+    // The text as the description holds it once written: XMP cannot carry control characters other
+    // than tab, line feed and carriage return, nor U+FFFE, U+FFFF and halves of surrogate pairs; each
+    // of these becomes U+FFFD. Every other character stays as it is.
+    static QString storedText(const QString &text);
+
     // 60 s plus one second for every whole 5,000,000 bytes.
     static std::chrono::seconds timeoutFor(qint64 bytes);
 
     static constexpr std::chrono::seconds sidecarTimeout{60};
+    // For reading tags: ExifTool reads only a file's metadata, whatever its size.
+    static constexpr std::chrono::seconds readTimeout{60};
 
 private:
     ExifTool(QString path, QString version)

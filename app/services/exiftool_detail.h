@@ -59,6 +59,10 @@ struct CommandArguments {
 CommandArguments copyArguments(const QString &source, const QString &output, qint64 rating,
                                const QString &comment);
 CommandArguments sidecarArguments(const QString &output, qint64 rating, const QString &comment);
+// The arguments of one reading of `tags` (each as "-" + tag) from the files `names`, as JSON.
+CommandArguments readArguments(const QStringList &names, const QStringList &tags);
+// The files and values in ExifTool's JSON answer to `readArguments(names, ...)`, by the names given.
+QHash<QString, QHash<QString, QString>> _parseReading(const QByteArray &json, const QStringList &names);
 
 // The system's message when `program` cannot be started at all (missing, a folder, not executable);
 // nothing when it may be started.

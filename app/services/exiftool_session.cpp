@@ -128,7 +128,7 @@ std::optional<int> statusIn(const QByteArray &line, const QByteArray &prefix) {
 
 // `folder`: where a relative output name is taken.
 ExifToolResult judged(int status, const QByteArray &errors, int folder, const QString &outputPath) {
-    if (status == 0 && detail::regularFileAt(folder, outputPath))
+    if (status == 0 && (outputPath.isEmpty() || detail::regularFileAt(folder, outputPath)))
         return ExifToolResult::success();
     return ExifToolResult::failure(trimmedText(QString::fromUtf8(errors)), status);
 }
@@ -152,27 +152,38 @@ QCoro::Task<ExifToolResult> ExifTool::Session::copyWithMetadata(QString source, 
     const detail::CommandArguments command = detail::copyArguments(source, output, rating, comment);
     if (command.refused)
         co_return ExifToolResult::refused(*command.refused);
-    co_return co_await execute(command.arguments, output, timeout);
+    const Answer answer = co_await execute(command.arguments, output, timeout);
+    co_return answer.result;
 }
 
 QCoro::Task<ExifToolResult> ExifTool::Session::writeSidecar(QString output, qint64 rating, QString comment) {
     const detail::CommandArguments command = detail::sidecarArguments(output, rating, comment);
     if (command.refused)
         co_return ExifToolResult::refused(*command.refused);
-    co_return co_await execute(command.arguments, output, ExifTool::sidecarTimeout);
+    const Answer answer = co_await execute(command.arguments, output, ExifTool::sidecarTimeout);
+    co_return answer.result;
 }
 
-QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QString outputPath,
-                                                       std::chrono::milliseconds limit) {
+QCoro::Task<TagReading> ExifTool::Session::readTags(QStringList names, QStringList tags,
+                                                    std::chrono::milliseconds limit) {
+    const detail::CommandArguments command = detail::readArguments(names, tags);
+    if (command.refused)
+        co_return TagReading{.result = ExifToolResult::refused(*command.refused), .files = {}};
+    const Answer answer = co_await execute(command.arguments, QString(), limit);
+    co_return TagReading{.result = answer.result, .files = detail::_parseReading(answer.output, names)};
+}
+
+QCoro::Task<ExifTool::Session::Answer> ExifTool::Session::execute(QStringList arguments, QString outputPath,
+                                                                  std::chrono::milliseconds limit) {
     Q_ASSERT_X(!m_busy, "ExifTool::Session", "one command at a time");
     if (!m_process || m_process->state() == QProcess::NotRunning) {
         discardProcess();
         if (const std::optional<QString> refusal = detail::cannotStart(m_program))
-            co_return ExifToolResult::startFailure(*refusal);
+            co_return Answer{.result = ExifToolResult::startFailure(*refusal), .output = {}};
         startProcess();
     }
     m_busy = true;
-    m_reply = Reply{.id = ++m_lastId, .ready = false, .status = std::nullopt, .message = {}};
+    m_reply = Reply{.id = ++m_lastId, .ready = false, .status = std::nullopt, .message = {}, .output = {}};
     // One argument per line; ExifTool prints the status line, then "{ready<id>}", when the command is done.
     const QString id = QString::number(m_reply.id);
     arguments << QStringLiteral("-echo4") << QStringLiteral("{status") + id + QStringLiteral(" ${status}}")
@@ -183,29 +194,31 @@ QCoro::Task<ExifToolResult> ExifTool::Session::execute(QStringList arguments, QS
     m_busy = false;
     switch (end) {
     case CommandEnd::answered:
-        co_return judged(*m_reply.status, m_reply.message, m_folder, outputPath);
+        co_return Answer{.result = judged(*m_reply.status, m_reply.message, m_folder, outputPath),
+                         .output = m_reply.output};
     case CommandEnd::timedOut:
         detail::_kill(*m_process);
         // Reaps the killed tool; a child of it that still holds the output streams is not waited for.
         co_await detail::processEnd(*m_process, reapLimit);
         discardProcess();
-        co_return ExifToolResult::timeout();
+        co_return Answer{.result = ExifToolResult::timeout(), .output = {}};
     case CommandEnd::failedToStart: {
         const QString message = m_process->errorString();
         discardProcess();
-        co_return ExifToolResult::startFailure(message);
+        co_return Answer{.result = ExifToolResult::startFailure(message), .output = {}};
     }
     case CommandEnd::ended:
         break;
     }
     if (m_reply.status) { // it reported the command's status, then ended
         discardProcess();
-        co_return judged(*m_reply.status, m_reply.message, m_folder, outputPath);
+        co_return Answer{.result = judged(*m_reply.status, m_reply.message, m_folder, outputPath),
+                         .output = m_reply.output};
     }
     // The process ended before it answered: judged like a run of its own, by how it ended.
     const ExifToolResult result = detail::endResult(*m_process, m_errors, m_folder, outputPath);
     discardProcess();
-    co_return result;
+    co_return Answer{.result = result, .output = {}};
 }
 
 bool ExifTool::Session::readReply() {
@@ -213,8 +226,14 @@ bool ExifTool::Session::readReply() {
     const qsizetype outputEnd = m_output.lastIndexOf('\n');
     if (outputEnd >= 0) {
         const QByteArray ready = "{ready" + QByteArray::number(m_reply.id) + '}';
-        for (const QByteArray &line : m_output.left(outputEnd).split('\n'))
-            m_reply.ready = m_reply.ready || line == ready;
+        // A value read never spans lines (ExifTool's JSON escapes line breaks), so no value can pass
+        // for the ready line.
+        for (const QByteArray &line : m_output.left(outputEnd).split('\n')) {
+            if (line == ready)
+                m_reply.ready = true;
+            else if (!m_reply.ready)
+                m_reply.output += line + '\n';
+        }
         m_output.remove(0, outputEnd + 1);
     }
 

@@ -40,6 +40,11 @@ public:
     QCoro::Task<ExifToolResult> copyWithMetadata(QString source, QString output, qint64 rating,
                                                  QString comment, std::chrono::milliseconds timeout);
     QCoro::Task<ExifToolResult> writeSidecar(QString output, qint64 rating, QString comment);
+    // Reads `tags` ("XMP:Rating", "DateTimeOriginal", ...) from the files `names` in one command; the
+    // answer names each tag without its group ("Rating"). A file that cannot be read is missing from it;
+    // the result tells why when the command as a whole failed.
+    QCoro::Task<TagReading> readTags(QStringList names, QStringList tags,
+                                     std::chrono::milliseconds limit = ExifTool::readTimeout);
 
     // Tells a running process to stop ("-stay_open False") and waits for it; kills it when it is still
     // running after the stop limit. A later command starts a fresh process.
@@ -52,10 +57,17 @@ private:
         bool ready = false;        // "{ready<id>}" on standard output
         std::optional<int> status; // from the status line on standard error
         QByteArray message;        // standard error before the status line
+        QByteArray output;         // standard output before the ready line
+    };
+    // How a command ended, and what it wrote to standard output.
+    struct Answer {
+        ExifToolResult result;
+        QByteArray output;
     };
 
-    QCoro::Task<ExifToolResult> execute(QStringList arguments, QString outputPath,
-                                        std::chrono::milliseconds limit);
+    // Runs one command. Success needs exit status 0 and, when `outputPath` is not empty, a regular file
+    // there.
+    QCoro::Task<Answer> execute(QStringList arguments, QString outputPath, std::chrono::milliseconds limit);
     // Reads what the process has written; true once the command in progress has fully answered.
     bool readReply();
     void startProcess();

@@ -69,10 +69,12 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
 
 } // namespace detail
 
-Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars)
+Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars,
+                   TimeLimit copyTimeLimit)
     : m_exifTool(std::move(exifTool))
     , m_text(std::move(text))
-    , m_writeSidecars(writeSidecars) {}
+    , m_writeSidecars(writeSidecars)
+    , m_copyTimeLimit(std::move(copyTimeLimit)) {}
 
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, LogFunction log,
                                         ProgressFunction progress, ReportFunction report) {
@@ -93,7 +95,8 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
                                .cancelled = false,
                                .notCopied = 0,
                                .sidecars = 0,
-                               .targetLost = false};
+                               .targetLost = false,
+                               .withoutMetadata = 0};
     }
     co_return co_await run(std::move(plan), claim.destination, std::move(log), std::move(progress),
                            std::move(report));
@@ -185,18 +188,14 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         // Set while a temporary copy of this photo may exist.
         QString temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
         try {
-            const std::optional<QString> withoutMetadata = co_await writeCopy(copy, temporaryName, log);
+            const detail::WrittenCopy written = co_await writeCopy(copy, temporaryName, log);
+            const detail::SamePhoto samePhoto = [this, temporaryName, written](QString name) {
+                return isSamePhoto(std::move(name), temporaryName, written);
+            };
             const detail::TargetChoice choice =
-                detail::_placeCopy(copy, destination, temporaryName, reservedNames);
+                co_await detail::_placeCopy(copy, destination, temporaryName, reservedNames, samePhoto);
             temporaryName.clear();
             ++result.copied;
-            report(CopyReport{.entryIndex = copy.entryIndex,
-                              .outcome = withoutMetadata ? CopyReport::Outcome::copiedWithoutMetadata
-                                                         : CopyReport::Outcome::copied,
-                              .cardPath = copy.file.path,
-                              .targetName = choice.name,
-                              .reason = withoutMetadata.value_or(QString()),
-                              .bytes = copy.file.size});
 
             if (choice.replaces)
                 log(detailMarker + messages.logReplaced(choice.name));
@@ -205,10 +204,23 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             else if (copy.targetName != cardName)
                 log(detailMarker + messages.logRenamed(copy.targetName));
 
+            bool withSidecar = false;
             if (m_writeSidecars && m_exifTool && isRawExtension(copy.file.extension())) {
-                if (co_await writeSidecar(copy, choice.name, log))
+                withSidecar = co_await writeSidecar(copy, choice.name, log);
+                if (withSidecar)
                     ++result.sidecars;
             }
+            // The client's stars and notes count as delivered in the copy or in a sidecar beside it.
+            const bool withoutMetadata = written.withoutMetadata && !withSidecar;
+            if (withoutMetadata)
+                ++result.withoutMetadata;
+            report(CopyReport{.entryIndex = copy.entryIndex,
+                              .outcome = withoutMetadata ? CopyReport::Outcome::copiedWithoutMetadata
+                                                         : CopyReport::Outcome::copied,
+                              .cardPath = copy.file.path,
+                              .targetName = choice.name,
+                              .reason = withoutMetadata ? *written.withoutMetadata : QString(),
+                              .bytes = copy.file.size});
         } catch (const detail::TargetLost &) {
             detail::_deleteIfExists(destination.fd(), temporaryName);
             stopForLostTarget(result, total - i, log);

@@ -10,9 +10,14 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace detail {
+struct WrittenCopy;
+}
 
 // The counts of one import run.
 struct ImportResult {
@@ -29,6 +34,9 @@ struct ImportResult {
     // The destination folder went away or was replaced during the run, or its entries could not be
     // flushed to disk: the copies may not be where the run put them. The run stopped there.
     bool targetLost = false;
+    // Copies (counted in `copied`) whose rating and note reached neither the copy nor a sidecar beside
+    // it: ExifTool failed, refused the name or is not there.
+    qint64 withoutMetadata = 0;
 
     friend bool operator==(const ImportResult &, const ImportResult &) = default;
 };
@@ -43,8 +51,12 @@ public:
     using ProgressFunction = std::function<void(qint64 done, qint64 total)>;
     using ReportFunction = std::function<void(const CopyReport &report)>;
 
+    // The time ExifTool has for writing the copy of a card file of `bytes` bytes.
+    using TimeLimit = std::function<std::chrono::milliseconds(qint64 bytes)>;
+
     // Without ExifTool the copies are plain; sidecars need ExifTool as well as `writeSidecars`.
-    Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars);
+    Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars,
+             TimeLimit copyTimeLimit = ExifTool::timeoutFor);
 
     // Copies the plan into the claimed destination one file after another, logging each step, reporting
     // what became of each planned copy (`report`, when set; also for the copies a stop or a lost
@@ -68,16 +80,23 @@ public:
     bool writeSidecars() const { return m_writeSidecars; }
 
     // True when the file at `path` (links followed) is a regular file whose modification time lies
-    // within 2 s and whose size lies within 256 KiB of the card file's.
+    // within 2 s and whose size lies within 256 KiB of the card file's. With ExifTool, such a file is
+    // an earlier copy only when it also shows the same photo (see `detail::_sameShot`).
     static bool isEarlierCopy(const QString &path, const CardFile &file);
 
 private:
     QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
                                       ReportFunction report);
-    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk. Gives why
-    // it has no rating and comment, or none when ExifTool wrote them.
-    QCoro::Task<std::optional<QString>> writeCopy(PlannedCopy copy, QString temporaryName,
-                                                  LogFunction log) const;
+    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk. A copy
+    // written by ExifTool counts only once it is whole and carries the rating and note as written;
+    // otherwise it fails (FileSystemError).
+    QCoro::Task<detail::WrittenCopy> writeCopy(PlannedCopy copy, QString temporaryName,
+                                               LogFunction log) const;
+    QCoro::Task<detail::WrittenCopy> checkedCopy(PlannedCopy copy, QString temporaryName) const;
+    // True when the file `existingName` in the destination shows the same photo as the copy
+    // `temporaryName` (see `detail::_sameShot`); without ExifTool, always.
+    QCoro::Task<bool> isSamePhoto(QString existingName, QString temporaryName,
+                                  detail::WrittenCopy written) const;
     QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;
@@ -89,5 +108,6 @@ private:
     std::unique_ptr<ExifTool::Session> m_session;
     AppText m_text;
     bool m_writeSidecars;
+    TimeLimit m_copyTimeLimit;
     bool m_cancelled = false;
 };

@@ -1,7 +1,9 @@
 #include "services/importer.h"
 #include "services/importer_detail.h"
 
+#include <QCoro/QCoroFuture>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -12,21 +14,39 @@ constexpr qint64 sidecarTimeTolerance = 2'000'000;
 
 } // namespace
 
-QCoro::Task<std::optional<QString>> Importer::writeCopy(PlannedCopy copy, QString temporaryName,
-                                                        LogFunction log) const {
+namespace detail {
+
+QStringList metadataTags() {
+    return {QStringLiteral("XMP:Rating"), QStringLiteral("XMP:Description")};
+}
+
+std::optional<QString> _metadataProblem(const TagReading &reading, const QString &file, qint64 rating,
+                                        const QString &comment, const AppLocalizations &messages) {
+    if (!reading.files.contains(file) && !reading.result.ok)
+        return messages.checkMetadataUnreadable(_reason(reading.result, ExifTool::readTimeout, messages));
+    // An empty note leaves no description at all.
+    if (reading.value(file, QStringLiteral("Rating")) != QString::number(rating) ||
+        reading.value(file, QStringLiteral("Description")).value_or(QString()) !=
+            ExifTool::storedText(comment))
+        return messages.checkMetadataDiffers();
+    return std::nullopt;
+}
+
+} // namespace detail
+
+QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString temporaryName,
+                                                     LogFunction log) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     if (!m_exifTool) {
         co_await detail::_plainCopy(copy, folder, temporaryName);
-        co_return messages.exifToolMissing();
+        co_return detail::WrittenCopy{.withoutMetadata = messages.exifToolMissing()};
     }
-    const std::chrono::seconds limit = ExifTool::timeoutFor(copy.file.size);
+    const std::chrono::milliseconds limit = m_copyTimeLimit(copy.file.size);
     const ExifToolResult result = co_await m_session->copyWithMetadata(
         copy.file.path, temporaryName, copy.entry.rating, copy.entry.comment, limit);
-    if (result.ok) {
-        co_await detail::flushFile(folder, temporaryName);
-        co_return std::nullopt;
-    }
+    if (result.ok)
+        co_return co_await checkedCopy(copy, temporaryName);
     const QString reason = detail::_reason(result, limit, messages);
     detail::_deleteIfExists(folder, temporaryName);
     try {
@@ -36,7 +56,45 @@ QCoro::Task<std::optional<QString>> Importer::writeCopy(PlannedCopy copy, QStrin
         throw;
     }
     log(detailMarker + messages.logExifToolFailed(reason));
-    co_return reason;
+    co_return detail::WrittenCopy{.withoutMetadata = reason};
+}
+
+QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString temporaryName) const {
+    const AppLocalizations &messages = m_text.messages();
+    const int folder = m_destination->fd();
+    // A tool that stopped halfway may still have said it succeeded.
+    const detail::EntryStatus written = detail::entryStatus(folder, temporaryName);
+    if (written.kind != detail::EntryStatus::Kind::regularFile ||
+        !detail::plausibleCopySize(written.size, copy.file.size))
+        throw detail::FileSystemError(messages.logCopyNotKept(messages.checkIncomplete()), temporaryName);
+    // The copy goes to the disk on a worker while ExifTool reads it back, so the check costs no time of
+    // its own. The capture tags come with the same reading, for judging an earlier copy.
+    QFuture<std::optional<QString>> flushed = QtConcurrent::run(detail::flushFileNow, folder, temporaryName);
+    const QStringList names{temporaryName};
+    const TagReading reading =
+        co_await m_session->readTags(names, detail::metadataTags() + detail::ShotIdentity::tags());
+    const std::optional<QString> flushError = co_await flushed;
+    if (flushError)
+        throw detail::FileSystemError(*flushError, temporaryName);
+    if (const std::optional<QString> problem =
+            detail::_metadataProblem(reading, temporaryName, copy.entry.rating, copy.entry.comment, messages))
+        throw detail::FileSystemError(messages.logCopyNotKept(*problem), temporaryName);
+    co_return detail::WrittenCopy{.withoutMetadata = std::nullopt,
+                                  .shot = detail::ShotIdentity::of(reading, temporaryName)};
+}
+
+QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryName,
+                                        detail::WrittenCopy written) const {
+    if (!m_session)
+        co_return true;
+    // The photo's own tags come from its copy when they were not read with the check.
+    QStringList names{existingName};
+    if (!written.shot)
+        names.prepend(temporaryName);
+    const TagReading reading = co_await m_session->readTags(names, detail::ShotIdentity::tags());
+    const detail::ShotIdentity photo =
+        written.shot ? *written.shot : detail::ShotIdentity::of(reading, temporaryName);
+    co_return detail::_sameShot(photo, detail::ShotIdentity::of(reading, existingName));
 }
 
 QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const {
@@ -58,9 +116,17 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, Lo
         }
         const ExifToolResult result =
             co_await m_session->writeSidecar(temporaryName, copy.entry.rating, copy.entry.comment);
-        if (!result.ok) {
-            log(detailMarker +
-                messages.logSidecarFailed(detail::_reason(result, ExifTool::sidecarTimeout, messages)));
+        std::optional<QString> problem;
+        if (result.ok) {
+            const QStringList names{temporaryName};
+            const TagReading reading = co_await m_session->readTags(names, detail::metadataTags());
+            problem = detail::_metadataProblem(reading, temporaryName, copy.entry.rating, copy.entry.comment,
+                                               messages);
+        } else {
+            problem = detail::_reason(result, ExifTool::sidecarTimeout, messages);
+        }
+        if (problem) {
+            log(detailMarker + messages.logSidecarFailed(*problem));
             detail::_deleteIfExists(folder, temporaryName);
             co_return false;
         }

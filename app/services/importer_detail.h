@@ -8,15 +8,18 @@
 #include <QCoro/QCoroTask>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <sys/types.h>
 
 namespace detail {
 
-// A failed file operation. `message` is the operating system's text for it, or the importer's own
-// ("No free file name"); `path` names the file concerned.
+// A failed file operation, or a written copy that failed its check. `message` is the operating
+// system's text for it, or the importer's own ("No free file name", why a copy is not kept); `path`
+// names the file concerned.
 class FileSystemError : public std::runtime_error {
 public:
     FileSystemError(const QString &message, const QString &path);
@@ -63,14 +66,55 @@ struct TargetChoice {
 // The destination changed under the run (see `Destination::unchanged`); the run stops.
 struct TargetLost {};
 
+// What tells a photo from another one of the same name, time and size: its capture instant
+// (DateTimeOriginal, with SubSecTimeOriginal) and the camera's serial number and image number, as
+// ExifTool reads them; empty where a file does not carry the tag.
+struct ShotIdentity {
+    QString dateTimeOriginal;
+    QString subSecTimeOriginal;
+    QString serialNumber;
+    QString imageNumber;
+
+    // The tags to read.
+    static QStringList tags();
+    // The identity of `file` in the reading; empty when the file could not be read.
+    static ShotIdentity of(const TagReading &reading, const QString &file);
+};
+
+// True when a file of the same name, time and size as the card file may be an earlier copy of it: when
+// the card file carries no capture instant, always; otherwise the other file must carry the same
+// instant, and where both carry a serial number or an image number, the same one.
+bool _sameShot(const ShotIdentity &card, const ShotIdentity &other);
+
+// True for a size that a copy of a card file of `cardSize` bytes may have: within 256 KiB either way.
+bool plausibleCopySize(qint64 size, qint64 cardSize);
+
+// What writing a copy achieved.
+struct WrittenCopy {
+    // Why the copy has no rating and note; nothing when they are in it, read back as written.
+    std::optional<QString> withoutMetadata = std::nullopt;
+    // The identity of the photo, when it was read from the copy.
+    std::optional<ShotIdentity> shot = std::nullopt;
+};
+
+// The tags that hold rating and note.
+QStringList metadataTags();
+// Why the rating and note read from `file` are not the ones written, or nothing when they are.
+std::optional<QString> _metadataProblem(const TagReading &reading, const QString &file, qint64 rating,
+                                        const QString &comment, const AppLocalizations &messages);
+
+// Whether the file `name` in the destination, of the card file's time and size, is the same photo.
+using SamePhoto = std::function<QCoro::Task<bool>(QString name)>;
+
 // Puts the finished file `temporaryName` under its name in the destination: the planned name, else the
-// card file's name numbered _2 .. _9999, the first that is free or holds an earlier copy. A free name is
-// claimed in one step that fails when another writer took it meanwhile, and an earlier copy is replaced
-// only while it is the very file that was judged; otherwise the next candidate is tried. Numbered names
-// already reserved are skipped, ignoring case; a free name taken is reserved. Throws TargetLost when the
-// destination changed, FileSystemError "No free file name" when no candidate is left.
-TargetChoice _placeCopy(const PlannedCopy &copy, const Destination &destination, const QString &temporaryName,
-                        QSet<QString> &reservedNames);
+// card file's name numbered _2 .. _9999, the first that is free or holds an earlier copy (a file within
+// time and size of the card file that `samePhoto` confirms). A free name is claimed in one step that
+// fails when another writer took it meanwhile, and an earlier copy is replaced only while it is the very
+// file that was judged; otherwise the next candidate is tried. Numbered names already reserved are
+// skipped, ignoring case; a free name taken is reserved. Throws TargetLost when the destination changed,
+// FileSystemError "No free file name" when no candidate is left.
+QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destination, QString temporaryName,
+                                     QSet<QString> &reservedNames, SamePhoto samePhoto);
 
 // Gives the file `from` in the open folder the name `to` in one step, unless an entry of that name
 // exists: then false, and nothing changed. Throws FileSystemError.

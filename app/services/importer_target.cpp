@@ -4,6 +4,7 @@
 #include "model/text_conventions.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <fcntl.h>
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int maxCandidates = 9'999;
 bool looksLikeEarlierCopy(const detail::EntryStatus &status, const CardFile &file) {
     return status.kind == detail::EntryStatus::Kind::regularFile &&
            qAbs(status.modifiedMicros - file.modified.instantMicros()) <= timeTolerance &&
-           qAbs(status.size - file.size) <= sizeTolerance;
+           detail::plausibleCopySize(status.size, file.size);
 }
 
 } // namespace
@@ -30,8 +31,38 @@ bool Importer::isEarlierCopy(const QString &path, const CardFile &file) {
 
 namespace detail {
 
-TargetChoice _placeCopy(const PlannedCopy &copy, const Destination &destination, const QString &temporaryName,
-                        QSet<QString> &reservedNames) {
+QStringList ShotIdentity::tags() {
+    return {QStringLiteral("DateTimeOriginal"), QStringLiteral("SubSecTimeOriginal"),
+            QStringLiteral("SerialNumber"), QStringLiteral("ImageNumber")};
+}
+
+ShotIdentity ShotIdentity::of(const TagReading &reading, const QString &file) {
+    const auto text = [&](const QString &tag) {
+        return reading.value(file, tag).value_or(QString()).trimmed();
+    };
+    return {.dateTimeOriginal = text(QStringLiteral("DateTimeOriginal")),
+            .subSecTimeOriginal = text(QStringLiteral("SubSecTimeOriginal")),
+            .serialNumber = text(QStringLiteral("SerialNumber")),
+            .imageNumber = text(QStringLiteral("ImageNumber"))};
+}
+
+bool _sameShot(const ShotIdentity &card, const ShotIdentity &other) {
+    if (card.dateTimeOriginal.isEmpty())
+        return true;
+    const auto differ = [](const QString &a, const QString &b) {
+        return !a.isEmpty() && !b.isEmpty() && a != b;
+    };
+    return card.dateTimeOriginal == other.dateTimeOriginal &&
+           card.subSecTimeOriginal == other.subSecTimeOriginal &&
+           !differ(card.serialNumber, other.serialNumber) && !differ(card.imageNumber, other.imageNumber);
+}
+
+bool plausibleCopySize(qint64 size, qint64 cardSize) {
+    return qAbs(size - cardSize) <= sizeTolerance;
+}
+
+QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destination, QString temporaryName,
+                                     QSet<QString> &reservedNames, SamePhoto samePhoto) {
     if (!destination.unchanged())
         throw TargetLost();
     const int folder = destination.fd();
@@ -50,14 +81,19 @@ TargetChoice _placeCopy(const PlannedCopy &copy, const Destination &destination,
         case EntryStatus::Kind::none:
             if (placeNew(folder, temporaryName, candidate)) {
                 reservedNames.insert(key);
-                return {.name = candidate, .replaces = false};
+                co_return TargetChoice{.name = candidate, .replaces = false};
             }
             break;
-        case EntryStatus::Kind::regularFile:
-            if (looksLikeEarlierCopy(status, copy.file) &&
-                replaceJudged(folder, temporaryName, candidate, status))
-                return {.name = candidate, .replaces = true};
+        case EntryStatus::Kind::regularFile: {
+            if (!looksLikeEarlierCopy(status, copy.file))
+                break;
+            const bool same = co_await samePhoto(candidate);
+            if (!destination.unchanged())
+                throw TargetLost();
+            if (same && replaceJudged(folder, temporaryName, candidate, status))
+                co_return TargetChoice{.name = candidate, .replaces = true};
             break;
+        }
         case EntryStatus::Kind::other:
             break;
         }

@@ -8,6 +8,7 @@
 #include "services/import_plan.h"
 #include "services/importer.h"
 #include "services/system.h"
+#include "support/exiftool_support.h"
 #include "support/fake_df.h"
 
 #include <QElapsedTimer>
@@ -269,7 +270,7 @@ private Q_SLOTS:
         expected << QStringLiteral("📦 2 files (%1) to %2")
                         .arg(controller().text().size(plan.totalBytes()), m_target);
         QCOMPARE(lines.mid(1, expected.size()), expected);
-        QCOMPARE(lines.last(), QStringLiteral("✅ Done: 2 files copied."));
+        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 2 files copied, 2 without stars and notes."));
         QVERIFY(lines.contains(QStringLiteral("→ IMG_0001.CR3 ★★★ [nice] (without metadata)")));
         QCOMPARE(m_h->spaceQueries, QStringList{m_target});
         QCOMPARE(m_h->revealed, QStringList{m_target});
@@ -294,7 +295,7 @@ private Q_SLOTS:
                          "ℹ️ Nothing found at the top level, but there's 1 subfolder – searching it "
                          "too."),
                      QStringLiteral("   1 file found.")}));
-        QCOMPARE(lines.last(), QStringLiteral("✅ Done: 1 file copied."));
+        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 1 file copied, 1 without stars and notes."));
         QVERIFY(!controller().recursive()); // the setting itself is not changed
         QCOMPARE(filesIn(m_target), QStringList{"IMG_0001.JPG"});
     }
@@ -309,7 +310,8 @@ private Q_SLOTS:
         const QStringList lines = runImport();
         QCOMPARE(lines.mid(1, 2),
                  (QStringList{QStringLiteral("🔍 Searching the card…"), QStringLiteral("   1 file found.")}));
-        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 1 file copied, 1 not found."));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("⚠️ Done: 1 file copied, 1 without stars and notes, 1 not found."));
         QCOMPARE(filesIn(m_target), QStringList{"IMG_0001.JPG"});
     }
 
@@ -384,7 +386,7 @@ private Q_SLOTS:
         m_h->availableBytes = available;
         const QStringList lines = runImport();
         if (copies) {
-            QCOMPARE(lines.last(), QStringLiteral("✅ Done: 3 files copied."));
+            QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 3 files copied, 3 without stars and notes."));
         } else {
             QCOMPARE(lines.last(),
                      QStringLiteral("⛔️ Not enough space in the destination folder: 200.0 MB needed "
@@ -400,21 +402,32 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("ratings"); // of A.JPG and the photos after it
         QTest::addColumn<int>("missing");        // photos in the list that are not on the card
         QTest::addColumn<bool>("filter");        // only 5 stars
+        QTest::addColumn<bool>("exifTool");      // one that writes every copy's stars and note
         QTest::addColumn<QString>("summary");
         QTest::newRow("three not found")
-            << QList<int>{5} << 3 << false << "⚠️ Done: 1 file copied, 3 not found.";
-        QTest::newRow("filtered only")
-            << QList<int>{5, 1, 2} << 0 << true << "✅ Done: 1 file copied, 2 skipped by the rating filter.";
+            << QList<int>{5} << 3 << false << true << "⚠️ Done: 1 file copied, 3 not found.";
+        QTest::newRow("filtered only") << QList<int>{5, 1, 2} << 0 << true << true
+                                       << "✅ Done: 1 file copied, 2 skipped by the rating filter.";
         QTest::newRow("filtered and missing")
-            << QList<int>{5, 2} << 1 << true
+            << QList<int>{5, 2} << 1 << true << true
             << "⚠️ Done: 1 file copied, 1 not found, 1 skipped by the rating filter.";
+        QTest::newRow("without ExifTool")
+            << QList<int>{5, 2} << 0 << true << false
+            << "⚠️ Done: 1 file copied, 1 without stars and notes, 1 skipped by the rating filter.";
     }
 
     void summaryRules() {
         QFETCH(QList<int>, ratings);
         QFETCH(int, missing);
         QFETCH(bool, filter);
+        QFETCH(bool, exifTool);
         QFETCH(QString, summary);
+        if (exifTool) {
+            const QString fake =
+                testing::writeStayOpenFake(m_root->path(), QStringLiteral("exiftool"), QStringLiteral("act"));
+            m_h->exifTool = QCoro::waitFor(detail::_firstWorking({fake}));
+            QCoro::waitFor(controller().checkExifTool());
+        }
         QList<Photo> photos;
         for (int i = 0; i < ratings.size(); ++i) {
             const QString name = QStringLiteral("P_%1.JPG").arg(i);
@@ -533,7 +546,8 @@ private Q_SLOTS:
         });
         const QStringList lines = runImport();
         QCOMPARE(cancelNotifications, 1);
-        QCOMPARE(lines.last(), QStringLiteral("⏹ Canceled: 1 file copied, 3 not copied."));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("⏹ Canceled: 1 file copied, 1 without stars and notes, 3 not copied."));
         QCOMPARE(filesIn(m_target), QStringList{"A.JPG"}); // no temporary file left
         QVERIFY(m_h->revealed.isEmpty());
         QCOMPARE(controller().progress(), 0.25);
@@ -553,7 +567,8 @@ private Q_SLOTS:
         QCOMPARE(lines.mid(lines.size() - 3),
                  (QStringList{"→ B.JPG - (without metadata)",
                               "⛔️ " + controller().text().messages().logTargetLost(m_target),
-                              QStringLiteral("⚠️ Done: 1 file copied, 2 not copied.")}));
+                              QStringLiteral(
+                                  "⚠️ Done: 1 file copied, 1 without stars and notes, 2 not copied.")}));
         QVERIFY(!QFileInfo::exists(m_target));
         QVERIFY(m_h->revealed.isEmpty());
         verifyEnded();
@@ -596,7 +611,7 @@ private Q_SLOTS:
         runImport();
         QCOMPARE(ends, 1);
         QCOMPARE(controller().logLines().at(endedAt - 1),
-                 QStringLiteral("⏹ Canceled: 1 file copied, 2 not copied."));
+                 QStringLiteral("⏹ Canceled: 1 file copied, 1 without stars and notes, 2 not copied."));
         QCOMPARE(endedAt, int(controller().logLines().size()));
         verifyEnded();
     }
@@ -643,7 +658,8 @@ private Q_SLOTS:
         QVERIFY(m_h->chooser.fileRequests.isEmpty());
         QCOMPARE(m_h->chooser.folderRequests.size(), 2); // the two made before the run
         QCOMPARE(std::count_if(lines.cbegin(), lines.cend(), isHeader), 1);
-        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 1 file copied, 1 not found."));
+        QCOMPARE(lines.last(),
+                 QStringLiteral("⚠️ Done: 1 file copied, 1 without stars and notes, 1 not found."));
     }
 
     // Two starts issued together: both pass their checks, only one runs.
@@ -658,7 +674,7 @@ private Q_SLOTS:
         QCoro::waitFor(std::move(second));
         const QStringList lines = m_h->logFrom(before);
         QCOMPARE(std::count_if(lines.cbegin(), lines.cend(), isHeader), 1);
-        QCOMPARE(lines.last(), QStringLiteral("✅ Done: 1 file copied."));
+        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 1 file copied, 1 without stars and notes."));
         QCOMPARE(filesIn(m_target), QStringList{"IMG_0001.JPG"});
     }
 
@@ -729,7 +745,8 @@ private Q_SLOTS:
             QStringLiteral("⚠️ ExifTool not found – files will be copied without stars and notes."));
         const QString plain = m_root->filePath(QStringLiteral("plain"));
         chooseFolders(m_card, plain);
-        QCOMPARE(runImport().last(), QStringLiteral("✅ Done: 2 files copied."));
+        QCOMPARE(runImport().last(),
+                 QStringLiteral("⚠️ Done: 2 files copied, 2 without stars and notes."));
         QCOMPARE(filesIn(plain), (QStringList{"IMG_0001.JPG", "IMG_0002.DNG"}));
     }
 };

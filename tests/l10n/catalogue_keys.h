@@ -29,6 +29,17 @@ inline QList<CatalogueKey> catalogueKeys() {
         {QStringLiteral("brandSubtitle"), {}, [](const AppLocalizations &m) { return m.brandSubtitle(); }},
         {QStringLiteral("cancel"), {}, [](const AppLocalizations &m) { return m.cancel(); }},
         {QStringLiteral("checkAgain"), {}, [](const AppLocalizations &m) { return m.checkAgain(); }},
+        {QStringLiteral("checkIncomplete"),
+         {},
+         [](const AppLocalizations &m) { return m.checkIncomplete(); }},
+        {QStringLiteral("checkMetadataDiffers"),
+         {},
+         [](const AppLocalizations &m) { return m.checkMetadataDiffers(); }},
+        {QStringLiteral("checkMetadataUnreadable"),
+         {QStringLiteral("<reason {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.checkMetadataUnreadable(QStringLiteral("<reason {x}\n>"));
+         }},
         {QStringLiteral("choose"), {}, [](const AppLocalizations &m) { return m.choose(); }},
         {QStringLiteral("chooseCardPlaceholder"),
          {},
@@ -149,6 +160,9 @@ inline QList<CatalogueKey> catalogueKeys() {
          [](const AppLocalizations &m) {
              return m.logCommentChangedWithSiblings(QStringLiteral("<file {x}\n>"), 7);
          }},
+        {QStringLiteral("logCopyNotKept"),
+         {QStringLiteral("<reason {x}\n>")},
+         [](const AppLocalizations &m) { return m.logCopyNotKept(QStringLiteral("<reason {x}\n>")); }},
         {QStringLiteral("logCopyPlan"),
          {QStringLiteral("7"), QStringLiteral("<size {x}\n>"), QStringLiteral("<folder {x}\n>")},
          [](const AppLocalizations &m) {
@@ -413,6 +427,9 @@ inline QList<CatalogueKey> catalogueKeys() {
         {QStringLiteral("summarySidecars"),
          {QStringLiteral("7")},
          [](const AppLocalizations &m) { return m.summarySidecars(7); }},
+        {QStringLiteral("summaryWithoutMetadata"),
+         {QStringLiteral("7")},
+         [](const AppLocalizations &m) { return m.summaryWithoutMetadata(7); }},
         {QStringLiteral("targetFolder"), {}, [](const AppLocalizations &m) { return m.targetFolder(); }},
         {QStringLiteral("timeLeftMinutes"),
          {QStringLiteral("7")},

@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 157 keys, 95 texts and 62 messages, and the key list used above covers every
+    // The catalogue has 162 keys, 97 texts and 65 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 157);
-        QCOMPARE(texts, 95);
+        QCOMPARE(declared.size(), 162);
+        QCOMPARE(texts, 97);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 157);
-        QCOMPARE(messages, 62);
+        QCOMPARE(catalogueKeys().size(), 162);
+        QCOMPARE(messages, 65);
         QCOMPARE(listed, declared);
     }
 
@@ -331,6 +331,22 @@ private Q_SLOTS:
             "nl remove row", "nl", [](auto &m) { return m.removeRows(1); },
             QStringLiteral("Rij verwijderen"));
         row("nl negative count", "nl", copied(-1), QStringLiteral("-1 bestanden gekopieerd"));
+        const auto withoutMetadata = [](qint64 count) {
+            return Call([count](auto &m) { return m.summaryWithoutMetadata(count); });
+        };
+        row("en without metadata 1", "en", withoutMetadata(1), QStringLiteral("1 without stars and notes"));
+        row("es without metadata 1", "es", withoutMetadata(1),
+            QStringLiteral("1 copiado sin estrellas ni notas"));
+        row("es without metadata 2", "es", withoutMetadata(2),
+            QStringLiteral("2 copiados sin estrellas ni notas"));
+        row("fr without metadata 0", "fr", withoutMetadata(0),
+            QStringLiteral("0 copié sans étoiles ni remarques"));
+        row("fr without metadata 3", "fr", withoutMetadata(3),
+            QStringLiteral("3 copiés sans étoiles ni remarques"));
+        row("it without metadata 1", "it", withoutMetadata(1),
+            QStringLiteral("1 copiato senza stelle né note"));
+        row("it without metadata 0", "it", withoutMetadata(0),
+            QStringLiteral("0 copiati senza stelle né note"));
     }
 
     void plurals() {

@@ -82,8 +82,12 @@ private Q_SLOTS:
                        plannedCopy(second, QStringLiteral("IMG_0002.JPG"))},
                       m_target);
 
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 2, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 2,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 2}));
         QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★★★ [a b] (without metadata)",
                                        "→ IMG_0002.JPG - (without metadata)"}));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
@@ -269,8 +273,12 @@ private Q_SLOTS:
                                            plannedCopy(other, QStringLiteral("IMG_0002.JPG"))},
                                           m_dir->filePath(target));
 
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 1,
+                                           .failed = 1,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         QCOMPARE(run.log[1], "⛔️ " + messages().logSkippedSourceFolder(QStringLiteral("IMG_0001.JPG")));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
         QCOMPARE(run.reports.size(), 2);
@@ -296,8 +304,12 @@ private Q_SLOTS:
             if (line.startsWith(QStringLiteral("→ IMG_0003.JPG")))
                 importer.cancel();
         });
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 3, .failed = 0, .cancelled = true, .notCopied = 7, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 3,
+                                           .failed = 0,
+                                           .cancelled = true,
+                                           .notCopied = 7,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 3}));
         QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
         QCOMPARE(run.log.size(), 3);
         // Every planned copy is reported, in plan order; the seven left out as cancelled.
@@ -473,7 +485,8 @@ private Q_SLOTS:
                                            .cancelled = false,
                                            .notCopied = 2,
                                            .sidecars = 0,
-                                           .targetLost = true}));
+                                           .targetLost = true,
+                                           .withoutMetadata = 1}));
         QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG - (without metadata)",
                                        "⛔️ " + messages().logTargetLost(m_target)}));
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 3}}));
@@ -571,8 +584,12 @@ private Q_SLOTS:
                                            plannedCopy(next, QStringLiteral("IMG_0002.JPG"))},
                                           m_target);
 
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 1,
+                                           .failed = 1,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         QCOMPARE(run.log[1], "⛔️ IMG_0001.JPG: " + error);
         QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 2}, {2, 2}}));
         QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::failed);
@@ -613,8 +630,12 @@ private Q_SLOTS:
         Importer importer = plainImporter(true);
         const RecordedRun run =
             runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.CR3"), 4)}, m_target);
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 1,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.CR3"});
     }
 };

@@ -92,10 +92,10 @@ private Q_SLOTS:
                  qPrintable(run.log[1]));
         QCOMPARE(run.log[2], QStringLiteral("→ IMG_0001.JPG ★★★★ [a\\b c]"));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.CR3", "IMG_0001.JPG", "IMG_0001.xmp"}));
-        // The RAW lacks its stars and notes for ExifTool's reason; the JPEG has them.
+        // The RAW's stars and notes are in its sidecar, the JPEG's in the copy.
         QCOMPARE(run.reports.size(), 2);
-        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::copiedWithoutMetadata);
-        QCOMPARE("   ↳ " + messages().logExifToolFailed(run.reports[0].reason), run.log[1]);
+        QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::copied);
+        QCOMPARE(run.reports[0].reason, QString());
         QCOMPARE(run.reports[1].outcome, CopyReport::Outcome::copied);
         QCOMPARE(run.reports[1].reason, QString());
         QCOMPARE(run.reports[1].targetName, QStringLiteral("IMG_0001.JPG"));
@@ -210,8 +210,12 @@ private Q_SLOTS:
         const RecordedRun run =
             runImport(importer, {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 3)}, m_target);
 
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 1,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         QCOMPARE(run.log,
                  (QStringList{"→ IMG_0001.JPG ★★★", "   ↳ " + messages().logExifToolFailed(reason)}));
         QCOMPARE(run.reports.size(), 1);
@@ -259,22 +263,31 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_target), QStringList());
     }
 
-    // The copy succeeds but its sidecar cannot be written: the copy counts, no sidecar, nothing left.
+    // The copy succeeds but its sidecar fails, or does not read back as written: the copy counts with
+    // its own metadata, no sidecar, nothing left.
+    void sidecarFailure_data() {
+        QTest::addColumn<QString>("body"); // the copy is command 1 that writes, the sidecar command 2
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ExifTool fails")
+            << "if [ \"$reading\" ] || [ $w = 1 ]; then act\n"
+               "else echo partial > \"$out\"; echo 'Error: no sidecar' >&2; status=1; fi"
+            << "Error: no sidecar";
+        QTest::newRow("another rating read back")
+            << "act; [ \"$reading\" ] || [ $w = 1 ] || rating[$out]=1" << messages().checkMetadataDiffers();
+    }
+
     void sidecarFailure() {
+        QFETCH(QString, body);
+        QFETCH(QString, reason);
         const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0001.ARW")), "raw", cardTime);
-        // Copies work ("-P" only comes with a copy); sidecars fail after leaving a partial file.
-        Importer importer(
-            stayOpenTool(QStringLiteral(
-                "if printf '%s\\n' \"${args[@]}\" | grep -qx -- -P; then cp \"${args[-1]}\" \"$out\"\n"
-                "else echo partial > \"$out\"; echo 'Error: no sidecar' >&2; status=1; fi")),
-            m_text, true);
+        Importer importer(stayOpenTool(body), m_text, true);
         const RecordedRun run =
             runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.ARW"), 5)}, m_target);
 
         QCOMPARE(run.result,
                  (ImportResult{.copied = 1, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
-        QCOMPARE(run.log, (QStringList{"→ IMG_0001.ARW ★★★★★",
-                                       "   ↳ " + messages().logSidecarFailed("Error: no sidecar")}));
+        QCOMPARE(run.log,
+                 (QStringList{"→ IMG_0001.ARW ★★★★★", "   ↳ " + messages().logSidecarFailed(reason)}));
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.ARW"});
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
     }
@@ -296,9 +309,12 @@ private Q_SLOTS:
         Importer importer(tool(wrapper), m_text, false);
         const RecordedRun run = runImport(importer, copies, m_target);
 
-        QCOMPARE(
-            run.result,
-            (ImportResult{.copied = 20, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 20,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         const QStringList starts = fileLines(wrapper + QStringLiteral(".starts"));
         QCOMPARE(starts.size(), 1);
         QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts.first())); // stopped at the end
@@ -329,21 +345,27 @@ private Q_SLOTS:
     // message, and the others get their metadata from a fresh process.
     void toolDiesMidRun() {
         Importer importer(
-            stayOpenTool(QStringLiteral("[ $c = 2 ] && { echo 'Error: crash' >&2; kill -KILL $$; }\n"
-                                        "cp \"${args[-1]}\" \"$out\"")),
+            stayOpenTool(QStringLiteral(
+                "[ ! \"$reading\" ] && [ $w = 2 ] && { echo 'Error: crash' >&2; kill -KILL $$; }\n"
+                "act")),
             m_text, false);
         const RecordedRun run = runImport(importer, jpegCopies(4), m_target);
 
-        QCOMPARE(run.result,
-                 (ImportResult{.copied = 4, .failed = 0, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.result, (ImportResult{.copied = 4,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
         QCOMPARE(run.log,
                  (QStringList{"→ IMG_0001.JPG ★", "→ IMG_0002.JPG ★★",
                               "   ↳ " + messages().logExifToolFailed(QStringLiteral("stopped by signal 9")),
                               "→ IMG_0003.JPG ★★★", "→ IMG_0004.JPG ★★★★"}));
         const QStringList starts = recorded(QStringLiteral(".starts"));
         QCOMPARE(starts.size(), 2);
-        QCOMPARE(recorded(QStringLiteral(".pid2")), QStringList{starts[0]});
-        QCOMPARE(recorded(QStringLiteral(".pid3")), QStringList{starts[1]});
+        // Commands: copy, reading, copy (the crash), then the third photo's copy in a fresh process.
+        QCOMPARE(recorded(QStringLiteral(".pid3")), QStringList{starts[0]});
+        QCOMPARE(recorded(QStringLiteral(".pid4")), QStringList{starts[1]});
         QCOMPARE(recorded(QStringLiteral(".stops")), QStringList{starts[1]});
         QCOMPARE(folderEntries(m_target),
                  (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
@@ -402,9 +424,9 @@ private Q_SLOTS:
     void destinationGone() {
         QFETCH(bool, duringTheCopy);
         const std::optional<ExifTool> exifTool =
-            duringTheCopy ? stayOpenTool(QStringLiteral(
-                                "[ $c = 2 ] && rm -r \"$PWD\"\ncp \"${args[-1]}\" \"$out\" || status=1"))
-                          : tool(QStringLiteral("/usr/bin/exiftool"));
+            duringTheCopy
+                ? stayOpenTool(QStringLiteral("[ ! \"$reading\" ] && [ $w = 2 ] && rm -r \"$PWD\"\nact"))
+                : tool(QStringLiteral("/usr/bin/exiftool"));
         Importer importer(exifTool, m_text, false);
         const RecordedRun run = runImport(importer, jpegCopies(3), m_target, {}, [&](qint64 done) {
             if (done == 1 && !duringTheCopy)
@@ -429,7 +451,7 @@ private Q_SLOTS:
 
     void theToolStopsWhenTheRunEnds() {
         QFETCH(QString, end);
-        Importer importer(stayOpenTool(QStringLiteral("cp \"${args[-1]}\" \"$out\"")), m_text, false);
+        Importer importer(stayOpenTool(QStringLiteral("act")), m_text, false);
         ImportPlan plan;
         plan.copies = jpegCopies(3);
         const Importer::LogFunction log = [&importer, end](const QString &line) {

@@ -31,6 +31,34 @@ if [ "$1" = "-ver" ]; then echo 99.0; exit 0; fi
 printf '%s\n' "$@" > "$0.argv"
 echo $$ >> "$0.starts"
 stop() { echo $$ >> "$0.stops"; exit 0; }
+declare -A rating description
+act() {
+    if [ "$reading" ]; then
+        local a sep=
+        printf '['
+        for a in "${args[@]}"; do
+            [ -n "${rating[$a]+set}" ] || continue
+            printf '%s{"SourceFile": "%s", "Rating": "=%s", "Description": "=%s"}' \
+                "$sep" "$a" "${rating[$a]}" "${description[$a]//\"/\\\"}"
+            sep=,
+        done
+        printf ']\n'
+        return
+    fi
+    local a copy=
+    for a in "${args[@]}"; do [ "$a" = -P ] && copy=1; done
+    if [ "$copy" ]; then
+        cp -- "${args[-1]}" "$out" || { status=1; return; }
+    else
+        echo '<x:xmpmeta/>' > "$out" || { status=1; return; }
+    fi
+    for a in "${args[@]}"; do
+        case "$a" in
+        -XMP:Rating=*) rating[$out]=${a#*=} ;;
+        -XMP:Description=*) a=${a#*=}; description[$out]=${a# } ;;
+        esac
+    done
+}
 args=(); echo4=; statusCode='${status}'
 while IFS= read -r line; do
     case "$line" in
@@ -43,6 +71,10 @@ while IFS= read -r line; do
         printf '%s\n' "${args[@]}" > "$0.cmd$c"
         echo $$ > "$0.pid$c"
         out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
+        reading=; [ "${args[0]}" = -j ] && reading=1
+        if [ ! "$reading" ]; then
+            w=$(( $(cat "$0.writes" 2>/dev/null || echo 0) + 1 )); echo $w > "$0.writes"
+        fi
         status=0
         {
             :
@@ -93,6 +125,23 @@ qint64 modifiedMicros(const QString &path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return qint64(info.st_mtim.tv_sec) * 1'000'000 + info.st_mtim.tv_nsec / 1000;
+}
+
+bool writeTags(const QList<QPair<QString, QStringList>> &files) {
+    QStringList arguments;
+    for (const auto &[path, assignments] : files) {
+        arguments << QStringLiteral("-overwrite_original");
+        for (const QString &assignment : assignments)
+            arguments << u'-' + assignment;
+        arguments << path << QStringLiteral("-execute");
+    }
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/exiftool"), {QStringLiteral("-@"), QStringLiteral("-")});
+    process.write(arguments.join(u'\n').toUtf8() + '\n');
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(60'000);
+    const QByteArray output = process.readAllStandardOutput();
+    return ended && process.exitCode() == 0 && output.count("1 image files updated") == files.size();
 }
 
 QJsonObject readXmp(const QString &path) {

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -23,9 +25,14 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
 // TEXT printed to standard error after each command with "${status}" replaced, "{ready<N>}" on standard
 // output after "-execute<N>", and an end on "-stay_open" "False". For every command it runs `body`
 // (bash commands) in the script's own shell, with these variables:
-//   c      the number of the command, counted over all processes of this script (1, 2, ...)
-//   args   the command's arguments (an array); out: the argument after "-o"
-//   status the command's status, 0 unless the body sets it
+//   c       the number of the command, counted over all processes of this script (1, 2, ...)
+//   w       for a command that writes (not a reading), its number among those, counted the same way
+//   reading 1 for a reading of tags ("-j"), else empty
+//   args    the command's arguments (an array); out: the argument after "-o"
+//   status  the command's status, 0 unless the body sets it
+// The body may call `act` to do what ExifTool would: write the file after "-o" (a copy of the last
+// argument when "-P" is given, else a small sidecar) and remember its rating and description, or answer
+// a reading with what each named file was written with (only within the same process).
 // The body may define a function `stop` to replace what "-stay_open False" does (note and exit).
 // It records, beside itself: NAME.argv (the process arguments), NAME.starts and NAME.stops (one process
 // id per start and per stop), NAME.cmd<c> (the arguments of command c), NAME.pid<c> (who ran it).
@@ -41,6 +48,10 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 bool setModifiedMicros(const QString &path, qint64 micros);
 // The modification time of `path` in microseconds since the epoch; -1 when there is no such file.
 qint64 modifiedMicros(const QString &path);
+
+// Writes tags into files with one run of the real ExifTool: for each file, its assignments
+// ("DateTimeOriginal=2024:05:01 10:11:12", ...). False when a file was not written.
+bool writeTags(const QList<QPair<QString, QStringList>> &files);
 
 // Reads XMP:Rating and XMP:Description from a file with the real ExifTool ("-j"); empty on failure.
 QJsonObject readXmp(const QString &path);

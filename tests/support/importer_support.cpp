@@ -61,3 +61,16 @@ QByteArray fileBytes(const QString &path) {
 }
 
 } // namespace testing
+
+char *toString(const ImportResult &result) {
+    const QString text = QStringLiteral("{copied %1, failed %2, cancelled %3, notCopied %4, sidecars %5, "
+                                        "targetLost %6, withoutMetadata %7}")
+                             .arg(result.copied)
+                             .arg(result.failed)
+                             .arg(result.cancelled)
+                             .arg(result.notCopied)
+                             .arg(result.sidecars)
+                             .arg(result.targetLost)
+                             .arg(result.withoutMetadata);
+    return qstrdup(text.toUtf8().constData());
+}

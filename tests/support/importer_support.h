@@ -74,3 +74,6 @@ protected:
 };
 
 } // namespace testing
+
+// Shows an import result in a failed comparison.
+char *toString(const ImportResult &result);

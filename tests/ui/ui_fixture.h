@@ -164,8 +164,9 @@ struct Harness {
     }
 
     // The fake ExifTool's commands so far; the last one waits at its gate.
+    // The copies ExifTool has begun (its readings of them not counted).
     int exifToolCommands() const {
-        const QStringList count = testing::fileLines(exifToolPath + QStringLiteral(".count"));
+        const QStringList count = testing::fileLines(exifToolPath + QStringLiteral(".writes"));
         return count.isEmpty() ? 0 : count.first().toInt();
     }
     // Lets the held copy through, and waits until the next one is held or the run is over.
@@ -190,8 +191,8 @@ struct Harness {
         if (exifToolPath.isEmpty()) {
             exifToolPath = testing::writeStayOpenFake(
                 dir.path(), QStringLiteral("gated-exiftool"),
-                QStringLiteral("while [ ! -e \"$0.open\" ] && [ ! -e \"$0.go$c\" ]; do sleep 0.01; done;"
-                               " cp \"${args[-1]}\" \"$out\""));
+                QStringLiteral("while [ ! \"$reading\" ] && [ ! -e \"$0.open\" ] && [ ! -e \"$0.go$w\" ]; do"
+                               " sleep 0.01; done; act"));
         }
         const QString path = exifToolPath;
         controller.setLocateExifTool([path]() { return detail::_firstWorking({path}); });
