@@ -116,18 +116,28 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(jpeg.path), tinyJpeg());
     }
 
-    // Every character of a note reaches the copy and the sidecar through the run's one ExifTool: blanks
-    // at the start, CR LF and a CR at the end included.
+    // Every character of a note reaches the copy and the sidecar through the run's one ExifTool, and the
+    // check of each reads it back as written: blanks at the start, CR LF and a CR at the end, and notes
+    // that ExifTool's JSON would give as a number or a boolean. Characters that XMP cannot hold arrive
+    // as U+FFFD.
     void notesArriveExactly_data() {
         QTest::addColumn<QString>("note");
-        QTest::newRow("three leading blanks") << "   look at the light";
-        QTest::newRow("CR LF") << "first line\r\nsecond line";
-        QTest::newRow("trailing CR") << "keep this one\r";
-        QTest::newRow("blanks, tab and a hash around") << "# \ttight crop  ";
+        QTest::addColumn<QString>("stored");
+        const auto row = [](const char *name, const QString &note, const QString &stored) {
+            QTest::newRow(name) << note << stored;
+        };
+        row("three leading blanks", "   look at the light", "   look at the light");
+        row("CR LF", "first line\r\nsecond line", "first line\r\nsecond line");
+        row("trailing CR", "keep this one\r", "keep this one\r");
+        row("blanks, tab and a hash around", "# \ttight crop  ", "# \ttight crop  ");
+        row("a number", "1.50", "1.50");
+        row("a boolean", "TRUE", "TRUE");
+        row("control characters", QStringLiteral("a\u0001b\u001Fc"), QStringLiteral("a\uFFFDb\uFFFDc"));
     }
 
     void notesArriveExactly() {
         QFETCH(QString, note);
+        QFETCH(QString, stored);
         const CardFile jpeg = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), tinyJpeg(), cardTime);
         const CardFile raw = makeCardFile(cardPath(QStringLiteral("IMG_0002.NEF")), "raw", cardTime);
         Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, true);
@@ -135,13 +145,17 @@ private Q_SLOTS:
                                           {plannedCopy(jpeg, QStringLiteral("IMG_0001.JPG"), 3, note),
                                            plannedCopy(raw, QStringLiteral("IMG_0002.NEF"), 3, note)},
                                           m_target);
-        QCOMPARE(run.result.sidecars, qint64(1));
-        const QHash<QString, QJsonObject> xmp = readXmpOfFiles(
-            {targetPath(QStringLiteral("IMG_0001.JPG")), targetPath(QStringLiteral("IMG_0002.xmp"))});
-        QCOMPARE(xmp.value(targetPath(QStringLiteral("IMG_0001.JPG"))).value(QStringLiteral("Description")),
-                 QJsonValue(note));
-        QCOMPARE(xmp.value(targetPath(QStringLiteral("IMG_0002.xmp"))).value(QStringLiteral("Description")),
-                 QJsonValue(note));
+        // The NEF is no real one: copied plainly, with its sidecar.
+        QCOMPARE(run.result, (ImportResult{.copied = 2,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 1,
+                                           .withoutMetadata = 0}));
+        QCOMPARE(readTagText(targetPath(QStringLiteral("IMG_0001.JPG")), QStringLiteral("XMP:Description")),
+                 stored);
+        QCOMPARE(readTagText(targetPath(QStringLiteral("IMG_0002.xmp")), QStringLiteral("XMP:Description")),
+                 stored);
     }
 
     void ratingZeroIsWritten() {
@@ -385,6 +399,196 @@ private Q_SLOTS:
                                        "   ↳ XMP sidecar file not written: stopped by signal 11"}));
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.ARW"});
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
+    }
+
+    // ExifTool says it succeeded, but its copy is not what it should be: the photo fails with a line that
+    // says why, nothing of it is left in the destination, and the run goes on.
+    void copyIsCheckedBeforeItCounts_data() {
+        QTest::addColumn<QString>("body"); // what goes wrong with the first copy (900,000 bytes)
+        QTest::addColumn<QString>("reason");
+        const QString incomplete = messages().checkIncomplete();
+        const QString differs = messages().checkMetadataDiffers();
+        QTest::newRow("a third of the file")
+            << "act; [ \"$reading\" ] || [ $w != 1 ] || truncate -s 300000 \"$out\"" << incomplete;
+        QTest::newRow("100 bytes") << "act; [ \"$reading\" ] || [ $w != 1 ] || truncate -s 100 \"$out\""
+                                   << incomplete;
+        QTest::newRow("another rating")
+            << "act; [ \"$reading\" ] || [ $w != 1 ] || rating[$out]=2" << differs;
+        QTest::newRow("the note cut at its line break")
+            << "act; [ \"$reading\" ] || [ $w != 1 ] || description[$out]=${description[$out]%%\\\\n*}"
+            << differs;
+        QTest::newRow("the reading crashes")
+            << "[ \"$reading\" ] && [ $c = 2 ] && kill -SEGV $$\nact"
+            << messages().checkMetadataUnreadable(QStringLiteral("stopped by signal 11"));
+    }
+
+    void copyIsCheckedBeforeItCounts() {
+        QFETCH(QString, body);
+        QFETCH(QString, reason);
+        const CardFile first =
+            makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), QByteArray(900'000, 'p'), cardTime);
+        const CardFile second =
+            makeCardFile(cardPath(QStringLiteral("IMG_0002.JPG")), "second photo", cardTime);
+        Importer importer(stayOpenTool(body), m_text, false);
+        const RecordedRun run = runImport(
+            importer,
+            {plannedCopy(first, QStringLiteral("IMG_0001.JPG"), 3, QStringLiteral("first line\nsecond line")),
+             plannedCopy(second, QStringLiteral("IMG_0002.JPG"), 4)},
+            m_target);
+
+        QCOMPARE(run.result,
+                 (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★★★ [first line second line]",
+                                       "⛔️ IMG_0001.JPG: " + messages().logCopyNotKept(reason),
+                                       "→ IMG_0002.JPG ★★★★"}));
+        QCOMPARE(folderEntries(m_target), QStringList{"IMG_0002.JPG"});
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0002.JPG"))), QByteArray("second photo"));
+    }
+
+    // ExifTool hangs or crashes on a copy: the photo is copied plainly and counted as one without stars
+    // and notes; the next photo gets its metadata from a fresh ExifTool.
+    void failedToolCountsACopyWithoutStarsAndNotes_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("time-out") << "[ \"$reading\" ] || [ $w != 1 ] || kill -STOP $$\nact"
+                                  << "no response after 1 s";
+        QTest::newRow("crash") << "[ \"$reading\" ] || [ $w != 1 ] || kill -SEGV $$\nact"
+                               << "stopped by signal 11";
+    }
+
+    void failedToolCountsACopyWithoutStarsAndNotes() {
+        QFETCH(QString, body);
+        QFETCH(QString, reason);
+        Importer importer(stayOpenTool(body), m_text, false, [](qint64) { return std::chrono::seconds(1); });
+        const QList<PlannedCopy> copies = jpegCopies(2);
+        const RecordedRun run = runImport(importer, copies, m_target);
+
+        QCOMPARE(run.result, (ImportResult{.copied = 2,
+                                           .failed = 0,
+                                           .cancelled = false,
+                                           .notCopied = 0,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 1}));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★", "   ↳ " + messages().logExifToolFailed(reason),
+                                       "→ IMG_0002.JPG ★★"}));
+        QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), tinyJpeg());
+        QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))),
+                 copies[0].file.modified.instantMicros());
+        const QStringList starts = recorded(QStringLiteral(".starts"));
+        QCOMPARE(starts.size(), 2);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts[0]));
+    }
+
+    // A file of the photo's name, time and size in the destination is replaced only when it shows the
+    // same photo: the card file's capture instant, and its camera's serial and image number where both
+    // files carry them. Without a capture instant on the card file, time and size decide alone.
+    void earlierCopyIsTheSamePhoto_data() {
+        QTest::addColumn<QStringList>("cardTags");
+        QTest::addColumn<QStringList>("existingTags");
+        QTest::addColumn<bool>("replaced");
+        const QStringList ours{"DateTimeOriginal=2024:05:01 10:11:12", "SubSecTimeOriginal=34",
+                               "SerialNumber=1111", "ImageNumber=101"};
+        // `ours` with the tag's value changed, or the tag left out for an empty value.
+        const auto with = [&ours](const QString &tag, const QString &value) {
+            QStringList tags;
+            for (const QString &assignment : ours) {
+                if (!assignment.startsWith(tag + u'='))
+                    tags << assignment;
+                else if (!value.isEmpty())
+                    tags << tag + u'=' + value;
+            }
+            return tags;
+        };
+        QTest::newRow("our earlier copy") << ours << ours << true;
+        QTest::newRow("a second camera in the same second")
+            << ours << with(QStringLiteral("SerialNumber"), QStringLiteral("2222")) << false;
+        QTest::newRow("another frame in the same second")
+            << ours << with(QStringLiteral("ImageNumber"), QStringLiteral("102")) << false;
+        QTest::newRow("another hundredth of a second")
+            << ours << with(QStringLiteral("SubSecTimeOriginal"), QStringLiteral("71")) << false;
+        QTest::newRow("a file without capture tags") << ours << QStringList() << false;
+        QTest::newRow("an earlier copy without serial number")
+            << ours << with(QStringLiteral("SerialNumber"), QString()) << true;
+        QTest::newRow("a card file without capture tags") << QStringList() << ours << true;
+    }
+
+    void earlierCopyIsTheSamePhoto() {
+        QFETCH(QStringList, cardTags);
+        QFETCH(QStringList, existingTags);
+        QFETCH(bool, replaced);
+        QVERIFY(QDir().mkpath(m_target));
+        const QString cardPhoto = cardPath(QStringLiteral("IMG_0001.JPG"));
+        const QString existing = targetPath(QStringLiteral("IMG_0001.JPG"));
+        QList<QPair<QString, QStringList>> tagged;
+        for (const auto &[path, tags] : {qMakePair(cardPhoto, cardTags), qMakePair(existing, existingTags)}) {
+            QVERIFY(writeFile(path, tinyJpeg()));
+            if (!tags.isEmpty())
+                tagged.append({path, tags});
+        }
+        QVERIFY(writeTags(tagged));
+        const CardFile card = makeCardFile(cardPhoto, fileBytes(cardPhoto), cardTime);
+        const QByteArray existingBytes = fileBytes(existing);
+        QVERIFY(setModifiedMicros(existing, cardTime + 1'000'000));
+
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(card, QStringLiteral("IMG_0001.JPG"), 4)}, m_target);
+
+        QCOMPARE(run.result.copied, qint64(1));
+        if (replaced) {
+            QCOMPARE(run.log,
+                     (QStringList{"→ IMG_0001.JPG ★★★★", "   ↳ Replaced earlier copy: IMG_0001.JPG"}));
+            QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.JPG"});
+            QCOMPARE(readXmp(existing).value(QStringLiteral("Rating")).toInt(-1), 4);
+        } else {
+            QCOMPARE(run.log,
+                     (QStringList{"→ IMG_0001.JPG ★★★★",
+                                  "   ↳ " + messages().logRenamedForeign("IMG_0001.JPG", "IMG_0001_2.JPG")}));
+            QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"}));
+            QCOMPARE(fileBytes(existing), existingBytes);
+            QCOMPARE(readXmp(targetPath(QStringLiteral("IMG_0001_2.JPG")))
+                         .value(QStringLiteral("Rating"))
+                         .toInt(-1),
+                     4);
+        }
+    }
+
+    // Two photographers at one wedding, both with an IMG_0001.JPG shot in the same second: the second
+    // camera's photo is kept beside the first as _2, and a rerun of either import replaces only its own
+    // earlier copy.
+    void twoCamerasAndTheirReruns() {
+        const QString a = cardPath(QStringLiteral("A/IMG_0001.JPG"));
+        const QString b = cardPath(QStringLiteral("B/IMG_0001.JPG"));
+        QVERIFY(QDir().mkpath(m_card + QStringLiteral("/A")) && QDir().mkpath(m_card + QStringLiteral("/B")));
+        QVERIFY(writeFile(a, tinyJpeg()) && writeFile(b, tinyJpeg()));
+        const QString shot = QStringLiteral("DateTimeOriginal=2024:05:01 10:11:12");
+        QVERIFY(writeTags({{a, {shot, QStringLiteral("SerialNumber=1111")}},
+                           {b, {shot, QStringLiteral("SerialNumber=2222")}}}));
+        const CardFile first = makeCardFile(a, fileBytes(a), cardTime);
+        const CardFile second = makeCardFile(b, fileBytes(b), cardTime + 400'000);
+        const auto importOne = [this](const CardFile &file, qint64 rating) {
+            Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
+            return runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"), rating)}, m_target)
+                .log;
+        };
+
+        QCOMPARE(importOne(first, 3), QStringList{"→ IMG_0001.JPG ★★★"});
+        QCOMPARE(importOne(second, 2),
+                 (QStringList{"→ IMG_0001.JPG ★★",
+                              "   ↳ " + messages().logRenamedForeign("IMG_0001.JPG", "IMG_0001_2.JPG")}));
+        QCOMPARE(importOne(first, 5),
+                 (QStringList{"→ IMG_0001.JPG ★★★★★", "   ↳ Replaced earlier copy: IMG_0001.JPG"}));
+        QCOMPARE(importOne(second, 1),
+                 (QStringList{"→ IMG_0001.JPG ★", "   ↳ Replaced earlier copy: IMG_0001_2.JPG"}));
+
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0001_2.JPG"}));
+        const QString ours = targetPath(QStringLiteral("IMG_0001.JPG"));
+        const QString theirs = targetPath(QStringLiteral("IMG_0001_2.JPG"));
+        const QHash<QString, QJsonObject> xmp = readXmpOfFiles({ours, theirs});
+        QCOMPARE(xmp.value(ours).value(QStringLiteral("Rating")).toInt(-1), 5);
+        QCOMPARE(xmp.value(theirs).value(QStringLiteral("Rating")).toInt(-1), 1);
+        QCOMPARE(readTagText(ours, QStringLiteral("SerialNumber")), QStringLiteral("1111"));
+        QCOMPARE(readTagText(theirs, QStringLiteral("SerialNumber")), QStringLiteral("2222"));
     }
 
     // ExifTool works in the destination and gets only a short name there: a "%" in the destination's

@@ -144,6 +144,14 @@ bool writeTags(const QList<QPair<QString, QStringList>> &files) {
     return ended && process.exitCode() == 0 && output.count("1 image files updated") == files.size();
 }
 
+QString readTagText(const QString &path, const QString &tag) {
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/exiftool"),
+                  {QStringLiteral("-b"), u'-' + tag, QStringLiteral("--"), path});
+    process.waitForFinished(60'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QJsonObject readXmp(const QString &path) {
     QProcess process;
     const QStringList arguments{QStringLiteral("-j"), QStringLiteral("-XMP:Rating"),

@@ -53,6 +53,9 @@ qint64 modifiedMicros(const QString &path);
 // ("DateTimeOriginal=2024:05:01 10:11:12", ...). False when a file was not written.
 bool writeTags(const QList<QPair<QString, QStringList>> &files);
 
+// The value of one tag of a file, byte for byte, as the real ExifTool reads it ("-b").
+QString readTagText(const QString &path, const QString &tag);
+
 // Reads XMP:Rating and XMP:Description from a file with the real ExifTool ("-j"); empty on failure.
 QJsonObject readXmp(const QString &path);
 // The same for many files with one run of ExifTool, by path; a file it cannot read is left out.
