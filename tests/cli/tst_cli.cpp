@@ -5,6 +5,7 @@
 #include "core/controller_fixture.h"
 #include "services/destination.h"
 #include "support/exiftool_support.h"
+#include "support/fake_df.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -125,6 +126,16 @@ private:
                 children << entry.toLongLong();
         }
         return children;
+    }
+
+    // The session a process belongs to; 0 when there is no such process.
+    static qint64 sessionOf(qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        // "pid (name) state ppid pgrp session ...".
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2).split(' ').value(3).toLongLong();
     }
 
     // Running: it exists and is not a zombie waiting to be reaped.
@@ -495,6 +506,38 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(cli::version()).hasMatch());
     }
 
+    // The program, installed beside an ExifTool of its own that crashes on the second photo: that photo
+    // is copied plainly, with a line that names the signal, counted as one without stars and notes, and
+    // the run ends with a warning and exit code 1.
+    void programCountsCopiesWithoutStarsAndNotes() {
+        const QString bin = path(QStringLiteral("app/bin"));
+        const QString tools = path(QStringLiteral("app/share/corvella-desktop/exiftool"));
+        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(tools));
+        const QString program = bin + QStringLiteral("/corvella");
+        QVERIFY(QFile::copy(programPath(), program));
+        QVERIFY(!testing::writeStayOpenFake(
+                     tools, QStringLiteral("exiftool"),
+                     QStringLiteral("[ \"$reading\" ] || [ $w != 2 ] || kill -SEGV $$\nact"))
+                     .isEmpty());
+        const QString list = makeCard(3);
+        QProcess import;
+        import.setProcessEnvironment(englishEnvironment());
+        import.start(program, importArguments(list));
+        QVERIFY(import.waitForFinished(60000));
+        const QStringList lines =
+            QString::fromUtf8(import.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(import.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(import.exitCode(), 1);
+        QCOMPARE(lines.first(), QStringLiteral("🔧 ExifTool 99.0 found"));
+        const qsizetype second = lines.indexOf(QStringLiteral("→ IMG_0002.JPG ★★ [note 2]"));
+        QVERIFY2(second > 0, qPrintable(lines.join(u'\n')));
+        QCOMPARE(lines.at(second + 1),
+                 QStringLiteral("   ↳ ExifTool: stopped by signal 11 – file copied without metadata"));
+        QCOMPARE(lines.last(), QStringLiteral("⚠️ Done: 3 files copied, 1 without stars and notes."));
+        QCOMPARE(filesIn(path(QStringLiteral("out"))),
+                 (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
+    }
+
     // Ctrl-C, a logout or a closed terminal during the copying, sent to the program's whole process group
     // as a terminal does: the program ends with the cancel summary; ExifTool, in a session of its own, is
     // not hit, so every copy made carries its rating; no temporary file is left.
@@ -568,6 +611,22 @@ private Q_SLOTS:
         const QStringList files = filesIn(out);
         QCOMPARE(files.size(), 40);
         QVERIFY(!files.first().startsWith(u'.'));
+    }
+
+    // Killed outright while df hangs on the free space (a network volume), the program takes df with it:
+    // like ExifTool, df runs in a session of its own and ends with the program.
+    void programKilledTakesItsDfAlong() {
+        const testing::FakeDf df = testing::FakeDf::hanging();
+        QVERIFY(df.isValid());
+        const QString list = makeCard(1);
+        QProcess import;
+        startImport(import, list);
+        QTRY_VERIFY_WITH_TIMEOUT(df.isRunning(), 30000);
+        const qint64 pid = testing::fileLines(df.pidFile()).value(0).toLongLong();
+        QCOMPARE(sessionOf(pid), pid);
+        ::kill(pid_t(import.processId()), SIGKILL);
+        QVERIFY(import.waitForFinished(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(pid), 10000);
     }
 
     // A second program importing into a folder that a run holds is refused at the start; nothing is

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -68,6 +70,26 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, escaped);
         QCOMPARE(detail::_escape(text), escaped);
+    }
+
+    // What XMP cannot hold becomes U+FFFD; tab, line breaks, emoji and every other character stay.
+    void storedText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        const QString replacement(QChar::ReplacementCharacter);
+        QTest::newRow("kept") << QStringLiteral("a\tb\r\nc – é 📷 \u007F")
+                              << QStringLiteral("a\tb\r\nc – é 📷 \u007F");
+        QTest::newRow("control characters") << QStringLiteral("a\u0000b\u0001c\u001F")
+                                            << "a" + replacement + "b" + replacement + "c" + replacement;
+        QTest::newRow("non-characters") << QStringLiteral("\uFFFE\uFFFF") << replacement + replacement;
+        QTest::newRow("halves of a pair")
+            << QString(QChar(0xD83D)) + u'x' + QChar(0xDCF7) << replacement + u'x' + replacement;
+    }
+
+    void storedText() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QCOMPARE(ExifTool::storedText(text), stored);
     }
 
     void timeoutFor_data() {
@@ -370,6 +392,27 @@ private Q_SLOTS:
         QVERIFY(detail::_fixedCandidates().contains(found->path()));
         QVERIFY(!ranForLocate);
         QVERIFY(QFileInfo::exists(marker));
+    }
+
+    // The login shell, like every child of this program, leads a session of its own: a terminal's
+    // Ctrl-C never reaches it.
+    void loginShellRunsInASessionOfItsOwn() {
+        const QString noted = path(QStringLiteral("noted"));
+        const QString shell = path(QStringLiteral("shell"));
+        QVERIFY(testing::writeFile(shell, ("#!/bin/sh\necho $$ $(cut -d' ' -f6 /proc/$$/stat) > '" + noted +
+                                           "'\necho /one/exiftool\n")
+                                              .toUtf8()));
+        QFile::setPermissions(shell, QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray saved = qgetenv("SHELL");
+        qputenv("SHELL", shell.toUtf8());
+        const QStringList lookup = QCoro::waitFor(detail::_fromCommand({"-lc", "command -v exiftool"}));
+        qputenv("SHELL", saved);
+
+        QCOMPARE(lookup, QStringList{"/one/exiftool"});
+        const QStringList pidAndSession = testing::fileLines(noted).value(0).split(u' ');
+        QCOMPARE(pidAndSession.size(), 2);
+        QCOMPARE(pidAndSession[1], pidAndSession[0]);
+        QVERIFY(pidAndSession[1].toLongLong() != ::getsid(0));
     }
 
     void shellThatCannotStartFindsNothing() {

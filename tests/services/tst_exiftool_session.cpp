@@ -282,6 +282,43 @@ private Q_SLOTS:
         QVERIFY(!processExists(starts.first()));
     }
 
+    // A reading with the real ExifTool gives every value as the text in the file, also one that looks
+    // like a number or a ready line; a file it cannot read is left out, a name it cannot take refused;
+    // the commands after a reading keep step.
+    void readingGivesTheValuesAsText() {
+        ExifTool::Session session(tool(QString::fromLatin1(::realExifTool)));
+        const QString source = card();
+        const QString first = path(QStringLiteral("first.JPG"));
+        const QString second = path(QStringLiteral("second.JPG"));
+        const QString tricky = QStringLiteral("x\n{ready3}\n{status3 0}\ny");
+        QVERIFY(QCoro::waitFor(session.copyWithMetadata(source, first, 3, tricky, 60s)).ok);
+        QVERIFY(QCoro::waitFor(session.copyWithMetadata(source, second, 0, QStringLiteral("1.50"), 60s)).ok);
+
+        const QStringList names{first, path(QStringLiteral("missing.JPG")), second};
+        const QStringList tags{QStringLiteral("XMP:Rating"), QStringLiteral("XMP:Description")};
+        const TagReading reading = QCoro::waitFor(session.readTags(names, tags));
+        QCOMPARE(reading.files.keys().size(), 2);
+        QCOMPARE(reading.value(first, QStringLiteral("Rating")), QStringLiteral("3"));
+        QCOMPARE(reading.value(first, QStringLiteral("Description")), tricky);
+        QCOMPARE(reading.value(second, QStringLiteral("Rating")), QStringLiteral("0"));
+        QCOMPARE(reading.value(second, QStringLiteral("Description")), QStringLiteral("1.50"));
+        QVERIFY(!reading.result.ok); // ExifTool says one file was not found
+        QCOMPARE(reading.value(path(QStringLiteral("missing.JPG")), QStringLiteral("Rating")), std::nullopt);
+
+        const QStringList unsafe{path(QStringLiteral("a\nb.JPG"))};
+        const TagReading refused = QCoro::waitFor(session.readTags(unsafe, tags));
+        QCOMPARE(refused.result, ExifToolResult::refused(u'\n'));
+        QVERIFY(refused.files.isEmpty());
+
+        const QString third = path(QStringLiteral("third.JPG"));
+        QCOMPARE(QCoro::waitFor(session.copyWithMetadata(source, third, 1, {}, 60s)),
+                 ExifToolResult::success());
+        const QStringList thirdName{third};
+        QCOMPARE(QCoro::waitFor(session.readTags(thirdName, tags)).value(third, QStringLiteral("Rating")),
+                 QStringLiteral("1"));
+        QCoro::waitFor(session.close());
+    }
+
     // The real ExifTool: a failing command between good ones gives the same result as a run of its own,
     // and the commands around it write their metadata.
     void realExifTool() {
