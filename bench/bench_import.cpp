@@ -104,7 +104,9 @@ bool import(const ImportPlan &plan, const QString &target, const std::optional<E
     qint64 lines = 0;
     const ImportResult result = QCoro::waitFor(importer.run(
         plan, target, [&lines](const QString &) { ++lines; }, [](qint64, qint64) {}));
-    return result.copied == plan.copies.size() && result.failed == 0;
+    // With ExifTool every copy must have passed its check and carry its metadata.
+    return result.copied == plan.copies.size() && result.failed == 0 &&
+           result.withoutMetadata == (exifTool ? 0 : plan.copies.size());
 }
 
 // ExifTool's own share: the same copies through one session, straight into their final names.

@@ -61,7 +61,7 @@ Help makeHelp() {
         {QStringLiteral("--version"), {}, QStringLiteral("prints the program's name and version")},
     };
     help.exitCodes = {
-        {0, QStringLiteral("done without failures")},
+        {0, QStringLiteral("every photo found and copied with its stars and notes")},
         {1, QStringLiteral("any other ending")},
         {2, QStringLiteral("invalid command line")},
     };
