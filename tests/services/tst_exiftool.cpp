@@ -356,12 +356,13 @@ private Q_SLOTS:
         QFETCH(QString, shellScript);
         QFETCH(QStringList, paths);
         const QString shell = path(QStringLiteral("shell"));
-        // Answers only the exact lookup it is meant for.
+        const QString noted = path(QStringLiteral("noted"));
+        // Notes its process and session, and answers only the exact lookup it is meant for.
         QVERIFY(testing::writeFile(
-            shell,
-            ("#!/bin/sh\n[ \"$1\" = -lc ] && [ \"$2\" = 'command -v exiftool' ] && [ $# -eq 2 ] || exit 9\n" +
-             shellScript + u'\n')
-                .toUtf8()));
+            shell, ("#!/bin/sh\necho $$ $(cut -d' ' -f6 /proc/$$/stat) > '" + noted + "'\n" +
+                    "[ \"$1\" = -lc ] && [ \"$2\" = 'command -v exiftool' ] && [ $# -eq 2 ] || exit 9\n" +
+                    shellScript + u'\n')
+                       .toUtf8()));
         QFile::setPermissions(shell, QFile::ReadOwner | QFile::ExeOwner);
         const QByteArray saved = qgetenv("SHELL");
         qputenv("SHELL", shell.toUtf8());
@@ -369,6 +370,12 @@ private Q_SLOTS:
         qputenv("SHELL", saved);
 
         QCOMPARE(lookup, paths);
+        // Like every child of this program, it leads a session of its own: a terminal's Ctrl-C never
+        // reaches it.
+        const QStringList processAndSession = testing::fileLines(noted).value(0).split(u' ');
+        QCOMPARE(processAndSession.size(), 2);
+        QCOMPARE(processAndSession[1], processAndSession[0]);
+        QVERIFY(processAndSession[1].toLongLong() != ::getsid(0));
         const QStringList fixed = detail::_fixedCandidates();
         QVERIFY(fixed.first().endsWith(QStringLiteral("/share/corvella-desktop/exiftool/exiftool")));
         QCOMPARE(fixed.last(), QStringLiteral("/usr/bin/exiftool"));
@@ -392,27 +399,6 @@ private Q_SLOTS:
         QVERIFY(detail::_fixedCandidates().contains(found->path()));
         QVERIFY(!ranForLocate);
         QVERIFY(QFileInfo::exists(marker));
-    }
-
-    // The login shell, like every child of this program, leads a session of its own: a terminal's
-    // Ctrl-C never reaches it.
-    void loginShellRunsInASessionOfItsOwn() {
-        const QString noted = path(QStringLiteral("noted"));
-        const QString shell = path(QStringLiteral("shell"));
-        QVERIFY(testing::writeFile(shell, ("#!/bin/sh\necho $$ $(cut -d' ' -f6 /proc/$$/stat) > '" + noted +
-                                           "'\necho /one/exiftool\n")
-                                              .toUtf8()));
-        QFile::setPermissions(shell, QFile::ReadOwner | QFile::ExeOwner);
-        const QByteArray saved = qgetenv("SHELL");
-        qputenv("SHELL", shell.toUtf8());
-        const QStringList lookup = QCoro::waitFor(detail::_fromCommand({"-lc", "command -v exiftool"}));
-        qputenv("SHELL", saved);
-
-        QCOMPARE(lookup, QStringList{"/one/exiftool"});
-        const QStringList pidAndSession = testing::fileLines(noted).value(0).split(u' ');
-        QCOMPARE(pidAndSession.size(), 2);
-        QCOMPARE(pidAndSession[1], pidAndSession[0]);
-        QVERIFY(pidAndSession[1].toLongLong() != ::getsid(0));
     }
 
     void shellThatCannotStartFindsNothing() {
