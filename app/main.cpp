@@ -9,6 +9,7 @@
 #include "ui/detached_task.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -46,6 +47,19 @@ void appMain(const QStringList &arguments, AppEngine &engine) {
     auto *termination = new TerminationSignals(controller);
     QObject::connect(termination, &TerminationSignals::received, controller,
                      [controller] { controller->cancelThen([] { QCoreApplication::quit(); }); });
+    // However the program ends (the window closed, Quit, or after the above), nothing it started is left
+    // behind: the event loop runs on until a search for ExifTool has given up (killing its processes)
+    // and a running import has stopped with its summary.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, controller, [controller] {
+        QEventLoop loop;
+        bool ended = false;
+        controller->cancelThen([&loop, &ended] {
+            ended = true;
+            loop.quit();
+        });
+        if (!ended)
+            loop.exec();
+    });
 
     auto *root = qobject_cast<QWidget *>(engine.rootContainer());
     auto *view =

@@ -5,10 +5,12 @@
 #include "platform/file_chooser.h"
 #include "platform/plugin_registry.h"
 #include "platform/settings_store.h"
+#include "services/cancellation.h"
 #include "services/importer.h"
 #include "services/system.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <chrono>
 #include <exception>
 
@@ -29,7 +31,8 @@ ImportController::ImportController(QObject *parent)
 
 ImportController::ImportController(AppText text, QObject *parent)
     : QObject(parent)
-    , m_locateExifTool([] { return ExifTool::locate(); })
+    , m_ending(std::make_shared<Cancellation>())
+    , m_locateExifTool([ending = m_ending] { return ExifTool::locateUntil(ending); })
     , m_queryAvailableBytes([](QString folder, std::shared_ptr<const Cancellation> cancel) {
         return availableBytes(std::move(folder), std::move(cancel));
     })
@@ -75,10 +78,19 @@ std::optional<QString> ImportController::listArgument(const QStringList &argumen
 QCoro::Task<> ImportController::startUp(QStringList arguments) {
     // Only the first list-file argument counts, even when it does not exist and a later one does.
     const std::optional<QString> listPath = listArgument(arguments);
+    m_startingUp = true;
+    const auto ended = qScopeGuard([this] {
+        m_startingUp = false;
+        notifyListeners();
+    });
     try {
-        co_await load();
+        co_await readSettings();
+        // The window does not wait for ExifTool, which can take a second or more to find: the list is
+        // read and shown while the search runs (an import started meanwhile waits for the search).
+        QCoro::Task<> search = checkExifTool();
         if (listPath && QFileInfo(*listPath).isFile())
             co_await loadList(*listPath);
+        co_await std::move(search);
     } catch (const std::exception &error) {
         // Nothing waits for the start-up; what would be lost is logged.
         log(QStringLiteral("⛔️ ") +
@@ -87,6 +99,13 @@ QCoro::Task<> ImportController::startUp(QStringList arguments) {
 }
 
 QCoro::Task<> ImportController::load() {
+    if (m_loadStarted)
+        co_return;
+    co_await readSettings();
+    co_await checkExifTool();
+}
+
+QCoro::Task<> ImportController::readSettings() {
     if (m_loadStarted)
         co_return;
     m_loadStarted = true;
@@ -104,7 +123,6 @@ QCoro::Task<> ImportController::load() {
         m_writeSidecars = options.writeSidecars;
     }
     notifyListeners();
-    co_await checkExifTool();
 }
 
 void ImportController::setRecursive(bool value) {

@@ -142,8 +142,9 @@ public:
     static std::optional<QString> listArgument(const QStringList &arguments);
 
     // --- Start-up and settings ------------------------------------------------------------------
-    // What the entry does once the controller exists: reads the settings and looks for ExifTool, then
-    // loads the list named by the first list-file argument if that file exists.
+    // What the entry does once the controller exists: reads the settings, then looks for ExifTool and,
+    // without waiting for that search, loads the list named by the first list-file argument if that file
+    // exists. Completes when both are done.
     QCoro::Task<> startUp(QStringList arguments);
     // Opens the settings store, reads the options, notifies, then searches for ExifTool. Runs once.
     QCoro::Task<> load();
@@ -175,9 +176,11 @@ public:
     // --- The import run -----------------------------------------------------------------------------
     QCoro::Task<> startImport();
     void cancelImport();
-    // For a program that is asked to end: cancels a running import and calls `end` once the run has
-    // ended with its summary; at once when no run is under way.
+    // For a program that is asked to end: cancels a running import, stops the search for ExifTool (it
+    // finds nothing and says nothing, and no search starts after it), and calls `end` once the run has
+    // ended with its summary and the start-up and the search have ended; at once when none is under way.
     void cancelThen(std::function<void()> end);
+    // Looks for ExifTool and logs what it found. A call while a search runs waits for that search.
     QCoro::Task<> checkExifTool();
     QCoro::Task<> chooseSourceFolder();
     QCoro::Task<> chooseTargetFolder();
@@ -193,7 +196,13 @@ signals:
 
 private:
     void notifyListeners() { emit changed(); }
+    // Opens the settings store and reads the options, then notifies; the first part of `load`. Runs once.
+    QCoro::Task<> readSettings();
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
+    // Waits while ExifTool is searched for, or until `cancel` is requested.
+    QCoro::Task<> searchEnded(std::shared_ptr<const Cancellation> cancel);
+    // No import, start-up or search for ExifTool is under way.
+    bool settled() const;
     // The run after the checks have passed; every way out of it ends in `finishRun`. True when the
     // target is to be shown.
     QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination);
@@ -209,6 +218,8 @@ private:
     void clearOutcomes();
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
 
+    // Requested when the program is asked to end; the default search for ExifTool gives up on it.
+    const std::shared_ptr<Cancellation> m_ending;
     LocateExifTool m_locateExifTool;
     QueryAvailableBytes m_queryAvailableBytes;
     RevealTarget m_revealTarget;
@@ -220,6 +231,9 @@ private:
     QPointer<SettingsStorePlugin> m_settingsPlugin;
     QPointer<FileChooser> m_fileChooser;
     bool m_loadStarted = false;
+    bool m_startingUp = false;
+    // Requested when the search for ExifTool under way ends; none while none runs.
+    std::shared_ptr<Cancellation> m_search;
     // A start is between its first check and the searching phase.
     bool m_startChecking = false;
 

@@ -3,14 +3,17 @@
 #include "controller/import_controller_detail.h"
 #include "l10n/app_localizations.h"
 #include "platform/file_chooser.h"
+#include "services/cancellation.h"
 #include "services/destination.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroProcess>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -115,9 +118,30 @@ QCoro::Task<> runToEnd(QString program, QString argument) {
 } // namespace detail
 
 QCoro::Task<> ImportController::checkExifTool() {
+    // One search at a time: a second one would only find the same tool later.
+    if (m_search) {
+        co_await searchEnded(nullptr);
+        co_return;
+    }
+    if (m_ending->isRequested())
+        co_return;
+    const auto search = std::make_shared<Cancellation>();
+    m_search = search;
+    // However the search ends, those waiting for it go on (from the event loop, after what follows).
+    const auto ended = qScopeGuard([this, search] {
+        if (m_search == search)
+            m_search.reset();
+        search->request();
+    });
     // A local copy keeps the routine alive while it is awaited.
     const LocateExifTool locate = m_locateExifTool;
     std::optional<ExifTool> found = co_await locate();
+    m_search.reset();
+    // A search broken off because the program ends found nothing worth telling.
+    if (m_ending->isRequested()) {
+        notifyListeners();
+        co_return;
+    }
     m_exifTool = std::move(found);
     m_exifToolChecked = true;
     const AppLocalizations &messages = m_text.messages();
@@ -125,6 +149,18 @@ QCoro::Task<> ImportController::checkExifTool() {
         log(QStringLiteral("🔧 ") + messages.logExifToolFound(m_exifTool->version()));
     else
         log(QStringLiteral("⚠️ ") + messages.logExifToolMissing());
+}
+
+QCoro::Task<> ImportController::searchEnded(std::shared_ptr<const Cancellation> cancel) {
+    const std::shared_ptr<const Cancellation> search = m_search;
+    if (!search || (cancel && cancel->isRequested()))
+        co_return;
+    // Woken from the event loop by whichever comes first, as `unlessCancelled` is.
+    Cancellation wake;
+    connect(search.get(), &Cancellation::requested, &wake, &Cancellation::request, Qt::QueuedConnection);
+    if (cancel)
+        connect(cancel.get(), &Cancellation::requested, &wake, &Cancellation::request, Qt::QueuedConnection);
+    co_await qCoro(&wake, &Cancellation::requested);
 }
 
 QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &stored, bool target) {

@@ -58,8 +58,9 @@ QString importSummary(const ImportResult &result, const ImportPlan &plan, const 
 
 QCoro::Task<> ImportController::startImport() {
     // A start made while another one is still checking does nothing: the two would race on the target
-    // folder and its probe file, and then copy side by side.
-    if (m_phase != ImportPhase::idle || m_startChecking)
+    // folder and its probe file, and then copy side by side. Nor does one start once the program is
+    // asked to end (checked again after the wait for the target).
+    if (m_phase != ImportPhase::idle || m_startChecking || m_ending->isRequested())
         co_return;
     m_startChecking = true;
     const auto checked = qScopeGuard([this] { m_startChecking = false; });
@@ -103,6 +104,8 @@ QCoro::Task<> ImportController::startImport() {
         log(QStringLiteral("⛔️ ") + *check.problem);
         co_return;
     }
+    if (m_ending->isRequested())
+        co_return;
     m_startChecking = false;
     m_phase = ImportPhase::searching;
     m_progress = 0;
@@ -137,6 +140,13 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
     const bool recursive = m_recursive;
+    // The window is usable while ExifTool is still searched for; a run started then waits for that
+    // search, so that it copies with the tool found.
+    co_await searchEnded(m_cancellation);
+    if (cancelRequested()) {
+        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+        co_return false;
+    }
     log(QStringLiteral("🔍 ") +
         (recursive ? messages.logSearchingCardRecursive() : messages.logSearchingCard()));
 
@@ -273,15 +283,20 @@ void ImportController::cancelImport() {
     notifyListeners();
 }
 
+bool ImportController::settled() const {
+    return m_phase == ImportPhase::idle && !m_startingUp && !m_search;
+}
+
 void ImportController::cancelThen(std::function<void()> end) {
-    if (m_phase == ImportPhase::idle) {
+    m_ending->request();
+    if (settled()) {
         end();
         return;
     }
     cancelImport();
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(this, &ImportController::changed, this, [this, connection, end] {
-        if (m_phase != ImportPhase::idle)
+        if (!settled())
             return;
         disconnect(*connection);
         end();

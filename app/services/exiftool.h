@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <chrono>
+#include <memory>
 #include <optional>
+
+class Cancellation;
 
 // The outcome of one ExifTool run. Six shapes occur: success; a failure with the tool's exit code (and
 // its error text, possibly empty); a tool stopped by a signal (and its error text); a time-out; a start
@@ -49,9 +52,12 @@ struct TagReading {
 class ExifTool;
 namespace detail {
 // Tries the candidates in order, as `ExifTool::locate` does with its own list.
-// A candidate that does not answer "-ver" within `probeLimit` is stopped and passed over.
-QCoro::Task<std::optional<ExifTool>>
-_firstWorking(QStringList candidates, std::chrono::milliseconds probeLimit = std::chrono::seconds(30));
+// A candidate that does not answer "-ver" within `probeLimit` is stopped and passed over. Once `stop`
+// (when given) is requested, the probe under way is killed with what it started, and nothing is found.
+inline constexpr std::chrono::seconds defaultProbeLimit{30};
+QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
+                                                   std::chrono::milliseconds probeLimit = defaultProbeLimit,
+                                                   std::shared_ptr<const Cancellation> stop = nullptr);
 } // namespace detail
 
 // A located ExifTool that answered the version probe. Made only by `locate`. `copyWithMetadata` and
@@ -68,6 +74,9 @@ public:
 
     // The first candidate that exists and answers "-ver" with exit code 0; nothing when none does.
     static QCoro::Task<std::optional<ExifTool>> locate();
+    // The same, given up once `stop` is requested (the program is ending): the probe or login shell under
+    // way is killed together with the processes it started, none starts after it, and nothing is found.
+    static QCoro::Task<std::optional<ExifTool>> locateUntil(std::shared_ptr<const Cancellation> stop);
 
     // Writes a copy of `source` to the new file `output` with the rating and the comment as XMP, keeping
     // the source's modification time. The source is not changed.
@@ -92,8 +101,9 @@ private:
     ExifTool(QString path, QString version)
         : m_path(std::move(path))
         , m_version(std::move(version)) {}
-    friend QCoro::Task<std::optional<ExifTool>> detail::_firstWorking(QStringList candidates,
-                                                                      std::chrono::milliseconds probeLimit);
+    friend QCoro::Task<std::optional<ExifTool>>
+    detail::_firstWorking(QStringList candidates, std::chrono::milliseconds probeLimit,
+                          std::shared_ptr<const Cancellation> stop);
 
     QString m_path;
     QString m_version;

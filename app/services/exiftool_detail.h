@@ -23,8 +23,10 @@ QStringList _fixedCandidates();
 QString _loginShell();
 
 // Runs the login shell with the arguments to completion; its output's non-empty trimmed lines, or
-// nothing when it cannot start or exits with a code other than 0.
-QCoro::Task<QStringList> _fromCommand(QStringList arguments);
+// nothing when it cannot start, exits with a code other than 0, or `stop` (when given) is requested
+// first (then it is killed with what it started).
+QCoro::Task<QStringList> _fromCommand(QStringList arguments,
+                                      std::shared_ptr<const Cancellation> stop = nullptr);
 
 // Starts `program` with "-@" "-", writes the arguments to its standard input one per line and waits at
 // most `limit`; success needs exit code 0 and a regular file at `outputPath`.

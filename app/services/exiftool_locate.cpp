@@ -1,4 +1,5 @@
 #include "model/text_conventions.h"
+#include "services/cancellation.h"
 #include "services/exiftool.h"
 #include "services/exiftool_detail.h"
 #include "services/exiftool_process.h"
@@ -40,8 +41,9 @@ QString _loginShell() {
 #endif
 }
 
-QCoro::Task<QStringList> _fromCommand(QStringList arguments) {
-    const auto output = co_await runToCompletion(_loginShell(), arguments, std::chrono::milliseconds(-1));
+QCoro::Task<QStringList> _fromCommand(QStringList arguments, std::shared_ptr<const Cancellation> stop) {
+    const auto output =
+        co_await runToCompletion(_loginShell(), arguments, std::chrono::milliseconds(-1), stop.get());
     if (!output || !output->exitedNormally || output->exitCode != 0)
         co_return QStringList();
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -71,13 +73,16 @@ QStringList _fixedCandidates() {
 }
 
 QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
-                                                   std::chrono::milliseconds probeLimit) {
+                                                   std::chrono::milliseconds probeLimit,
+                                                   std::shared_ptr<const Cancellation> stop) {
     const QStringList probe{QStringLiteral("-ver")};
     for (const QString &candidate : candidates) {
+        if (stop && stop->isRequested())
+            break;
         // Only an absolute path names one program; a shell may also print an alias or a bare name.
         if (!QFileInfo(candidate).isAbsolute() || !QFileInfo::exists(candidate))
             continue;
-        const auto output = co_await runToCompletion(candidate, probe, probeLimit);
+        const auto output = co_await runToCompletion(candidate, probe, probeLimit, stop.get());
         if (!output || !output->exitedNormally || output->exitCode != 0)
             continue;
         co_return ExifTool(candidate, trimmedText(QString::fromLocal8Bit(output->standardOutput)));
@@ -88,13 +93,20 @@ QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
 } // namespace detail
 
 QCoro::Task<std::optional<ExifTool>> ExifTool::locate() {
+    return locateUntil(nullptr);
+}
+
+QCoro::Task<std::optional<ExifTool>> ExifTool::locateUntil(std::shared_ptr<const Cancellation> stop) {
     // The login shell runs the user's whole profile, which can take a second or more, so it is asked
     // only when no fixed place holds a working ExifTool. Its answers come after the fixed places either
     // way, so the tool found is the same as when every candidate is tried in order.
-    std::optional<ExifTool> found = co_await detail::_firstWorking(detail::_fixedCandidates());
-    if (!found) {
+    const std::chrono::milliseconds probeLimit = detail::defaultProbeLimit;
+    std::optional<ExifTool> found =
+        co_await detail::_firstWorking(detail::_fixedCandidates(), probeLimit, stop);
+    if (!found && !(stop && stop->isRequested())) {
         const QStringList lookup{QStringLiteral("-lc"), QStringLiteral("command -v exiftool")};
-        found = co_await detail::_firstWorking(co_await detail::_fromCommand(lookup));
+        const QStringList answers = co_await detail::_fromCommand(lookup, stop);
+        found = co_await detail::_firstWorking(answers, probeLimit, stop);
     }
     co_return found;
 }

@@ -80,6 +80,14 @@ void prepareChild(QProcess &process, int folder) {
     });
 }
 
+void killGroup(QProcess &process) {
+    // Not yet waited for, so the number still names this child and the group it leads.
+    const qint64 pid = process.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process.kill();
+}
+
 bool regularFileAt(int folder, const QString &path) {
     struct stat info;
     return ::fstatat(folder, QFile::encodeName(path).constData(), &info, 0) == 0 && S_ISREG(info.st_mode);
@@ -97,7 +105,7 @@ QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStr
     process.start(QIODevice::ReadOnly);
     const ProcessEnd end = co_await processEnd(process, limit, cancel);
     if (end == ProcessEnd::timedOut || end == ProcessEnd::cancelled) {
-        process.kill();
+        killGroup(process);
         co_await processEnd(process, std::chrono::seconds(5));
     }
     if (end != ProcessEnd::finished)

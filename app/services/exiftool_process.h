@@ -50,6 +50,10 @@ inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds
 // kept open until the process has started) the child works there.
 void prepareChild(QProcess &process, int folder = -1);
 
+// Kills a child started with `prepareChild` together with every process it started that stayed in its
+// session's process group (a login shell's profile, a script's helpers).
+void killGroup(QProcess &process);
+
 // True when `path` names a regular file, links followed; a relative path is taken in the open folder
 // `folder` (AT_FDCWD: the working directory).
 bool regularFileAt(int folder, const QString &path);
@@ -62,7 +66,7 @@ struct CapturedOutput {
 
 // Runs a program to completion, with empty standard input, standard output captured and standard error
 // discarded; nothing when it cannot be started, or is still running at `limit` or when `cancel` (when
-// given) is requested (then it is killed). A negative limit waits without end.
+// given) is requested (then it is killed, with its process group). A negative limit waits without end.
 QCoro::Task<std::optional<CapturedOutput>> runToCompletion(QString program, QStringList arguments,
                                                            std::chrono::milliseconds limit,
                                                            const Cancellation *cancel = nullptr);

@@ -85,6 +85,29 @@ private:
     QTimer m_gate;
 };
 
+// A search for ExifTool that ends with `found` only once `release()` is called; counts how often it
+// was started.
+class GatedLocate {
+public:
+    std::optional<ExifTool> found;
+    int runs = 0;
+
+    ImportController::LocateExifTool routine() {
+        return [this]() -> QCoro::Task<std::optional<ExifTool>> {
+            ++runs;
+            m_gate.setSingleShot(true);
+            m_gate.start(std::chrono::hours(1));
+            co_await qCoro(m_gate).waitForTimeout();
+            std::optional<ExifTool> answer = found;
+            co_return answer;
+        };
+    }
+    void release() { m_gate.start(0); }
+
+private:
+    QTimer m_gate;
+};
+
 // A controller with English texts, a recording store, a fake chooser and fake routines: no ExifTool
 // (unless `exifTool` is set), free space as `availableBytes` says, and reveals recorded.
 struct Harness {

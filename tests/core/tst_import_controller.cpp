@@ -245,16 +245,27 @@ private Q_SLOTS:
         QVERIFY(!h.controller.selectionList());
     }
 
-    void startUpLoadsTheListAfterTheExifToolLine() {
+    // The window does not wait for ExifTool: the list named on the command line is loaded while the
+    // search runs, once the settings are read.
+    void startUpShowsTheListWhileExifToolIsSearchedFor() {
         Harness h;
+        GatedLocate search;
+        h.controller.setLocateExifTool(search.routine());
         const QString list =
             writeList(m_dir->path(), QStringLiteral("Wedding.json"),
                       {{QStringLiteral("IMG_0001.CR3"), 3}, {QStringLiteral("IMG_0002.CR3")}});
-        QCoro::waitFor(h.controller.startUp({QStringLiteral("--flag"), list}));
-        QCOMPARE(h.controller.logLines(),
-                 (QStringList{ready, exifMissing, QStringLiteral("📄 Loaded: Wedding.json (JSON)"),
-                              QStringLiteral("   2 rows recognized.")}));
+        QCoro::Task<> started = h.controller.startUp({QStringLiteral("--flag"), list});
+        QTRY_COMPARE(h.controller.rows().size(), 2);
+        QCOMPARE(h.controller.logLines(), (QStringList{ready, QStringLiteral("📄 Loaded: Wedding.json (JSON)"),
+                                                       QStringLiteral("   2 rows recognized.")}));
         QCOMPARE(h.plugin.store->getString(QStringLiteral("listFolder")), m_dir->path());
+        QVERIFY(!h.controller.exifToolChecked());
+        QCOMPARE(search.runs, 1);
+
+        search.release();
+        QCoro::waitFor(std::move(started));
+        QVERIFY(h.controller.exifToolChecked());
+        QCOMPARE(h.controller.logLines().last(), exifMissing);
     }
 
     void loadListFillsTheRows() {

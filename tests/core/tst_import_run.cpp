@@ -589,12 +589,18 @@ private Q_SLOTS:
     }
 
     // Asked to end, the program lets a running import stop with its summary first; when idle it ends at
-    // once.
+    // once, and no import starts after that.
     void cancelThenEnds() {
         int endedAt = -1;
+        cardFile(QStringLiteral("A.JPG"));
+        loadList({Photo(QStringLiteral("A.JPG"))});
+        chooseFolders(m_card, m_target);
         controller().cancelThen([&] { endedAt = int(controller().logLines().size()); });
         QCOMPARE(endedAt, int(controller().logLines().size()));
+        QVERIFY(runImport().isEmpty());
+        QVERIFY(!QFileInfo::exists(m_target));
 
+        freshFolders();
         for (const char *name : {"A.JPG", "B.JPG", "C.JPG"})
             cardFile(QString::fromLatin1(name));
         loadList(
@@ -614,6 +620,59 @@ private Q_SLOTS:
                  QStringLiteral("⏹ Canceled: 1 file copied, 1 without stars and notes, 2 not copied."));
         QCOMPARE(endedAt, int(controller().logLines().size()));
         verifyEnded();
+    }
+
+    // A run started while ExifTool is still searched for waits for that search (a second search is not
+    // started) and copies with the tool found; a cancel ends the wait.
+    void aRunWaitsForTheSearchForExifTool_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("found meanwhile") << false;
+        QTest::newRow("canceled while waiting") << true;
+    }
+
+    void aRunWaitsForTheSearchForExifTool() {
+        QFETCH(bool, cancel);
+        GatedLocate locate;
+        const QString fake =
+            testing::writeStayOpenFake(m_root->path(), QStringLiteral("exiftool"), QStringLiteral("act"));
+        locate.found = QCoro::waitFor(detail::_firstWorking({fake}));
+        QVERIFY(locate.found);
+        controller().setLocateExifTool(locate.routine());
+        cardFile(QStringLiteral("A.JPG"));
+        cardFile(QStringLiteral("B.JPG"));
+        loadList({Photo(QStringLiteral("A.JPG"), 5), Photo(QStringLiteral("B.JPG"), 2)});
+        chooseFolders(m_card, m_target);
+        const qsizetype before = controller().logLines().size();
+
+        QCoro::Task<> search = controller().checkExifTool();
+        QCoro::Task<> run = controller().startImport();
+        QTRY_COMPARE(controller().phase(), ImportPhase::searching);
+        QCoro::Task<> again = controller().checkExifTool();
+        QCOMPARE(locate.runs, 1);
+        QCOMPARE(m_h->logFrom(before).size(), 1);
+        QVERIFY(isHeader(m_h->logFrom(before).first()));
+        QVERIFY(!controller().importer());
+
+        if (cancel) {
+            controller().cancelImport();
+            QCoro::waitFor(std::move(run));
+            QCOMPARE(m_h->logFrom(before).mid(1), QStringList{"⏹ Canceled – nothing copied yet."});
+            verifyEnded();
+            locate.release();
+        } else {
+            locate.release();
+            QCoro::waitFor(std::move(run));
+            const QStringList lines = m_h->logFrom(before);
+            QCOMPARE(lines.at(1), QStringLiteral("🔧 ExifTool 99.0 found"));
+            QCOMPARE(lines.at(2), searchingRecursive);
+            QCOMPARE(lines.last(), QStringLiteral("✅ Done: 2 files copied."));
+            QCOMPARE(filesIn(m_target), (QStringList{"A.JPG", "B.JPG"}));
+        }
+        QCoro::waitFor(std::move(search));
+        QCoro::waitFor(std::move(again));
+        QCOMPARE(locate.runs, 1);
+        QVERIFY(controller().exifTool());
+        QCOMPARE(controller().logLines().filter(QStringLiteral("ExifTool 99.0 found")).size(), 1);
     }
 
     void cancelWhileIdleDoesNothing() {

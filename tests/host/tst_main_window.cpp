@@ -1,3 +1,4 @@
+#include "controller/import_controller.h"
 #include "file_chooser_dialog.h"
 #include "main.h"
 #include "main_window.h"
@@ -169,7 +170,12 @@ void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
                                                  page->menuBar()->sizeHint().height() -
                                                  window->windowHandle()->frameMargins().top() -
                                                  window->windowHandle()->frameMargins().bottom());
-    // Closing the program takes the screens down before the controller.
+    // The program ends only once the search for ExifTool, which the list did not wait for, has ended
+    // too (the controller lives as long as the program); then it takes the screens down before the
+    // controller.
+    const auto *controller = window->engine().findChild<ImportController *>();
+    QVERIFY(controller);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->exifToolChecked(), 20000);
     delete window;
 }
 
