@@ -32,11 +32,9 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 echo "Tests under AddressSanitizer and UndefinedBehaviorSanitizer:"
 # The package test packs and installs a build; the normal build's run covers it, and a package of this
-# tree would put sanitizer builds into the machine. The main window's test is left out until the window
-# program, ended by a signal while it still looks for ExifTool, no longer leaks that search (LeakSanitizer
-# reports the suspended search with its probe process).
+# tree would put sanitizer builds into the machine.
 ctest --test-dir "$tree" --output-on-failure -j "$(nproc)" \
-    --exclude-regex '^(package/|host/tst_main_window$)' "$@"
+    --exclude-regex '^package/' "$@"
 
 fuzz_seconds=${FUZZ_SECONDS:-$([ $# -eq 0 ] && echo 60 || echo 0)}
 [ "$fuzz_seconds" -gt 0 ] || exit 0
