@@ -6,6 +6,7 @@
 #include "services/destination.h"
 #include "support/exiftool_support.h"
 #include "support/fake_df.h"
+#include "support/process_state.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -136,15 +137,6 @@ private:
         // "pid (name) state ppid pgrp session ...".
         const QByteArray text = stat.readAll();
         return text.mid(text.lastIndexOf(')') + 2).split(' ').value(3).toLongLong();
-    }
-
-    // Running: it exists and is not a zombie waiting to be reaped.
-    static bool isRunning(qint64 pid) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray text = stat.readAll();
-        return text.mid(text.lastIndexOf(')') + 2, 1) != "Z";
     }
 
 private Q_SLOTS:
@@ -597,7 +589,7 @@ private Q_SLOTS:
         ::kill(pid_t(import.processId()), SIGKILL);
         QVERIFY(import.waitForFinished(30000));
         QCOMPARE(import.exitStatus(), QProcess::CrashExit);
-        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(children.first()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::isRunning(children.first()), 10000);
 
         const QString out = path(QStringLiteral("out"));
         writeFile(out + QStringLiteral("/.cvl-tmp-999999-7.JPG"), "left by a run that died");
@@ -626,7 +618,7 @@ private Q_SLOTS:
         QCOMPARE(sessionOf(pid), pid);
         ::kill(pid_t(import.processId()), SIGKILL);
         QVERIFY(import.waitForFinished(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(pid), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::isRunning(pid), 10000);
     }
 
     // A second program importing into a folder that a run holds is refused at the start; nothing is

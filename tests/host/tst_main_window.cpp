@@ -5,6 +5,7 @@
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
 #include "platform/settings_store.h"
+#include "support/process_state.h"
 #include "ui/home_page.h"
 #include "ui/selection_table.h"
 #include "ui/selection_table_model.h"
@@ -179,8 +180,9 @@ void TestMainWindow::entryLoadsTheListAndEndsCleanly() {
     delete window;
 }
 
-// The window program, asked to end by a signal while no import runs, ends at once and normally (a run in
-// progress would first stop with its summary, which the controller's tests show).
+// The window program, asked to end by a signal while it still looks for ExifTool (no import runs), ends
+// at once and normally, and leaves none of the search's processes behind (a run in progress would
+// first stop with its summary, which the controller's tests show).
 void TestMainWindow::programEndsCleanlyWhenAskedTo_data() {
     QTest::addColumn<int>("signal");
     QTest::newRow("SIGTERM") << int(SIGTERM);
@@ -189,17 +191,34 @@ void TestMainWindow::programEndsCleanlyWhenAskedTo_data() {
 
 void TestMainWindow::programEndsCleanlyWhenAskedTo() {
     QFETCH(int, signal);
-    QTemporaryDir config;
-    QProcess program;
+    // A copy of the program beside a bundled ExifTool that never answers its version probe: it notes
+    // itself and a helper it starts, as a slow wrapper script would.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("bin/corvella-desktop"));
+    const QString bundled = dir.filePath(QStringLiteral("share/corvella-desktop/exiftool/exiftool"));
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()) && QDir().mkpath(QFileInfo(bundled).path()));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella-desktop"),
+                        program));
+    QFile probe(bundled);
+    QVERIFY(probe.open(QIODevice::WriteOnly));
+    probe.write("#!/bin/sh\necho $$ > \"$0.pid\"\nsleep 60 &\necho $! > \"$0.helper\"\nwait\n");
+    probe.close();
+    QVERIFY(probe.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+    const auto noted = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+    };
+
+    QProcess window;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella-desktop"));
-    QVERIFY(program.waitForStarted());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    window.setProcessEnvironment(environment);
+    window.start(program);
+    QVERIFY(window.waitForStarted());
     // Ready once it catches the signal ("SigCgt" in its status: a mask of caught signals, in hex).
-    const auto catches = [&program, signal] {
-        QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    const auto catches = [&window, signal] {
+        QFile status(QStringLiteral("/proc/%1/status").arg(window.processId()));
         if (!status.open(QIODevice::ReadOnly))
             return false;
         for (const QByteArray &line : status.readAll().split('\n')) {
@@ -208,11 +227,16 @@ void TestMainWindow::programEndsCleanlyWhenAskedTo() {
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(catches(), 30000);
-    ::kill(pid_t(program.processId()), signal);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(catches() && noted(bundled + QStringLiteral(".helper")) > 0, 30000);
+    const qint64 prober = noted(bundled + QStringLiteral(".pid"));
+    const qint64 helper = noted(bundled + QStringLiteral(".helper"));
+    QVERIFY(testing::isRunning(prober) && testing::isRunning(helper));
+    ::kill(pid_t(window.processId()), signal);
+    QVERIFY(window.waitForFinished(30000));
+    QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(window.exitCode(), 0);
+    QTRY_VERIFY(!testing::isRunning(prober));
+    QTRY_VERIFY(!testing::isRunning(helper));
 }
 
 QTEST_MAIN(TestMainWindow)

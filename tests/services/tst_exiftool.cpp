@@ -1,6 +1,8 @@
+#include "services/cancellation.h"
 #include "services/exiftool.h"
 #include "services/exiftool_detail.h"
 #include "support/exiftool_support.h"
+#include "support/process_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
@@ -20,6 +22,19 @@ constexpr auto realExifTool = "/usr/bin/exiftool";
 
 // The output path from the argument stream on standard input: the line after "-o".
 const QString outputFromStdin = QStringLiteral("out=$(sed -n '/^-o$/{n;p;q;}')");
+
+// Runs the login shell's lookup (`loginShell`) or probes `candidates`, until `stop`; true when either
+// found something.
+QCoro::Task<bool> foundAnything(bool loginShell, QStringList candidates,
+                                std::shared_ptr<const Cancellation> stop) {
+    if (loginShell) {
+        const QStringList lookup{QStringLiteral("-lc"), QStringLiteral("command -v exiftool")};
+        const QStringList answers = co_await detail::_fromCommand(lookup, stop);
+        co_return !answers.isEmpty();
+    }
+    const std::optional<ExifTool> found = co_await detail::_firstWorking(candidates, 30s, stop);
+    co_return found.has_value();
+}
 
 } // namespace
 
@@ -407,6 +422,41 @@ private Q_SLOTS:
         const QStringList lookup = QCoro::waitFor(detail::_fromCommand({"-lc", "command -v exiftool"}));
         qputenv("SHELL", saved);
         QVERIFY(lookup.isEmpty());
+    }
+
+    // A program that ends stops its search: the probe or login shell under way is killed together with
+    // what it started (a profile's helpers), and nothing further is tried.
+    void stopEndsTheSearchAndWhatItStarted_data() {
+        QTest::addColumn<bool>("loginShell");
+        QTest::newRow("version probe") << false;
+        QTest::newRow("login shell") << true;
+    }
+
+    void stopEndsTheSearchAndWhatItStarted() {
+        QFETCH(bool, loginShell);
+        // Notes itself and a helper it starts, then waits for the helper.
+        const QString hanging = path(QStringLiteral("hanging"));
+        QVERIFY(testing::writeFile(hanging, "#!/bin/sh\necho $$ > \"$0.pid\"\nsleep 60 &\n"
+                                            "echo $! > \"$0.helper\"\nwait\n"));
+        QFile::setPermissions(hanging, QFile::ReadOwner | QFile::ExeOwner);
+        const QString other = testing::writeFakeTool(m_dir->path(), QStringLiteral("other"), {});
+        const QByteArray saved = qgetenv("SHELL");
+        qputenv("SHELL", hanging.toUtf8());
+        const auto stop = std::make_shared<Cancellation>();
+        QElapsedTimer clock;
+        clock.start();
+        QCoro::Task<bool> search = foundAnything(loginShell, {hanging, other}, stop);
+        QTRY_VERIFY(!testing::fileLines(hanging + QStringLiteral(".helper")).isEmpty());
+        stop->request();
+        const bool found = QCoro::waitFor(std::move(search));
+        qputenv("SHELL", saved);
+
+        QVERIFY(!found); // the working candidate after the stopped one is not tried
+        QVERIFY2(clock.elapsed() < 10'000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(
+            !testing::isRunning(testing::fileLines(hanging + QStringLiteral(".pid")).value(0).toLongLong()));
+        const qint64 helper = testing::fileLines(hanging + QStringLiteral(".helper")).value(0).toLongLong();
+        QTRY_VERIFY(!testing::isRunning(helper));
     }
 
     void locateFindsTheInstalledExifTool() {
