@@ -1,5 +1,7 @@
 #include "ui_fixture.h"
 
+#include "services/exiftool.h"
+
 #include "ui/elided_label.h"
 #include "ui/shortcut_hint.h"
 #include "ui/sidebar.h"
@@ -46,6 +48,7 @@ private slots:
     void progressDisplay();
     void speedAndTimeLeft();
     void sidecarRowNeedsExifTool();
+    void startWhileExifToolIsSearchedFor();
     void ratingControlsKeepTheFilterOn();
     void copyModeRows();
 };
@@ -263,6 +266,44 @@ void TestSidebar::sidecarRowNeedsExifTool() {
     QCOMPARE(h.sidebar.exifToolStatus()->toolTip(), h.controller.exifTool()->path());
     QTest::mouseClick(row, Qt::LeftButton);
     QVERIFY(!h.controller.writeSidecars());
+}
+
+// At start the list shows while ExifTool is still searched for; Start then waits for the search and
+// copies with the tool found.
+void TestSidebar::startWhileExifToolIsSearchedFor() {
+    SidebarHarness h;
+    const QString fake =
+        testing::writeStayOpenFake(h.dir.path(), QStringLiteral("exiftool"), QStringLiteral("act"));
+    const std::optional<ExifTool> found = QCoro::waitFor(detail::_firstWorking({fake}));
+    QVERIFY(found);
+    Gate search;
+    search.close();
+    h.controller.setLocateExifTool([&search, found]() -> QCoro::Task<std::optional<ExifTool>> {
+        co_await passGate(&search);
+        co_return found;
+    });
+    writeFile(h.path(QStringLiteral("card/DSC_0001.NEF")), QByteArray(64, 'x'));
+    h.storePlugin.store()->setString(QStringLiteral("sourceFolder"), h.path(QStringLiteral("card")));
+    h.storePlugin.store()->setString(QStringLiteral("targetFolder"), h.path(QStringLiteral("target")));
+    const QString list = writeList(h.dir.path(), QStringLiteral("Wedding.csv"), numberedRows(1));
+    QCoro::Task<> started = h.controller.startUp({list});
+
+    detail::ImportArea *area = h.sidebar.importArea();
+    QTRY_VERIFY(area->startButton()->isEnabled());
+    QCOMPARE(h.controller.rows().size(), 1);
+    QCOMPARE(h.sidebar.exifToolStatus()->state(), detail::ExifToolStatus::State::searching);
+    QTest::mouseClick(area->startButton(), Qt::LeftButton);
+    QTRY_COMPARE(h.controller.phase(), ImportPhase::searching);
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Searching the card…"));
+    QVERIFY(!area->startButton()->isEnabled());
+    QCOMPARE(h.sidebar.exifToolStatus()->state(), detail::ExifToolStatus::State::searching);
+
+    search.open();
+    QCoro::waitFor(std::move(started));
+    QTRY_COMPARE(h.controller.phase(), ImportPhase::idle);
+    QCOMPARE(h.sidebar.exifToolStatus()->state(), detail::ExifToolStatus::State::ready);
+    QCOMPARE(h.controller.logLines().last(), QStringLiteral("✅ Done: 1 file copied."));
+    QVERIFY(QFileInfo::exists(h.path(QStringLiteral("target/DSC_0001.NEF"))));
 }
 
 void TestSidebar::ratingControlsKeepTheFilterOn() {
