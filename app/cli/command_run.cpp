@@ -15,6 +15,8 @@
 #include <QScopeGuard>
 #include <QTextStream>
 
+#include <optional>
+
 namespace cli {
 
 namespace {
@@ -187,10 +189,14 @@ int main(int argc, char **argv) {
         return exitUsage;
     }
 
-    // Ctrl-C, a logout or a closed terminal cancel the import cleanly; a second one ends at once.
+    // Ctrl-C, a logout or a closed terminal cancel the import cleanly; a second one ends at once. The
+    // other commands change nothing, so the first one ends them, as it ends any program.
     Interrupt interrupt;
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &interrupt, &Interrupt::request);
+    std::optional<TerminationSignals> termination;
+    if (parsed.options->command == Command::import) {
+        termination.emplace();
+        QObject::connect(&*termination, &TerminationSignals::received, &interrupt, &Interrupt::request);
+    }
     return QCoro::waitFor(run(*parsed.options, AppText::system(), output, &interrupt));
 }
 

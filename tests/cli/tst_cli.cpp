@@ -576,6 +576,28 @@ private Q_SLOTS:
 
     // Killed outright in the middle of a run, the program takes its ExifTool with it; the next run into
     // the folder removes what the killed one left and imports normally.
+    // Showing a list changes nothing: the first Ctrl-C ends it, while it still reads a long list.
+    void showEndsAtTheFirstInterrupt() {
+        const QString list = path(QStringLiteral("long.csv"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Filename;Rating;Description\n");
+        const QByteArray row = "DSC_0001.NEF;3;A note that makes the list long enough to read for a while\n";
+        for (int i = 0; i < 300'000; ++i)
+            file.write(row);
+        file.close();
+        QProcess show;
+        show.setProcessEnvironment(englishEnvironment());
+        show.start(programPath(), {QStringLiteral("show"), list});
+        QVERIFY(show.waitForStarted());
+        // Reading on a worker thread: the program is well under way.
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(show.processId()));
+        QTRY_VERIFY(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1);
+        ::kill(pid_t(show.processId()), SIGINT);
+        QVERIFY(show.waitForFinished(30000));
+        QCOMPARE(show.exitStatus(), QProcess::CrashExit);
+    }
+
     void programKilledLeavesNoExifTool() {
         if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
             QSKIP("ExifTool is not installed");
