@@ -64,6 +64,20 @@ public:
     }
 };
 
+// Holds whoever awaits `pass()` until `release()` is called.
+class TimerGate {
+public:
+    QCoro::Task<> pass() {
+        m_timer.setSingleShot(true);
+        m_timer.start(std::chrono::hours(1));
+        co_await qCoro(m_timer).waitForTimeout();
+    }
+    void release() { m_timer.start(0); }
+
+private:
+    QTimer m_timer;
+};
+
 // Opens its store only once `release()` is called when `gated`, so tests can act while it opens.
 class GatedStorePlugin : public SettingsStorePlugin {
 public:
@@ -71,18 +85,15 @@ public:
     bool gated = false;
 
     QCoro::Task<std::shared_ptr<SettingsStore>> open() override {
-        if (gated) {
-            m_gate.setSingleShot(true);
-            m_gate.start(std::chrono::hours(1));
-            co_await qCoro(m_gate).waitForTimeout();
-        }
+        if (gated)
+            co_await m_gate.pass();
         std::shared_ptr<SettingsStore> opened = store;
         co_return opened;
     }
-    void release() { m_gate.start(0); }
+    void release() { m_gate.release(); }
 
 private:
-    QTimer m_gate;
+    TimerGate m_gate;
 };
 
 // A search for ExifTool that ends with `found` only once `release()` is called; counts how often it
@@ -95,17 +106,15 @@ public:
     ImportController::LocateExifTool routine() {
         return [this]() -> QCoro::Task<std::optional<ExifTool>> {
             ++runs;
-            m_gate.setSingleShot(true);
-            m_gate.start(std::chrono::hours(1));
-            co_await qCoro(m_gate).waitForTimeout();
+            co_await m_gate.pass();
             std::optional<ExifTool> answer = found;
             co_return answer;
         };
     }
-    void release() { m_gate.start(0); }
+    void release() { m_gate.release(); }
 
 private:
-    QTimer m_gate;
+    TimerGate m_gate;
 };
 
 // A controller with English texts, a recording store, a fake chooser and fake routines: no ExifTool
