@@ -231,6 +231,7 @@ private:
     QPointer<SettingsStorePlugin> m_settingsPlugin;
     QPointer<FileChooser> m_fileChooser;
     bool m_loadStarted = false;
+    // `startUp` is under way.
     bool m_startingUp = false;
     // Requested when the search for ExifTool under way ends; none while none runs.
     std::shared_ptr<Cancellation> m_search;

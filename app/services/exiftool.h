@@ -51,10 +51,11 @@ struct TagReading {
 
 class ExifTool;
 namespace detail {
+// How long a candidate may take to answer "-ver".
+inline constexpr std::chrono::seconds defaultProbeLimit{30};
 // Tries the candidates in order, as `ExifTool::locate` does with its own list.
 // A candidate that does not answer "-ver" within `probeLimit` is stopped and passed over. Once `stop`
 // (when given) is requested, the probe under way is killed with what it started, and nothing is found.
-inline constexpr std::chrono::seconds defaultProbeLimit{30};
 QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
                                                    std::chrono::milliseconds probeLimit = defaultProbeLimit,
                                                    std::shared_ptr<const Cancellation> stop = nullptr);
