@@ -271,6 +271,11 @@ void ExifTool::Session::discardProcess() {
     m_errors.clear();
 }
 
+void ExifTool::Session::kill() {
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        detail::_kill(*m_process);
+}
+
 QCoro::Task<void> ExifTool::Session::close() {
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->write("-stay_open\nFalse\n");

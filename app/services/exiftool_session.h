@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-// One ExifTool kept running for many commands ("-stay_open True -@ -"). An import run sends all of its
-// copies and sidecars through one session on purpose, for speed: starting ExifTool costs far more than
+// One ExifTool kept running for many commands ("-stay_open True -@ -"). An import run sends its copies
+// and sidecars through a few long-lived sessions on purpose, for speed: starting ExifTool costs far more than
 // writing a photo's rating and comment, so a process per photo would make an import many times slower
 // than copying the files.
 //
@@ -21,7 +21,8 @@
 // as a run of its own (`ExifTool::copyWithMetadata`, `ExifTool::writeSidecar`), with the standard-error
 // text of that command alone as its message. A command that times out kills the process; a process that
 // dies or cannot start fails the command in progress; either way the next command starts a fresh process.
-// The process starts with the first command, never earlier. Commands run one at a time.
+// The process starts with the first command, never earlier. Commands run one at a time; several sessions
+// may run side by side (`ExifToolSessions`).
 class ExifTool::Session {
 public:
     static constexpr std::chrono::seconds defaultStopLimit{5};
@@ -47,8 +48,11 @@ public:
                                      std::chrono::milliseconds limit = ExifTool::readTimeout);
 
     // Tells a running process to stop ("-stay_open False") and waits for it; kills it when it is still
-    // running after the stop limit. A later command starts a fresh process.
+    // running after the stop limit. A later command starts a fresh process. No command may be running.
     QCoro::Task<void> close();
+    // Ends a running process at once (SIGKILL): a command in progress fails; the process is reaped when
+    // that command has ended, or by `close`.
+    void kill();
 
 private:
     // What has come back for the command in progress.

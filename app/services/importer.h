@@ -5,9 +5,11 @@
 #include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/exiftool_session.h"
+#include "services/exiftool_sessions.h"
 #include "services/import_plan.h"
 
 #include <QCoro/QCoroTask>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <chrono>
@@ -17,7 +19,9 @@
 
 namespace detail {
 struct WrittenCopy;
-}
+struct PreparedCopy;
+struct StartedCopy;
+} // namespace detail
 
 // The counts of one import run.
 struct ImportResult {
@@ -58,13 +62,15 @@ public:
     Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars,
              TimeLimit copyTimeLimit = ExifTool::timeoutFor);
 
-    // Copies the plan into the claimed destination one file after another, logging each step, reporting
-    // what became of each planned copy (`report`, when set; also for the copies a stop or a lost
-    // destination leaves out) and then the progress after each planned copy. Before each copy, before each
-    // rename and at the end the destination must still be the folder that was claimed; if it is not, the run
-    // stops with a line that says so. At the end the folder's entries are flushed to disk. All ExifTool
-    // commands of the run go through one ExifTool process that works in the destination; it is stopped when
-    // the run ends, however it ends. Called once.
+    // Copies the plan into the claimed destination, logging each step, reporting what became of each planned
+    // copy (`report`, when set; also for the copies a stop or a lost destination leaves out) and then the
+    // progress after each planned copy. With ExifTool, several copies are written at once, each through an
+    // ExifTool session of its own (see `setSessionCount`), while names are still chosen and claimed, and
+    // lines, reports and progress still given, one planned copy after another in plan order. Before each
+    // copy, before each rename and at the end the destination must still be the folder that was claimed; if
+    // it is not, the run stops with a line that says so. At the end the folder's entries are flushed to disk.
+    // The ExifTool processes work in the destination; they are stopped when the run ends, however it ends.
+    // Called once.
     QCoro::Task<ImportResult> run(ImportPlan plan, std::shared_ptr<const Destination> destination,
                                   LogFunction log, ProgressFunction progress, ReportFunction report = {});
     // The same into `targetFolder`, which is created when missing and claimed first. A folder that
@@ -72,8 +78,15 @@ public:
     QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
                                   ProgressFunction progress, ReportFunction report = {});
 
-    // Stops the run before its next planned copy; the copy in progress finishes. Safe at any time.
+    // Stops the run before its next planned copy; the copies in progress finish. Safe at any time.
     void cancel() { m_cancelled = true; }
+
+    // How many copies ExifTool writes at once, each through a session of its own: by default one per core
+    // (`ExifToolSessions::countFor`), and never more than there are copies.
+    void setSessionCount(int count) { m_sessionCount = count; }
+    // Sessions started ahead of the run (`ExifToolSessions::warmUp`) that work in the destination the run
+    // gets: the run writes through them instead of starting its own, and closes them at its end.
+    void useSessions(std::shared_ptr<ExifToolSessions> sessions) { m_sessions = std::move(sessions); }
     bool cancelled() const { return m_cancelled; }
 
     const std::optional<ExifTool> &exifTool() const { return m_exifTool; }
@@ -87,17 +100,27 @@ public:
 private:
     QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
                                       ReportFunction report);
+    // Writes the copy under `temporaryName` through the session `session` (of `m_sessions`); never throws:
+    // what went wrong is in the result, and its lines wait there to be logged in plan order.
+    QCoro::Task<detail::PreparedCopy> prepareCopy(PlannedCopy copy, QString temporaryName, int session) const;
+    // Finishes the started copy `current` of `copy` in plan order: logs its lines, puts it in place, writes
+    // its sidecar and reports it. False when the destination was lost; other errors are thrown.
+    QCoro::Task<bool> finishCopy(const PlannedCopy &copy, detail::StartedCopy &current,
+                                 QSet<QString> &reservedNames, ImportResult &result, const LogFunction &log,
+                                 const ReportFunction &report) const;
     // Writes the copy under the new name `temporaryName` in the destination, flushed to disk. A copy
-    // written by ExifTool counts only once it is whole and carries the rating and note as written;
-    // otherwise it fails (FileSystemError).
+    // written by ExifTool (through `session`; none without ExifTool) counts only once it is whole and
+    // carries the rating and note as written; otherwise it fails (FileSystemError).
     QCoro::Task<detail::WrittenCopy> writeCopy(PlannedCopy copy, QString temporaryName,
-                                               LogFunction log) const;
-    QCoro::Task<detail::WrittenCopy> checkedCopy(PlannedCopy copy, QString temporaryName) const;
+                                               ExifTool::Session *session, LogFunction log) const;
+    QCoro::Task<detail::WrittenCopy> checkedCopy(PlannedCopy copy, QString temporaryName,
+                                                 ExifTool::Session *session) const;
     // True when the file `existingName` in the destination shows the same photo as the copy
     // `temporaryName` (see `detail::_sameShot`); without ExifTool, always.
-    QCoro::Task<bool> isSamePhoto(QString existingName, QString temporaryName,
-                                  detail::WrittenCopy written) const;
-    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const;
+    QCoro::Task<bool> isSamePhoto(QString existingName, QString temporaryName, detail::WrittenCopy written,
+                                  ExifTool::Session *session) const;
+    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, ExifTool::Session *session,
+                                   LogFunction log) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;
 
@@ -105,7 +128,8 @@ private:
     // Set while `run` runs.
     std::shared_ptr<const Destination> m_destination;
     // Open while `run` runs, when there is an ExifTool.
-    std::unique_ptr<ExifTool::Session> m_session;
+    std::shared_ptr<ExifToolSessions> m_sessions;
+    int m_sessionCount = 0;
     AppText m_text;
     bool m_writeSidecars;
     TimeLimit m_copyTimeLimit;

@@ -35,18 +35,18 @@ std::optional<QString> _metadataProblem(const TagReading &reading, const QString
 } // namespace detail
 
 QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString temporaryName,
-                                                     LogFunction log) const {
+                                                     ExifTool::Session *session, LogFunction log) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
-    if (!m_exifTool) {
+    if (!m_exifTool || !session) {
         co_await detail::_plainCopy(copy, folder, temporaryName);
         co_return detail::WrittenCopy{.withoutMetadata = messages.exifToolMissing()};
     }
     const std::chrono::milliseconds limit = m_copyTimeLimit(copy.file.size);
-    const ExifToolResult result = co_await m_session->copyWithMetadata(
+    const ExifToolResult result = co_await session->copyWithMetadata(
         copy.file.path, temporaryName, copy.entry.rating, copy.entry.comment, limit);
     if (result.ok)
-        co_return co_await checkedCopy(copy, temporaryName);
+        co_return co_await checkedCopy(copy, temporaryName, session);
     const QString reason = detail::_reason(result, limit, messages);
     detail::_deleteIfExists(folder, temporaryName);
     try {
@@ -59,7 +59,8 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
     co_return detail::WrittenCopy{.withoutMetadata = reason};
 }
 
-QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString temporaryName) const {
+QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString temporaryName,
+                                                       ExifTool::Session *session) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     // A tool that stopped halfway may still have said it succeeded.
@@ -72,7 +73,7 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
     QFuture<std::optional<QString>> flushed = QtConcurrent::run(detail::flushFileNow, folder, temporaryName);
     const QStringList names{temporaryName};
     const TagReading reading =
-        co_await m_session->readTags(names, detail::metadataTags() + detail::ShotIdentity::tags());
+        co_await session->readTags(names, detail::metadataTags() + detail::ShotIdentity::tags());
     const std::optional<QString> flushError = co_await flushed;
     if (flushError)
         throw detail::FileSystemError(*flushError, temporaryName);
@@ -84,20 +85,21 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
 }
 
 QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryName,
-                                        detail::WrittenCopy written) const {
-    if (!m_session)
+                                        detail::WrittenCopy written, ExifTool::Session *session) const {
+    if (!session)
         co_return true;
     // The photo's own tags come from its copy when they were not read with the check.
     QStringList names{existingName};
     if (!written.shot)
         names.prepend(temporaryName);
-    const TagReading reading = co_await m_session->readTags(names, detail::ShotIdentity::tags());
+    const TagReading reading = co_await session->readTags(names, detail::ShotIdentity::tags());
     const detail::ShotIdentity photo =
         written.shot ? *written.shot : detail::ShotIdentity::of(reading, temporaryName);
     co_return detail::_sameShot(photo, detail::ShotIdentity::of(reading, existingName));
 }
 
-QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, LogFunction log) const {
+QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, ExifTool::Session *session,
+                                         LogFunction log) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     const QString sidecarName = detail::_sidecarPath(finalName);
@@ -115,11 +117,11 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, Lo
             co_return false;
         }
         const ExifToolResult result =
-            co_await m_session->writeSidecar(temporaryName, copy.entry.rating, copy.entry.comment);
+            co_await session->writeSidecar(temporaryName, copy.entry.rating, copy.entry.comment);
         std::optional<QString> problem;
         if (result.ok) {
             const QStringList names{temporaryName};
-            const TagReading reading = co_await m_session->readTags(names, detail::metadataTags());
+            const TagReading reading = co_await session->readTags(names, detail::metadataTags());
             problem = detail::_metadataProblem(reading, temporaryName, copy.entry.rating, copy.entry.comment,
                                                messages);
         } else {

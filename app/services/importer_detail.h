@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/app_localizations.h"
+#include "services/copy_report.h"
 #include "services/destination.h"
 #include "services/exiftool.h"
 #include "services/import_plan.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -97,6 +99,30 @@ struct WrittenCopy {
     std::optional<ShotIdentity> shot = std::nullopt;
 };
 
+// What writing a copy under its temporary name gave, kept until the copy's turn in plan order comes.
+struct PreparedCopy {
+    // The detail lines of the writing, to follow the copy line.
+    QStringList log = {};
+    // Set when the copy is ready to be put in place.
+    std::optional<WrittenCopy> written = std::nullopt;
+    // Why it failed, when it failed with a file-system error.
+    std::optional<FileSystemError> error = std::nullopt;
+    // Any other error, which ends the run.
+    std::exception_ptr unexpected = nullptr;
+};
+
+// A planned copy of a run that has been started and not yet finished in plan order.
+struct StartedCopy {
+    // The copy's card file lies in the target folder: nothing is written for it.
+    bool inTarget = false;
+    // The session that writes it, among the run's.
+    int session = 0;
+    // Set while a temporary copy of this photo may exist.
+    QString temporaryName = {};
+    // The writing under the temporary name, until it has been awaited.
+    std::optional<QCoro::Task<PreparedCopy>> writing = std::nullopt;
+};
+
 // The tags that hold rating and note.
 QStringList metadataTags();
 // Why the rating and note read from `file` are not the ones written, or nothing when they are.
@@ -127,6 +153,9 @@ bool replaceJudged(int folder, const QString &from, const QString &to, const Ent
 QString _sidecarPath(const QString &path);
 // The extension of a file name, with its dot; empty when it has none.
 QString extensionOf(const QString &fileName);
+
+// The report of a planned copy that wrote nothing.
+CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason);
 
 // Why an ExifTool run failed, for the log.
 QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,

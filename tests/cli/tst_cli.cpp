@@ -4,6 +4,7 @@
 #include "cli/help.h"
 #include "core/controller_fixture.h"
 #include "services/destination.h"
+#include "services/exiftool_sessions.h"
 #include "support/exiftool_support.h"
 #include "support/fake_df.h"
 #include "support/process_state.h"
@@ -408,8 +409,14 @@ private Q_SLOTS:
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
-        QCOMPARE(out.last(), QStringLiteral("⏹ Canceled: 2 files copied, 4 not copied."));
-        QCOMPARE(filesIn(options.target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
+        // The copies in flight finish: the second, and one more for each further ExifTool session.
+        const int copied = 1 + ExifToolSessions::countFor(6);
+        QCOMPARE(out.last(),
+                 QStringLiteral("⏹ Canceled: %1 files copied, %2 not copied.").arg(copied).arg(6 - copied));
+        QStringList expected;
+        for (int i = 1; i <= copied; ++i)
+            expected << QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QChar(u'0'));
+        QCOMPARE(filesIn(options.target), expected);
     }
 
     // An interrupt before the run has begun ends the command without importing.
@@ -507,10 +514,11 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(bin) && QDir().mkpath(tools));
         const QString program = bin + QStringLiteral("/corvella");
         QVERIFY(QFile::copy(programPath(), program));
-        QVERIFY(!testing::writeStayOpenFake(
-                     tools, QStringLiteral("exiftool"),
-                     QStringLiteral("[ \"$reading\" ] || [ $w != 2 ] || kill -SEGV $$\nact"))
-                     .isEmpty());
+        QVERIFY(
+            !testing::writeStayOpenFake(
+                 tools, QStringLiteral("exiftool"),
+                 QStringLiteral("[ \"$reading\" ] || [ \"$photo\" != IMG_0002.JPG ] || kill -SEGV $$\nact"))
+                 .isEmpty());
         const QString list = makeCard(3);
         QProcess import;
         import.setProcessEnvironment(englishEnvironment());
@@ -607,11 +615,12 @@ private Q_SLOTS:
         QByteArray seen;
         QTRY_VERIFY_WITH_TIMEOUT((seen += import.readAllStandardOutput()).contains("→ IMG_0002.JPG"), 60000);
         const QList<qint64> children = childrenOf(import.processId());
-        QCOMPARE(children.size(), 1); // the run's one ExifTool
+        QCOMPARE(children.size(), ExifToolSessions::countFor(40)); // the run's ExifTool sessions
         ::kill(pid_t(import.processId()), SIGKILL);
         QVERIFY(import.waitForFinished(30000));
         QCOMPARE(import.exitStatus(), QProcess::CrashExit);
-        QTRY_VERIFY_WITH_TIMEOUT(!testing::isRunning(children.first()), 10000);
+        for (const qint64 child : children)
+            QTRY_VERIFY_WITH_TIMEOUT(!testing::isRunning(child), 10000);
 
         const QString out = path(QStringLiteral("out"));
         writeFile(out + QStringLiteral("/.cvl-tmp-999999-7.JPG"), "left by a run that died");

@@ -48,6 +48,9 @@ private:
         return copies;
     }
 
+    // "→ IMG_0007.JPG ", the start of the copy line of photo `i`.
+    static QString copyLineStart(int i) { return QStringLiteral("→ IMG_%1.JPG ").arg(i, 4, 10, QChar(u'0')); }
+
     struct RunOutcome {
         std::optional<ImportResult> result;
         QString error; // the text of an error that ended the run
@@ -306,9 +309,17 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.ARW"))), QByteArray("raw"));
     }
 
-    // Twenty photos through the real ExifTool, all in one process: every copy carries its own rating and
-    // comment, and a file that ExifTool refuses in the middle costs only that file its metadata.
+    // Twenty photos through the real ExifTool, in one process or in several side by side: every copy
+    // carries its own rating and comment, the lines come in plan order, and a file that ExifTool refuses
+    // in the middle costs only that file its metadata.
+    void twentyFileRun_data() {
+        QTest::addColumn<int>("sessions");
+        QTest::newRow("one session") << 1;
+        QTest::newRow("three sessions") << 3;
+    }
+
     void twentyFileRun() {
+        QFETCH(int, sessions);
         const QString wrapper = writeFakeTool(m_dir->path(), QStringLiteral("exiftool-wrapper"),
                                               QStringLiteral("echo $$ >> \"$0.starts\"\n"
                                                              "exec /usr/bin/exiftool \"$@\""));
@@ -321,6 +332,7 @@ private Q_SLOTS:
             plannedCopy(makeCardFile(cardPath(QStringLiteral("IMG_0008.JPG")), "not a JPEG", cardTime),
                         QStringLiteral("IMG_0008.JPG"), 2, QStringLiteral("broken"));
         Importer importer(tool(wrapper), m_text, false);
+        importer.setSessionCount(sessions);
         const RecordedRun run = runImport(importer, copies, m_target);
 
         QCOMPARE(run.result, (ImportResult{.copied = 20,
@@ -330,14 +342,18 @@ private Q_SLOTS:
                                            .sidecars = 0,
                                            .withoutMetadata = 1}));
         const QStringList starts = fileLines(wrapper + QStringLiteral(".starts"));
-        QCOMPARE(starts.size(), 1);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts.first())); // stopped at the end
+        QCOMPARE(starts.size(), sessions);
+        for (const QString &pid : starts)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid)); // stopped at the end
         QCOMPARE(run.log.size(), 21);
+        for (int i = 0; i < 7; ++i)
+            QVERIFY2(run.log[i].startsWith(copyLineStart(i + 1)), qPrintable(run.log[i]));
         QCOMPARE(run.log[7], QStringLiteral("→ IMG_0008.JPG ★★ [broken]"));
         QVERIFY2(run.log[8].startsWith(QStringLiteral("   ↳ ExifTool: Error: ")) &&
                      run.log[8].endsWith(QStringLiteral(" – file copied without metadata")),
                  qPrintable(run.log[8]));
-        QCOMPARE(run.log[9], QStringLiteral("→ IMG_0009.JPG ★★★"));
+        for (int i = 9; i < 21; ++i)
+            QVERIFY2(run.log[i].startsWith(copyLineStart(i)), qPrintable(run.log[i]));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0008.JPG"))), QByteArray("not a JPEG"));
         QCOMPARE(folderEntries(m_target).size(), 20);
 
@@ -363,6 +379,8 @@ private Q_SLOTS:
                 "[ ! \"$reading\" ] && [ $w = 2 ] && { echo 'Error: crash' >&2; kill -KILL $$; }\n"
                 "act")),
             m_text, false);
+        // The commands of one process, counted in order.
+        importer.setSessionCount(1);
         const RecordedRun run = runImport(importer, jpegCopies(4), m_target);
 
         QCOMPARE(run.result, (ImportResult{.copied = 4,
@@ -406,30 +424,36 @@ private Q_SLOTS:
     void copyIsCheckedBeforeItCounts_data() {
         QTest::addColumn<QString>("body"); // what goes wrong with the first copy (900,000 bytes)
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("sessions");
         const QString incomplete = messages().checkIncomplete();
         const QString differs = messages().checkMetadataDiffers();
-        QTest::newRow("a third of the file")
-            << "act; [ \"$reading\" ] || [ $w != 1 ] || truncate -s 300000 \"$out\"" << incomplete;
-        QTest::newRow("100 bytes") << "act; [ \"$reading\" ] || [ $w != 1 ] || truncate -s 100 \"$out\""
-                                   << incomplete;
-        QTest::newRow("another rating")
-            << "act; [ \"$reading\" ] || [ $w != 1 ] || rating[$out]=2" << differs;
-        QTest::newRow("the note cut at its line break")
-            << "act; [ \"$reading\" ] || [ $w != 1 ] || description[$out]=${description[$out]%%\\\\n*}"
-            << differs;
-        QTest::newRow("the reading crashes")
-            << "[ \"$reading\" ] && [ $c = 2 ] && kill -SEGV $$\nact"
-            << messages().checkMetadataUnreadable(QStringLiteral("stopped by signal 11"));
+        const QString firstCopy =
+            QStringLiteral("act; [ \"$reading\" ] || [ \"$photo\" != IMG_0001.JPG ] || ");
+        const QList<std::tuple<const char *, QString, QString>> rows{
+            {"a third of the file", firstCopy + "truncate -s 300000 \"$out\"", incomplete},
+            {"100 bytes", firstCopy + "truncate -s 100 \"$out\"", incomplete},
+            {"another rating", firstCopy + "rating[$out]=2", differs},
+            {"the note cut at its line break", firstCopy + "description[$out]=${description[$out]%%\\\\n*}",
+             differs},
+            {"the reading crashes", "[ \"$reading\" ] && [ \"$photo\" = IMG_0001.JPG ] && kill -SEGV $$\nact",
+             messages().checkMetadataUnreadable(QStringLiteral("stopped by signal 11"))},
+        };
+        for (const int sessions : {1, 2}) {
+            for (const auto &[name, body, reason] : rows)
+                QTest::addRow("%s, %d session(s)", name, sessions) << body << reason << sessions;
+        }
     }
 
     void copyIsCheckedBeforeItCounts() {
         QFETCH(QString, body);
         QFETCH(QString, reason);
+        QFETCH(int, sessions);
         const CardFile first =
             makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), QByteArray(900'000, 'p'), cardTime);
         const CardFile second =
             makeCardFile(cardPath(QStringLiteral("IMG_0002.JPG")), "second photo", cardTime);
         Importer importer(stayOpenTool(body), m_text, false);
+        importer.setSessionCount(sessions);
         const RecordedRun run = runImport(
             importer,
             {plannedCopy(first, QStringLiteral("IMG_0001.JPG"), 3, QStringLiteral("first line\nsecond line")),
@@ -445,21 +469,109 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0002.JPG"))), QByteArray("second photo"));
     }
 
+    // With two sessions the second photo is written while the first is held up, and finishes first: the
+    // lines, reports and progress still come in plan order, as with one session.
+    void laterCopyFinishingFirstKeepsThePlanOrder() {
+        // The first photo's copy waits until the second's is written.
+        Importer importer(stayOpenTool(QStringLiteral(
+                              "if [ ! \"$reading\" ] && [ \"$photo\" = IMG_0001.JPG ]; then\n"
+                              "    until [ -e \"$0.second\" ]; do sleep 0.02; done\n"
+                              "fi\n"
+                              "act\n"
+                              "[ \"$reading\" ] || [ \"$photo\" != IMG_0002.JPG ] || : > \"$0.second\"")),
+                          m_text, false);
+        importer.setSessionCount(2);
+        QList<PlannedCopy> copies = jpegCopies(3);
+        QStringList whenProgress;
+        const RecordedRun run = runImport(importer, copies, m_target, {}, [&whenProgress, this](qint64) {
+            whenProgress << folderEntries(m_target).join(u',');
+        });
+
+        QCOMPARE(run.result.copied, qint64(3));
+        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★", "→ IMG_0002.JPG ★★", "→ IMG_0003.JPG ★★★"}));
+        QCOMPARE(run.progress, (QList<QPair<qint64, qint64>>{{1, 3}, {2, 3}, {3, 3}}));
+        QCOMPARE(run.reports.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run.reports[i].targetName, copies[i].targetName);
+        // Each photo is under its name by the time its progress is told, and no later one is.
+        QCOMPARE(whenProgress.value(0).split(u',').filter(QStringLiteral("IMG_")).first(),
+                 QStringLiteral("IMG_0001.JPG"));
+        QVERIFY2(!whenProgress.value(0).contains(QStringLiteral("IMG_0002.JPG")),
+                 qPrintable(whenProgress[0]));
+        QVERIFY(QFileInfo::exists(stayOpenPath() + QStringLiteral(".second")));
+    }
+
+    // A cancel while several copies are being written: each of them finishes with its rating and note,
+    // checked, and the copies not started count as not copied.
+    void cancelLetsTheCopiesInFlightFinish_data() {
+        QTest::addColumn<int>("sessions");
+        QTest::newRow("one session") << 1;
+        QTest::newRow("two sessions") << 2;
+        QTest::newRow("three sessions") << 3;
+    }
+
+    void cancelLetsTheCopiesInFlightFinish() {
+        QFETCH(int, sessions);
+        Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
+        importer.setSessionCount(sessions);
+        const QList<PlannedCopy> copies =
+            jpegCopies(6, [](int i) { return QStringLiteral("note %1").arg(i); });
+        const RecordedRun run = runImport(importer, copies, m_target, [&importer](const QString &line) {
+            if (line.startsWith(QStringLiteral("→ IMG_0002.JPG")))
+                importer.cancel();
+        });
+
+        // Started before the cancel: the first two, and as many more as there are further sessions.
+        const qint64 finished = 1 + sessions;
+        QCOMPARE(run.result, (ImportResult{.copied = finished,
+                                           .failed = 0,
+                                           .cancelled = true,
+                                           .notCopied = 6 - finished,
+                                           .sidecars = 0,
+                                           .withoutMetadata = 0}));
+        QCOMPARE(run.progress.last(), qMakePair(finished, qint64(6)));
+        QCOMPARE(run.reports.size(), 6);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(run.reports[i].outcome,
+                     i < finished ? CopyReport::Outcome::copied : CopyReport::Outcome::cancelled);
+        QStringList expected;
+        QStringList paths;
+        for (int i = 0; i < finished; ++i) {
+            expected << copies[i].targetName;
+            paths << targetPath(copies[i].targetName);
+        }
+        QCOMPARE(folderEntries(m_target), expected);
+        const QHash<QString, QJsonObject> xmp = readXmpOfFiles(paths);
+        for (int i = 0; i < finished; ++i) {
+            QCOMPARE(xmp.value(paths[i]).value(QStringLiteral("Rating")).toInt(-1), (i + 1) % 6);
+            QCOMPARE(xmp.value(paths[i]).value(QStringLiteral("Description")).toString(),
+                     QStringLiteral("note %1").arg(i + 1));
+        }
+    }
+
     // ExifTool hangs or crashes on a copy: the photo is copied plainly and counted as one without stars
-    // and notes; the next photo gets its metadata from a fresh ExifTool.
+    // and notes; the next photo gets its metadata, from a fresh ExifTool or from a second session that
+    // goes on while the first hangs.
     void failedToolCountsACopyWithoutStarsAndNotes_data() {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("time-out") << "[ \"$reading\" ] || [ $w != 1 ] || kill -STOP $$\nact"
-                                  << "no response after 1 s";
-        QTest::newRow("crash") << "[ \"$reading\" ] || [ $w != 1 ] || kill -SEGV $$\nact"
-                               << "stopped by signal 11";
+        QTest::addColumn<int>("sessions");
+        for (const int sessions : {1, 2}) {
+            QTest::addRow("time-out, %d session(s)", sessions)
+                << "[ \"$reading\" ] || [ \"$photo\" != IMG_0001.JPG ] || kill -STOP $$\nact"
+                << "no response after 1 s" << sessions;
+            QTest::addRow("crash, %d session(s)", sessions)
+                << "[ \"$reading\" ] || [ \"$photo\" != IMG_0001.JPG ] || kill -SEGV $$\nact"
+                << "stopped by signal 11" << sessions;
+        }
     }
 
     void failedToolCountsACopyWithoutStarsAndNotes() {
         QFETCH(QString, body);
         QFETCH(QString, reason);
+        QFETCH(int, sessions);
         Importer importer(stayOpenTool(body), m_text, false, [](qint64) { return std::chrono::seconds(1); });
+        importer.setSessionCount(sessions);
         const QList<PlannedCopy> copies = jpegCopies(2);
         const RecordedRun run = runImport(importer, copies, m_target);
 
@@ -474,9 +586,11 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), tinyJpeg());
         QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))),
                  copies[0].file.modified.instantMicros());
+        // One session restarts after the failure; two each started once. None is left running.
         const QStringList starts = recorded(QStringLiteral(".starts"));
         QCOMPARE(starts.size(), 2);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts[0]));
+        for (const QString &pid : starts)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
     }
 
     // A file of the photo's name, time and size in the destination is replaced only when it shows the
@@ -621,17 +735,21 @@ private Q_SLOTS:
     // line that says so, and no folder is made again, by ExifTool or anyone.
     void destinationGone_data() {
         QTest::addColumn<bool>("duringTheCopy");
-        QTest::newRow("between two copies") << false;
-        QTest::newRow("while ExifTool writes the second") << true;
+        QTest::addColumn<int>("sessions");
+        QTest::newRow("between two copies") << false << 1;
+        QTest::newRow("between two copies, the third being written") << false << 2;
+        QTest::newRow("while ExifTool writes the second") << true << 1;
     }
 
     void destinationGone() {
         QFETCH(bool, duringTheCopy);
+        QFETCH(int, sessions);
         const std::optional<ExifTool> exifTool =
             duringTheCopy
                 ? stayOpenTool(QStringLiteral("[ ! \"$reading\" ] && [ $w = 2 ] && rm -r \"$PWD\"\nact"))
                 : tool(QStringLiteral("/usr/bin/exiftool"));
         Importer importer(exifTool, m_text, false);
+        importer.setSessionCount(sessions);
         const RecordedRun run = runImport(importer, jpegCopies(3), m_target, {}, [&](qint64 done) {
             if (done == 1 && !duringTheCopy)
                 QDir(m_target).removeRecursively();
@@ -645,19 +763,24 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(m_target));
     }
 
-    // However the run ends, its ExifTool is told to stop and is gone afterwards.
+    // However the run ends, its ExifTool processes are told to stop and are gone afterwards, and nothing
+    // is left under a temporary name.
     void theToolStopsWhenTheRunEnds_data() {
         QTest::addColumn<QString>("end");
-        QTest::newRow("finished") << "finished";
-        QTest::newRow("cancelled") << "cancelled";
-        QTest::newRow("error") << "error";
+        QTest::addColumn<int>("sessions");
+        for (const int sessions : {1, 2}) {
+            for (const char *end : {"finished", "cancelled", "error"})
+                QTest::addRow("%s, %d session(s)", end, sessions) << QString::fromLatin1(end) << sessions;
+        }
     }
 
     void theToolStopsWhenTheRunEnds() {
         QFETCH(QString, end);
+        QFETCH(int, sessions);
         Importer importer(stayOpenTool(QStringLiteral("act")), m_text, false);
+        importer.setSessionCount(sessions);
         ImportPlan plan;
-        plan.copies = jpegCopies(3);
+        plan.copies = jpegCopies(4);
         const Importer::LogFunction log = [&importer, end](const QString &line) {
             if (!line.startsWith(QStringLiteral("→ IMG_0002.JPG")))
                 return;
@@ -672,13 +795,18 @@ private Q_SLOTS:
             QCOMPARE(outcome.error, QStringLiteral("the log is gone"));
         } else {
             QVERIFY(outcome.result);
-            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 3 : 2);
+            // A cancel lets the copies in flight finish: the second, and with two sessions the third.
+            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 4 : 1 + sessions);
             QCOMPARE(outcome.result->cancelled, end == QStringLiteral("cancelled"));
         }
-        const QStringList starts = recorded(QStringLiteral(".starts"));
-        QCOMPARE(starts.size(), 1);
-        QCOMPARE(recorded(QStringLiteral(".stops")), starts);
-        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + starts.first()));
+        QStringList starts = recorded(QStringLiteral(".starts"));
+        QStringList stops = recorded(QStringLiteral(".stops"));
+        starts.sort();
+        stops.sort();
+        QCOMPARE(starts.size(), sessions);
+        QCOMPARE(stops, starts);
+        for (const QString &pid : starts)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
         QVERIFY(!hasTemporaryFile(m_target));
     }
 };

@@ -31,7 +31,7 @@ if [ "$1" = "-ver" ]; then echo 99.0; exit 0; fi
 printf '%s\n' "$@" > "$0.argv"
 echo $$ >> "$0.starts"
 stop() { echo $$ >> "$0.stops"; exit 0; }
-declare -A rating description
+declare -A rating description photoOf
 act() {
     if [ "$reading" ]; then
         local a sep=
@@ -72,6 +72,9 @@ while IFS= read -r line; do
         echo $$ > "$0.pid$c"
         out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
         reading=; [ "${args[0]}" = -j ] && reading=1
+        if [ "$reading" ]; then photo=${photoOf[${args[-1]}]}
+        elif [[ " ${args[*]} " == *" -P "* ]]; then photo=${args[-1]##*/}; photoOf[$out]=$photo
+        else photo=; fi
         if [ ! "$reading" ]; then
             w=$(( $(cat "$0.writes" 2>/dev/null || echo 0) + 1 )); echo $w > "$0.writes"
         fi

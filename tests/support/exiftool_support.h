@@ -28,6 +28,8 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
 //   c       the number of the command, counted over all processes of this script (1, 2, ...)
 //   w       for a command that writes (not a reading), its number among those, counted the same way
 //   reading 1 for a reading of tags ("-j"), else empty
+//   photo   the card file's name (IMG_0001.JPG) for a copy, and for a reading of a copy this process
+//           wrote; else empty. Counters are racy when several processes run at once: key on `photo`.
 //   args    the command's arguments (an array); out: the argument after "-o"
 //   status  the command's status, 0 unless the body sets it
 // The body may call `act` to do what ExifTool would: write the file after "-o" (a copy of the last
