@@ -25,6 +25,7 @@
 class Cancellation;
 class FileChooser;
 class Destination;
+class ExifToolSessions;
 class Importer;
 class PluginRegistry;
 class SettingsStorePlugin;
@@ -74,6 +75,9 @@ public:
     void setQueryAvailableBytes(QueryAvailableBytes routine) { m_queryAvailableBytes = std::move(routine); }
     void setRevealTarget(RevealTarget routine) { m_revealTarget = std::move(routine); }
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // How many ExifTool sessions an import writes through at once; 0 (the default): one per core, at
+    // most `ExifToolSessions::maxCount`.
+    void setExifToolSessionCount(int count) { m_exifToolSessionCount = count; }
     // Installed by the main page; without it a list is replaced without asking.
     const ConfirmReplaceList &confirmReplaceList() const { return m_confirmReplaceList; }
     void setConfirmReplaceList(ConfirmReplaceList hook) { m_confirmReplaceList = std::move(hook); }
@@ -205,7 +209,8 @@ private:
     bool settled() const;
     // The run after the checks have passed; every way out of it ends in `finishRun`. True when the
     // target is to be shown.
-    QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination);
+    QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination,
+                                std::shared_ptr<ExifToolSessions> sessions);
     // The plan the worker makes, or none when the user cancels first.
     QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future);
     // Back to idle; copies the run left without a report count as not copied for `brokenOff`.
@@ -221,6 +226,7 @@ private:
     // Requested when the program is asked to end; the default search for ExifTool gives up on it.
     const std::shared_ptr<Cancellation> m_ending;
     LocateExifTool m_locateExifTool;
+    int m_exifToolSessionCount = 0;
     QueryAvailableBytes m_queryAvailableBytes;
     RevealTarget m_revealTarget;
     Clock m_clock;

@@ -5,6 +5,7 @@
 #include "services/cancellation.h"
 #include "services/card_index.h"
 #include "services/destination.h"
+#include "services/exiftool_sessions.h"
 #include "services/folders.h"
 #include "services/import_plan.h"
 #include "services/importer.h"
@@ -114,14 +115,26 @@ QCoro::Task<> ImportController::startImport() {
     log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
     bool reveal = false;
     QString brokenOff;
+    // ExifTool starts now and gets ready for the copies while the card is searched and the plan is made.
+    std::shared_ptr<ExifToolSessions> sessions;
+    if (m_exifTool) {
+        const qint64 mostCopies = m_rows.size() * (m_copyMode == CopyMode::both ? 2 : 1);
+        const int count =
+            m_exifToolSessionCount > 0 ? m_exifToolSessionCount : ExifToolSessions::countFor(mostCopies);
+        sessions = std::make_shared<ExifToolSessions>(*m_exifTool, count, check.destination->fd());
+        sessions->warmUp();
+    }
     try {
-        reveal = co_await runImport(check.destination);
+        reveal = co_await runImport(check.destination, sessions);
     } catch (const SearchCancelled &) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
     } catch (const std::exception &error) {
         brokenOff = messages.logUnexpectedError(errorText(error));
         log(QStringLiteral("⛔️ ") + brokenOff);
     }
+    // A run that ended before its copies stops the sessions it started.
+    if (sessions)
+        co_await sessions->close();
     check.destination.reset();
     finishRun(brokenOff);
     // The run is over, and the destination free for the next, while the file manager comes up.
@@ -135,7 +148,8 @@ QCoro::Task<> ImportController::startImport() {
     }
 }
 
-QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination> destination) {
+QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination> destination,
+                                              std::shared_ptr<ExifToolSessions> sessions) {
     const AppLocalizations &messages = m_text.messages();
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
@@ -210,6 +224,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     notifyListeners();
     const auto importer =
         std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
+    if (sessions)
+        importer->useSessions(std::move(sessions));
     m_importer = importer;
     // Every planned copy is reported once, in plan order.
     qsizetype reported = 0;

@@ -113,6 +113,8 @@ struct PreparedCopy {
 
 // A planned copy of a run that has been started and not yet finished in plan order.
 struct StartedCopy {
+    // Its copy line is logged: it was started after every copy before it had finished.
+    bool announced = false;
     // The copy's card file lies in the target folder: nothing is written for it.
     bool inTarget = false;
     // The session that writes it, among the run's.

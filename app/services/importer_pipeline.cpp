@@ -71,7 +71,8 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
     const AppLocalizations &messages = m_text.messages();
     const Destination &destination = *m_destination;
     const QString cardName = fileNameOf(copy.file.path);
-    log(copyLine(copy, m_exifTool.has_value(), messages));
+    if (!current.announced)
+        log(copyLine(copy, m_exifTool.has_value(), messages));
 
     if (current.inTarget) {
         const QString reason = messages.logSkippedSourceFolder(cardName);
@@ -168,6 +169,12 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         while (next < total && qsizetype(started.size()) < width && !m_cancelled && destination.unchanged()) {
             const PlannedCopy &copy = std::as_const(plan.copies)[next];
             detail::StartedCopy copyStarted;
+            // The copy line comes first when no earlier copy is still to be finished: so one session logs
+            // each copy as it begins, and several log it when its turn comes.
+            if (started.empty()) {
+                log(copyLine(copy, m_exifTool.has_value(), messages));
+                copyStarted.announced = true;
+            }
             copyStarted.inTarget = canonicalPath(QFileInfo(copy.file.path).path()) == canonicalTarget;
             if (!copyStarted.inTarget) {
                 const auto idle = std::find(sessionBusy.begin(), sessionBusy.end(), false);

@@ -101,9 +101,17 @@ private Q_SLOTS:
         QCOMPARE(outcomeOfRow(0)->kind, Kind::copied);
     }
 
+    void aStopLeavesTheRestNotCopied_data() {
+        QTest::addColumn<int>("sessions");
+        QTest::newRow("one session") << 1;
+        QTest::newRow("two sessions") << 2;
+    }
+
     void aStopLeavesTheRestNotCopied() {
+        QFETCH(int, sessions);
         QVERIFY(prepareMixedCard());
         controller().setRatingFilter({});
+        controller().setExifToolSessionCount(sessions);
         QFile::remove(m_target + QStringLiteral("/IMG_0002.JPG"));
         const auto connection = connect(&controller(), &ImportController::changed, this, [this] {
             if (controller().logLines().last().startsWith(QStringLiteral("→ IMG_0002.JPG")))
@@ -112,11 +120,18 @@ private Q_SLOTS:
         QCoro::waitFor(controller().startImport());
         disconnect(connection);
         QVERIFY(controller().logLines().last().startsWith(QStringLiteral("⏹ ")));
-        // IMG_0002 was under way and is finished; the others after it were never started.
+        // IMG_0002 was under way and is finished, and with two sessions so is the next one; the others
+        // were never started.
         QCOMPARE(outcomeOfRow(0)->kind, Kind::copied);
         QCOMPARE(outcomeOfRow(1)->kind, Kind::copied);
-        QCOMPARE(outcomeOfRow(2)->kind, Kind::notCopied);
-        QCOMPARE(outcomeOfRow(2)->reason, controller().text().messages().outcomeCancelled());
+        if (sessions == 1) {
+            QCOMPARE(outcomeOfRow(2)->kind, Kind::notCopied);
+            QCOMPARE(outcomeOfRow(2)->reason, controller().text().messages().outcomeCancelled());
+        } else {
+            QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata); // no JPEG inside
+            QCOMPARE(outcomeOfRow(4)->kind, Kind::notCopied);
+            QCOMPARE(outcomeOfRow(4)->reason, controller().text().messages().outcomeCancelled());
+        }
         QCOMPARE(outcomeOfRow(3)->kind, Kind::missing);
         QCOMPARE(outcomeOfRow(5)->kind, Kind::notCopied);
     }

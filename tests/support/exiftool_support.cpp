@@ -67,18 +67,25 @@ while IFS= read -r line; do
         if [ "$flag" = False ]; then stop; fi ;;
     -echo4) IFS= read -r echo4 ;;
     -execute*)
+        out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
+        reading=; [ "${args[0]}" = -j ] && reading=1
+        status=0
+        if [[ "${args[*]}" == *"/corvella-warm-"* ]]; then
+            act # a warm-up: done at once, counted nowhere
+            printf '%s\n' "${echo4//"$statusCode"/$status}" >&2
+            printf '{ready%s}\n' "${line#-execute}"
+            args=(); echo4=
+            continue
+        fi
         c=$(( $(cat "$0.count" 2>/dev/null || echo 0) + 1 )); echo $c > "$0.count"
         printf '%s\n' "${args[@]}" > "$0.cmd$c"
         echo $$ > "$0.pid$c"
-        out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
-        reading=; [ "${args[0]}" = -j ] && reading=1
         if [ "$reading" ]; then photo=${photoOf[${args[-1]}]}
         elif [[ " ${args[*]} " == *" -P "* ]]; then photo=${args[-1]##*/}; photoOf[$out]=$photo
         else photo=; fi
         if [ ! "$reading" ]; then
             w=$(( $(cat "$0.writes" 2>/dev/null || echo 0) + 1 )); echo $w > "$0.writes"
         fi
-        status=0
         {
             :
 )") + body + QStringLiteral(R"(

@@ -161,6 +161,8 @@ private slots:
         OutcomeHarness h;
         QVERIFY(h.prepare());
         h.controller.setRatingFilter({});
+        // One copy in flight at the cancel, so that every later row is one not started.
+        h.controller.setExifToolSessionCount(1);
         const auto connection = QObject::connect(&h.controller, &ImportController::changed, [&h] {
             if (h.controller.logLines().last().startsWith(QStringLiteral("→ IMG_0001.JPG")))
                 h.controller.cancelImport();

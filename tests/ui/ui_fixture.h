@@ -195,6 +195,8 @@ struct Harness {
                                " sleep 0.01; done; act"));
         }
         const QString path = exifToolPath;
+        // The copies are held and let through one at a time.
+        controller.setExifToolSessionCount(1);
         controller.setLocateExifTool([path]() { return detail::_firstWorking({path}); });
         QCoro::waitFor(controller.checkExifTool());
     }
