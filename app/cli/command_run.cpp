@@ -99,6 +99,10 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     controller.setRevealTarget([](QString) -> QCoro::Task<> { co_return; });
     // With --json, standard output carries only the JSON lines.
     LogFollower follower(controller, options.json ? output.err : output.out);
+    // ExifTool is asked for its version in the destination, when that exists already: the process that
+    // answers then writes the copies, so the program starts ExifTool once, not twice.
+    const QString target = QDir::cleanPath(QFileInfo(options.target).absoluteFilePath());
+    controller.setLocateExifTool([target] { return ExifTool::locateIn(target); });
 
     bool interrupted = false;
     QMetaObject::Connection onInterrupt;

@@ -56,9 +56,12 @@ inline constexpr std::chrono::seconds defaultProbeLimit{30};
 // Tries the candidates in order, as `ExifTool::locate` does with its own list.
 // A candidate that does not answer "-ver" within `probeLimit` is stopped and passed over. Once `stop`
 // (when given) is requested, the probe under way is killed with what it started, and nothing is found.
+// With an open folder `folder` (which it then owns and closes), each candidate is asked through a
+// session working there, and the session that answers is kept for the first import into that folder.
 QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
                                                    std::chrono::milliseconds probeLimit = defaultProbeLimit,
-                                                   std::shared_ptr<const Cancellation> stop = nullptr);
+                                                   std::shared_ptr<const Cancellation> stop = nullptr,
+                                                   int folder = -1);
 } // namespace detail
 
 // A located ExifTool that answered the version probe. Made only by `locate`. `copyWithMetadata` and
@@ -67,6 +70,7 @@ QCoro::Task<std::optional<ExifTool>> _firstWorking(QStringList candidates,
 class ExifTool {
 public:
     class Session;
+    struct ProbeSession;
 
     // Absolute path of the executable.
     const QString &path() const { return m_path; }
@@ -78,6 +82,16 @@ public:
     // The same, given up once `stop` is requested (the program is ending): the probe or login shell under
     // way is killed together with the processes it started, none starts after it, and nothing is found.
     static QCoro::Task<std::optional<ExifTool>> locateUntil(std::shared_ptr<const Cancellation> stop);
+    // The same as `locate()`, asked through a session that works in the existing folder `workingFolder`:
+    // the tool found keeps that process running for the first import into the folder (`takeSession`), so
+    // that the probe and the import's first ExifTool are one process start. Without such a folder, as
+    // `locate()`.
+    static QCoro::Task<std::optional<ExifTool>> locateIn(QString workingFolder);
+
+    // The session that answered the version probe, when it works in the open folder `folder` (the same
+    // folder, whatever its path now); nothing otherwise. It is handed out once, to whichever copy of this
+    // tool asks first; a session not taken ends with the last copy.
+    std::shared_ptr<Session> takeSession(int folder) const;
 
     // Writes a copy of `source` to the new file `output` with the rating and the comment as XMP, keeping
     // the source's modification time. The source is not changed.
@@ -104,8 +118,10 @@ private:
         , m_version(std::move(version)) {}
     friend QCoro::Task<std::optional<ExifTool>>
     detail::_firstWorking(QStringList candidates, std::chrono::milliseconds probeLimit,
-                          std::shared_ptr<const Cancellation> stop);
+                          std::shared_ptr<const Cancellation> stop, int folder);
 
     QString m_path;
     QString m_version;
+    // Shared by the copies of this tool.
+    std::shared_ptr<ProbeSession> m_probe;
 };

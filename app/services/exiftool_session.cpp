@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <coroutine>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +166,14 @@ QCoro::Task<ExifToolResult> ExifTool::Session::writeSidecar(QString output, qint
     co_return answer.result;
 }
 
+QCoro::Task<std::optional<QString>> ExifTool::Session::version(std::chrono::milliseconds limit) {
+    const QStringList probe{QStringLiteral("-ver")};
+    const Answer answer = co_await execute(probe, QString(), limit);
+    if (!answer.result.ok)
+        co_return std::nullopt;
+    co_return trimmedText(QString::fromLocal8Bit(answer.output));
+}
+
 QCoro::Task<TagReading> ExifTool::Session::readTags(QStringList names, QStringList tags,
                                                     std::chrono::milliseconds limit) {
     const detail::CommandArguments command = detail::readArguments(names, tags);
@@ -287,4 +297,29 @@ QCoro::Task<void> ExifTool::Session::close() {
         }
     }
     discardProcess();
+}
+
+ExifTool::ProbeSession::ProbeSession(std::shared_ptr<Session> probed, int openFolder)
+    : session(std::move(probed))
+    , folder(openFolder) {
+    struct stat info;
+    if (::fstat(folder, &info) == 0) {
+        device = info.st_dev;
+        inode = info.st_ino;
+    }
+}
+
+ExifTool::ProbeSession::~ProbeSession() {
+    ::close(folder);
+}
+
+std::shared_ptr<ExifTool::Session> ExifTool::takeSession(int folder) const {
+    struct stat info;
+    if (!m_probe || !m_probe->session || ::fstat(folder, &info) != 0 || info.st_dev != m_probe->device ||
+        info.st_ino != m_probe->inode)
+        return nullptr;
+    std::shared_ptr<Session> session = std::move(m_probe->session);
+    // From now on it works in the caller's folder, which names the same one.
+    session->setWorkingFolder(folder);
+    return session;
 }

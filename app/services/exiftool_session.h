@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 // One ExifTool kept running for many commands ("-stay_open True -@ -"). An import run sends its copies
 // and sidecars through a few long-lived sessions on purpose, for speed: starting ExifTool costs far more than
@@ -41,6 +42,8 @@ public:
     QCoro::Task<ExifToolResult> copyWithMetadata(QString source, QString output, qint64 rating,
                                                  QString comment, std::chrono::milliseconds timeout);
     QCoro::Task<ExifToolResult> writeSidecar(QString output, qint64 rating, QString comment);
+    // The tool's trimmed answer to "-ver"; nothing when it does not answer with status 0 within `limit`.
+    QCoro::Task<std::optional<QString>> version(std::chrono::milliseconds limit);
     // Reads `tags` ("XMP:Rating", "DateTimeOriginal", ...) from the files `names` in one command; the
     // answer names each tag without its group ("Rating"). A file that cannot be read is missing from it;
     // the result tells why when the command as a whole failed.
@@ -86,4 +89,18 @@ private:
     Reply m_reply;
     qint64 m_lastId = 0;
     bool m_busy = false;
+};
+
+// The session that answered a version probe in an open folder, kept for the first import into it.
+struct ExifTool::ProbeSession {
+    ProbeSession(std::shared_ptr<Session> session, int folder);
+    ~ProbeSession();
+    ProbeSession(const ProbeSession &) = delete;
+    ProbeSession &operator=(const ProbeSession &) = delete;
+
+    std::shared_ptr<Session> session;
+    // The folder it works in, open while it waits, and which folder that is.
+    int folder;
+    dev_t device = 0;
+    ino_t inode = 0;
 };

@@ -22,7 +22,10 @@ int ExifToolSessions::countFor(qint64 copies) {
 
 ExifToolSessions::ExifToolSessions(const ExifTool &exifTool, int count, int folder) {
     for (int i = 0; i < qMax(count, 1); ++i) {
-        auto session = std::make_shared<ExifTool::Session>(exifTool);
+        // The process that answered the version probe in this folder, when there is one, serves first.
+        std::shared_ptr<ExifTool::Session> session = i == 0 ? exifTool.takeSession(folder) : nullptr;
+        if (!session)
+            session = std::make_shared<ExifTool::Session>(exifTool);
         session->setWorkingFolder(folder);
         m_sessions.push_back(std::move(session));
         m_warmUps.emplace_back();

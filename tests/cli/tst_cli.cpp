@@ -98,6 +98,18 @@ private:
         return environment;
     }
 
+    // The program installed beside an ExifTool of its own, a stay-open fake running `body` (see
+    // writeStayOpenFake); the path of the program, empty on failure.
+    QString installWithExifTool(const QString &body) const {
+        const QString bin = path(QStringLiteral("app/bin"));
+        const QString tools = path(QStringLiteral("app/share/corvella-desktop/exiftool"));
+        const QString program = bin + QStringLiteral("/corvella");
+        if (!QDir().mkpath(bin) || !QDir().mkpath(tools) || !QFile::copy(programPath(), program) ||
+            testing::writeStayOpenFake(tools, QStringLiteral("exiftool"), body).isEmpty())
+            return {};
+        return program;
+    }
+
     QStringList importArguments(const QString &list) const {
         return {QStringLiteral("import"),   list,
                 QStringLiteral("--card"),   path(QStringLiteral("card")),
@@ -509,16 +521,9 @@ private Q_SLOTS:
     // is copied plainly, with a line that names the signal, counted as one without stars and notes, and
     // the run ends with a warning and exit code 1.
     void programCountsCopiesWithoutStarsAndNotes() {
-        const QString bin = path(QStringLiteral("app/bin"));
-        const QString tools = path(QStringLiteral("app/share/corvella-desktop/exiftool"));
-        QVERIFY(QDir().mkpath(bin) && QDir().mkpath(tools));
-        const QString program = bin + QStringLiteral("/corvella");
-        QVERIFY(QFile::copy(programPath(), program));
-        QVERIFY(
-            !testing::writeStayOpenFake(
-                 tools, QStringLiteral("exiftool"),
-                 QStringLiteral("[ \"$reading\" ] || [ \"$photo\" != IMG_0002.JPG ] || kill -SEGV $$\nact"))
-                 .isEmpty());
+        const QString program = installWithExifTool(
+            QStringLiteral("[ \"$reading\" ] || [ \"$photo\" != IMG_0002.JPG ] || kill -SEGV $$\nact"));
+        QVERIFY(!program.isEmpty());
         const QString list = makeCard(3);
         QProcess import;
         import.setProcessEnvironment(englishEnvironment());
@@ -580,6 +585,42 @@ private Q_SLOTS:
             const int number = QFileInfo(copy).baseName().mid(4).toInt();
             QCOMPARE(xmp.value(copy).value(QStringLiteral("Rating")).toInt(-1), photos[number - 1].rating);
         }
+    }
+
+    // The ExifTool that answers the version probe in an existing destination writes the copies: the
+    // program starts it once. Into a destination still to be made, the probe is a run of its own.
+    void programStartsExifToolOnce_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<int>("probes");
+        QTest::newRow("existing destination") << true << 0;
+        QTest::newRow("new destination") << false << 1;
+    }
+
+    void programStartsExifToolOnce() {
+        QFETCH(bool, targetExists);
+        QFETCH(int, probes);
+        const QString program = installWithExifTool(QStringLiteral("act"));
+        QVERIFY(!program.isEmpty());
+        const QString list = makeCard(1);
+        if (targetExists)
+            QVERIFY(QDir().mkpath(path(QStringLiteral("out"))));
+        QProcess import;
+        import.setProcessEnvironment(englishEnvironment());
+        import.start(program, importArguments(list));
+        QVERIFY(import.waitForFinished(60000));
+        const QString out = QString::fromUtf8(import.readAllStandardOutput());
+        QCOMPARE(import.exitCode(), 0);
+        QVERIFY2(out.startsWith(QStringLiteral("🔧 ExifTool 99.0 found")), qPrintable(out));
+
+        const QString tool = path(QStringLiteral("app/share/corvella-desktop/exiftool/exiftool"));
+        QCOMPARE(testing::fileLines(tool + QStringLiteral(".probes")).size(), probes);
+        // One process serves the import (and the probe, when it could), and none is left running.
+        const QStringList started = testing::fileLines(tool + QStringLiteral(".starts"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(testing::fileLines(tool + QStringLiteral(".pid1")), started);
+        for (const QString &pid : started)
+            QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + pid));
+        QCOMPARE(filesIn(path(QStringLiteral("out"))), QStringList{"IMG_0001.JPG"});
     }
 
     // Killed outright in the middle of a run, the program takes its ExifTool with it; the next run into

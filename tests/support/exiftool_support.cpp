@@ -27,7 +27,7 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
 QString writeStayOpenFake(const QString &folder, const QString &name, const QString &body) {
     const QString path = folder + u'/' + name;
     const QString script = QStringLiteral(R"(#!/bin/bash
-if [ "$1" = "-ver" ]; then echo 99.0; exit 0; fi
+if [ "$1" = "-ver" ]; then echo $$ >> "$0.probes"; echo 99.0; exit 0; fi
 printf '%s\n' "$@" > "$0.argv"
 echo $$ >> "$0.starts"
 stop() { echo $$ >> "$0.stops"; exit 0; }
@@ -70,8 +70,9 @@ while IFS= read -r line; do
         out=; for ((i = 0; i + 1 < ${#args[@]}; i++)); do [ "${args[i]}" = -o ] && out=${args[i+1]}; done
         reading=; [ "${args[0]}" = -j ] && reading=1
         status=0
-        if [[ "${args[*]}" == *"/corvella-warm-"* ]]; then
-            act # a warm-up: done at once, counted nowhere
+        if [[ "${args[*]}" == *"/corvella-warm-"* || "${args[*]}" == -ver ]]; then
+            # a warm-up or the version probe: done at once, counted nowhere
+            if [ "${args[*]}" = -ver ]; then echo 99.0; else act; fi
             printf '%s\n' "${echo4//"$statusCode"/$status}" >&2
             printf '{ready%s}\n' "${line#-execute}"
             args=(); echo4=

@@ -35,11 +35,12 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
 // The body may call `act` to do what ExifTool would: write the file after "-o" (a copy of the last
 // argument when "-P" is given, else a small sidecar) and remember its rating and description, or answer
 // a reading with what each named file was written with (only within the same process).
-// The warm-up of a session (a copy in a private folder "corvella-warm-*") is done at once, without the
-// body, and counted nowhere.
+// The warm-up of a session (a copy in a private folder "corvella-warm-*") and a "-ver" command are done
+// at once, without the body, and counted nowhere.
 // The body may define a function `stop` to replace what "-stay_open False" does (note and exit).
 // It records, beside itself: NAME.argv (the process arguments), NAME.starts and NAME.stops (one process
-// id per start and per stop), NAME.cmd<c> (the arguments of command c), NAME.pid<c> (who ran it).
+// id per start and per stop), NAME.probes (one process id per "-ver" run of its own), NAME.cmd<c> (the
+// arguments of command c), NAME.pid<c> (who ran it).
 QString writeStayOpenFake(const QString &folder, const QString &name, const QString &body);
 
 // The lines of a text file, without the final line feed; empty when it cannot be read.
