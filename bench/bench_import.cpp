@@ -1,47 +1,49 @@
-// Imports 40 generated JPEGs of about 10 MB each through the importer with ExifTool (rating and
-// comment written into every copy, one ExifTool process for the whole run, every copy flushed to disk
-// before it is renamed into place) and reports the time as a ratio to `cp -p` of the same files into an
-// empty folder, and to `cp -p` followed by `sync` of the copies and the folder (a copy that is as
-// durable as the import's). The same writes straight through one ExifTool session, the same copies
-// with one ExifTool process per photo, and the importer without ExifTool (plain copies) are shown as
-// well. Every figure is the minimum, median and maximum of several runs with a warm cache, each run
-// into a fresh folder; ratios compare medians. Exits with 0 when the import with ExifTool takes at most
-// 2.5 times as long as `cp -p`, 2 otherwise.
+// Imports 40 camera-like JPEGs of about 10 MB and 40 RAW-like files of about 25 MB through the importer
+// with ExifTool (rating and comment written into every copy, each copy checked and flushed to disk
+// before it is renamed into place), with one ExifTool session and with one per core, and reports the
+// time as a ratio to `cp -p` of the same files, and to `cp -p` followed by `sync` (a copy as durable as
+// the import's). Before every run the source files are flushed and evicted from the page cache, as a
+// memory card is never in it. Every figure is the minimum, median and maximum of several runs, each into
+// a fresh folder; ratios compare medians. It also times a whole `corvella import` of one photo, from
+// the program's start to its first copy line and to its end, against `exiftool -ver`. Exits with 0 when
+// the imports with one session per core meet their targets (JPEG at most 2.5 x `cp -p`, RAW at most 2.0 x),
+// 2 otherwise.
 //
-//   bench_import [FOLDER]    FOLDER: where the card and the copies go (generated when it does not
+//   bench_import [FOLDER]    FOLDER: where the cards and the copies go (generated when they do not
 //                            exist); default: a fresh temporary folder, removed afterwards.
 
 #include "jpeg_generator.h"
+#include "raw_generator.h"
 
 #include "localization.h"
-#include "services/destination.h"
 #include "services/exiftool.h"
-#include "services/exiftool_session.h"
+#include "services/exiftool_sessions.h"
 #include "services/importer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <cstdio>
-#include <sys/stat.h>
+#include <QThread>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int runs = 5;
-constexpr double targetRatio = 2.5; // import with ExifTool / cp -p
+constexpr int runs = 3;
 constexpr int photos = 40;
-constexpr qint64 photoBytes = 10'000'000;
+
+QTextStream out(stdout);
 
 // Wall-clock times of `runs` runs in milliseconds, sorted; `prepare` runs untimed before each. Empty
 // when a run fails.
@@ -63,7 +65,6 @@ double median(const QList<double> &times) {
     return times.at(times.size() / 2);
 }
 
-// "  min / median / max ms".
 QString spread(const QList<double> &times) {
     return QStringLiteral("%1 / %2 / %3 ms")
         .arg(times.first(), 7, 'f', 1)
@@ -78,171 +79,196 @@ bool runProgram(const QString &program, const QStringList &arguments) {
            process.exitCode() == 0;
 }
 
-CardFile cardFile(const QString &path) {
-    struct stat info;
-    ::stat(QFile::encodeName(path).constData(), &info);
-    const qint64 micros = qint64(info.st_mtim.tv_sec) * 1'000'000 + info.st_mtim.tv_nsec / 1000;
-    return CardFile{
-        .path = path, .modified = DateTime::fromMicros(DateTime::Kind::utc, micros), .size = info.st_size};
+// Flushes each file and drops it from the page cache, so the next read comes from the disk.
+void evict(const QStringList &files) {
+    for (const QString &file : files) {
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        if (fd < 0)
+            continue;
+        ::fsync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(u' ', 0, 2)
+                                          : QStringLiteral("?");
 }
 
 ImportPlan makePlan(const QStringList &files) {
     ImportPlan plan;
     for (int i = 0; i < files.size(); ++i) {
+        struct stat info;
+        ::stat(QFile::encodeName(files[i]).constData(), &info);
+        const qint64 micros = qint64(info.st_mtim.tv_sec) * 1'000'000 + info.st_mtim.tv_nsec / 1000;
         SelectionEntry entry;
         entry.fileName = QFileInfo(files[i]).fileName();
         entry.rating = i % 6;
         entry.comment = i % 2 ? QStringLiteral("Bitte wärmer\nund etwas enger schneiden") : QString();
-        plan.copies.append(PlannedCopy{
-            .file = cardFile(files[i]), .targetName = entry.fileName, .entry = entry, .entryIndex = i});
+        const CardFile file{.path = files[i],
+                            .modified = DateTime::fromMicros(DateTime::Kind::utc, micros),
+                            .size = info.st_size};
+        plan.copies.append(
+            PlannedCopy{.file = file, .targetName = entry.fileName, .entry = entry, .entryIndex = i});
     }
     return plan;
 }
 
-bool import(const ImportPlan &plan, const QString &target, const std::optional<ExifTool> &exifTool) {
+bool import(const ImportPlan &plan, const QString &target, const ExifTool &exifTool, int sessions) {
     Importer importer(exifTool, AppText(*AppLocale::parse(QStringLiteral("en"))), false);
-    qint64 lines = 0;
+    importer.setSessionCount(sessions);
     const ImportResult result = QCoro::waitFor(importer.run(
-        plan, target, [&lines](const QString &) { ++lines; }, [](qint64, qint64) {}));
-    // With ExifTool every copy must have passed its check and carry its metadata.
-    return result.copied == plan.copies.size() && result.failed == 0 &&
-           result.withoutMetadata == (exifTool ? 0 : plan.copies.size());
+        plan, target, [](const QString &) {}, [](qint64, qint64) {}));
+    // Every copy must have passed its check and carry its metadata.
+    return result.copied == plan.copies.size() && result.failed == 0 && result.withoutMetadata == 0;
 }
 
-// ExifTool's own share: the same copies through one session, straight into their final names.
-bool copyThroughSession(const ImportPlan &plan, const QString &target, const ExifTool &exifTool) {
-    ExifTool::Session session(exifTool);
-    bool ok = true;
-    for (const PlannedCopy &copy : plan.copies) {
-        const ExifToolResult result = QCoro::waitFor(
-            session.copyWithMetadata(copy.file.path, target + u'/' + copy.targetName, copy.entry.rating,
-                                     copy.entry.comment, ExifTool::timeoutFor(copy.file.size)));
-        ok = ok && result.ok;
+// Times the copies of one card; true when the import with one session per core meets `target`.
+bool benchCard(const QString &title, const QStringList &files, const QString &target,
+               const ExifTool &exifTool, double targetRatio) {
+    const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
+    const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
+    const ImportPlan plan = makePlan(files);
+    const auto coldSource = [&] {
+        QDir(target).removeRecursively();
+        QDir().mkpath(target);
+        evict(files);
+    };
+    const auto copyPlain = [&] {
+        return runProgram(cp, QStringList{QStringLiteral("-p")} + files + QStringList{target});
+    };
+    const int cores = ExifToolSessions::countFor(files.size());
+    out << title << ", load average before: " << loadAverage() << Qt::endl;
+    const QList<double> cpTimes = timedRuns(coldSource, copyPlain);
+    const QList<double> cpSyncTimes = timedRuns(coldSource, [&] {
+        QStringList copies{target};
+        for (const QString &file : files)
+            copies.append(target + u'/' + QFileInfo(file).fileName());
+        return copyPlain() && runProgram(sync, copies);
+    });
+    const QList<double> oneTimes = timedRuns(coldSource, [&] { return import(plan, target, exifTool, 1); });
+    const QList<double> manyTimes =
+        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
+    QDir(target).removeRecursively();
+    if (cpTimes.isEmpty() || cpSyncTimes.isEmpty() || oneTimes.isEmpty() || manyTimes.isEmpty()) {
+        out << "A run failed." << Qt::endl;
+        return false;
     }
-    QCoro::waitFor(session.close());
-    return ok;
+    const double cpMillis = median(cpTimes);
+    const double syncMillis = median(cpSyncTimes);
+    out << QStringLiteral("  cp -p:                       %1").arg(spread(cpTimes)) << Qt::endl;
+    out << QStringLiteral("  cp -p, then sync:            %1  (%2 x cp -p)")
+               .arg(spread(cpSyncTimes))
+               .arg(syncMillis / cpMillis, 0, 'f', 2)
+        << Qt::endl;
+    for (const auto &[sessions, times] : {std::pair(1, oneTimes), std::pair(cores, manyTimes)}) {
+        out << QStringLiteral("  import, %1 session(s):        %2  (%3 x cp -p, %4 x cp -p with sync)")
+                   .arg(sessions)
+                   .arg(spread(times))
+                   .arg(median(times) / cpMillis, 0, 'f', 2)
+                   .arg(median(times) / syncMillis, 0, 'f', 2)
+            << Qt::endl;
+    }
+    const bool met = median(manyTimes) / cpMillis <= targetRatio;
+    out << QStringLiteral(
+               "  target: import with %1 session(s) at most %2 x cp -p: %3, load average after: %4")
+               .arg(cores)
+               .arg(targetRatio, 0, 'f', 1)
+               .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
+               .arg(loadAverage())
+        << Qt::endl;
+    return met;
 }
 
-// The same copies with one ExifTool process per photo: each written by a run of its own under the
-// hidden temporary name, then renamed into place, as an import did before it kept ExifTool running.
-bool importOneProcessPerPhoto(const ImportPlan &plan, const QString &target, const ExifTool &exifTool) {
-    for (const PlannedCopy &copy : plan.copies) {
-        const QString finalPath = target + u'/' + copy.targetName;
-        const QString tempPath = target + u'/' + Destination::temporaryName(QStringLiteral(".JPG"));
-        const ExifToolResult result = QCoro::waitFor(
-            exifTool.copyWithMetadata(copy.file.path, tempPath, copy.entry.rating, copy.entry.comment,
-                                      ExifTool::timeoutFor(copy.file.size)));
-        if (!result.ok || std::rename(QFile::encodeName(tempPath).constData(),
-                                      QFile::encodeName(finalPath).constData()) != 0)
-            return false;
+// Times `corvella import` of one photo: to its first copy line and to its end.
+void benchStart(const QString &root, const QString &photo, const ExifTool &exifTool) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella");
+    const QString card = root + QStringLiteral("/one-card");
+    const QString list = root + QStringLiteral("/one.csv");
+    const QString target = root + QStringLiteral("/one-target");
+    QDir().mkpath(card);
+    QFile::remove(card + QStringLiteral("/IMG_0001.JPG"));
+    QFile::copy(photo, card + QStringLiteral("/IMG_0001.JPG"));
+    QFile listFile(list);
+    if (!listFile.open(QIODevice::WriteOnly) ||
+        listFile.write("Filename,Rating,Description\nIMG_0001.JPG,3,nice\n") < 0)
+        return;
+    listFile.close();
+    QList<double> firstLine;
+    QList<double> whole;
+    for (int run = 0; run < runs; ++run) {
+        QDir(target).removeRecursively();
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, {QStringLiteral("import"), list, QStringLiteral("--card"), card,
+                                QStringLiteral("--target"), target});
+        QByteArray seen;
+        while (!seen.contains("\n→ ") && process.waitForReadyRead(60'000))
+            seen += process.readAllStandardOutput();
+        firstLine.append(timer.nsecsElapsed() / 1e6);
+        process.waitForFinished(60'000);
+        whole.append(timer.nsecsElapsed() / 1e6);
     }
-    return true;
+    const QList<double> version =
+        timedRuns([] {}, [&] { return runProgram(exifTool.path(), {QStringLiteral("-ver")}); });
+    std::sort(firstLine.begin(), firstLine.end());
+    std::sort(whole.begin(), whole.end());
+    out << "Program start of `corvella import` of one 10 MB photo (cache warm):" << Qt::endl;
+    out << QStringLiteral("  exiftool -ver:               %1").arg(spread(version)) << Qt::endl;
+    out << QStringLiteral("  to the first copy line:      %1  (%2 x exiftool -ver)")
+               .arg(spread(firstLine))
+               .arg(median(firstLine) / median(version), 0, 'f', 2)
+        << Qt::endl;
+    out << QStringLiteral("  to the end of the import:    %1  (%2 x exiftool -ver)")
+               .arg(spread(whole))
+               .arg(median(whole) / median(version), 0, 'f', 2)
+        << Qt::endl;
+    QDir(target).removeRecursively();
+}
+
+// The files of a card, generated with `write` when the card does not exist yet.
+QStringList card(const QString &folder, const QString &pattern,
+                 const std::function<bool(const QString &, quint64)> &write) {
+    QStringList files;
+    for (int i = 1; i <= photos; ++i)
+        files.append(folder + u'/' + pattern.arg(i, 4, 10, QChar(u'0')));
+    if (!QFileInfo::exists(folder)) {
+        out << "Generating " << photos << " files in " << folder << " ..." << Qt::endl;
+        QDir().mkpath(folder);
+        for (int i = 0; i < photos; ++i) {
+            if (!write(files[i], quint64(i)))
+                return {};
+        }
+    }
+    return files;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-
     QTemporaryDir scratch;
     const QString root = app.arguments().size() > 1 ? app.arguments().at(1) : scratch.path();
-    const QString card = root + QStringLiteral("/card");
-    const QString target = root + QStringLiteral("/target");
-    QStringList files;
-    for (int i = 1; i <= photos; ++i)
-        files.append(card + QStringLiteral("/IMG_%1.JPG").arg(i, 4, 10, QChar(u'0')));
-    if (!QFileInfo::exists(card)) {
-        out << "Generating " << photos << " JPEGs of " << photoBytes / 1'000'000 << " MB in " << card
-            << " ..." << Qt::endl;
-        if (!QDir().mkpath(card))
-            return 1;
-        for (int i = 0; i < photos; ++i) {
-            if (!bench::writeCameraJpeg(files[i], photoBytes, quint64(i))) {
-                out << "Could not write " << files[i] << Qt::endl;
-                return 1;
-            }
-        }
-    }
-
+    const QStringList jpegs = card(
+        root + QStringLiteral("/card-jpeg"), QStringLiteral("IMG_%1.JPG"),
+        [](const QString &path, quint64 seed) { return bench::writeCameraJpeg(path, 10'000'000, seed); });
+    const QStringList raws = card(
+        root + QStringLiteral("/card-raw"), QStringLiteral("IMG_%1.DNG"),
+        [](const QString &path, quint64 seed) { return bench::writeRawLikeFile(path, 25'000'000, seed); });
     const std::optional<ExifTool> exifTool = QCoro::waitFor(ExifTool::locate());
-    const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
-    const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
-    if (!exifTool || cp.isEmpty() || sync.isEmpty()) {
-        out << "ExifTool, cp or sync is missing." << Qt::endl;
+    if (jpegs.isEmpty() || raws.isEmpty() || !exifTool) {
+        out << "The cards could not be written, or ExifTool is missing." << Qt::endl;
         return 1;
     }
-    const ImportPlan plan = makePlan(files);
-    const auto freshTarget = [&target] {
-        QDir(target).removeRecursively();
-        QDir().mkpath(target);
-    };
-
-    const auto copyPlain = [&] {
-        QStringList arguments{QStringLiteral("-p")};
-        arguments += files;
-        arguments += target;
-        return runProgram(cp, arguments);
-    };
-    const QList<double> cpTimes = timedRuns(freshTarget, copyPlain);
-    const QList<double> cpSyncTimes = timedRuns(freshTarget, [&] {
-        if (!copyPlain())
-            return false;
-        QStringList copies{target};
-        for (const QString &file : files)
-            copies.append(target + u'/' + QFileInfo(file).fileName());
-        return runProgram(sync, copies);
-    });
-    const QList<double> exifTimes = timedRuns(freshTarget, [&] { return import(plan, target, exifTool); });
-    const QList<double> sessionTimes =
-        timedRuns(freshTarget, [&] { return copyThroughSession(plan, target, *exifTool); });
-    const QList<double> perPhotoTimes =
-        timedRuns(freshTarget, [&] { return importOneProcessPerPhoto(plan, target, *exifTool); });
-    const QList<double> plainTimes =
-        timedRuns(freshTarget, [&] { return import(plan, target, std::nullopt); });
-    QDir(target).removeRecursively();
-    for (const QList<double> *times :
-         {&cpTimes, &cpSyncTimes, &exifTimes, &sessionTimes, &perPhotoTimes, &plainTimes}) {
-        if (times->isEmpty()) {
-            out << "A run failed." << Qt::endl;
-            return 1;
-        }
-    }
-    const double cpMillis = median(cpTimes);
-    const double exifMillis = median(exifTimes);
-
-    out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << Qt::endl;
-    out << photos << " JPEGs, " << photos * photoBytes / 1'000'000 << " MB, " << runs
-        << " runs each, min / median / max" << Qt::endl;
-    out << QStringLiteral("cp -p:                      %1").arg(spread(cpTimes)) << Qt::endl;
-    out << QStringLiteral("cp -p, then sync:           %1  (%2 x cp -p)")
-               .arg(spread(cpSyncTimes))
-               .arg(median(cpSyncTimes) / cpMillis, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral(
-               "import with ExifTool:       %1  (%2 x cp -p, %3 x cp -p with sync, %4 ms per photo)")
-               .arg(spread(exifTimes))
-               .arg(exifMillis / cpMillis, 0, 'f', 1)
-               .arg(exifMillis / median(cpSyncTimes), 0, 'f', 1)
-               .arg(exifMillis / photos, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral("ExifTool alone (session):   %1  (the same writes without the importer)")
-               .arg(spread(sessionTimes))
-        << Qt::endl;
-    out << QStringLiteral("one ExifTool per photo:     %1  (%2 x cp -p, %3 x the import with ExifTool)")
-               .arg(spread(perPhotoTimes))
-               .arg(median(perPhotoTimes) / cpMillis, 0, 'f', 1)
-               .arg(median(perPhotoTimes) / exifMillis, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral("import without ExifTool:    %1  (%2 x cp -p, %3 x cp -p with sync)")
-               .arg(spread(plainTimes))
-               .arg(median(plainTimes) / cpMillis, 0, 'f', 2)
-               .arg(median(plainTimes) / median(cpSyncTimes), 0, 'f', 2)
-        << Qt::endl;
-    const bool met = exifMillis / cpMillis <= targetRatio;
-    out << QStringLiteral("target: import with ExifTool at most %1 x cp -p: %2")
-               .arg(targetRatio, 0, 'f', 1)
-               .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
-        << Qt::endl;
-    return met ? 0 : 2;
+    out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << ", "
+        << QThread::idealThreadCount() << " cores; " << runs
+        << " runs each, min / median / max, source evicted from the page cache before each" << Qt::endl;
+    const QString target = root + QStringLiteral("/target");
+    const bool jpegMet = benchCard(QStringLiteral("40 JPEGs of 10 MB"), jpegs, target, *exifTool, 2.5);
+    const bool rawMet = benchCard(QStringLiteral("40 RAW-like files of 25 MB"), raws, target, *exifTool, 2.0);
+    benchStart(root, jpegs.first(), *exifTool);
+    return jpegMet && rawMet ? 0 : 2;
 }
