@@ -182,8 +182,9 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
     return met;
 }
 
-// Times `corvella import` of one photo: to its first copy line and to its end.
-void benchStart(const QString &root, const QString &photo, const ExifTool &exifTool) {
+// Times `corvella import` of one photo into a new or an existing (empty) destination: to its first copy
+// line and to its end.
+void benchStart(const QString &root, const QString &photo, const ExifTool &exifTool, bool existing) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../host/corvella");
     const QString card = root + QStringLiteral("/one-card");
     const QString list = root + QStringLiteral("/one.csv");
@@ -200,6 +201,8 @@ void benchStart(const QString &root, const QString &photo, const ExifTool &exifT
     QList<double> whole;
     for (int run = 0; run < runs; ++run) {
         QDir(target).removeRecursively();
+        if (existing)
+            QDir().mkpath(target);
         QProcess process;
         QElapsedTimer timer;
         timer.start();
@@ -216,7 +219,8 @@ void benchStart(const QString &root, const QString &photo, const ExifTool &exifT
         timedRuns([] {}, [&] { return runProgram(exifTool.path(), {QStringLiteral("-ver")}); });
     std::sort(firstLine.begin(), firstLine.end());
     std::sort(whole.begin(), whole.end());
-    out << "Program start of `corvella import` of one 10 MB photo (cache warm):" << Qt::endl;
+    out << "Program start of `corvella import` of one 10 MB photo (cache warm) into "
+        << (existing ? "an existing" : "a new") << " destination:" << Qt::endl;
     out << QStringLiteral("  exiftool -ver:               %1").arg(spread(version)) << Qt::endl;
     out << QStringLiteral("  to the first copy line:      %1  (%2 x exiftool -ver)")
                .arg(spread(firstLine))
@@ -269,6 +273,7 @@ int main(int argc, char **argv) {
     const QString target = root + QStringLiteral("/target");
     const bool jpegMet = benchCard(QStringLiteral("40 JPEGs of 10 MB"), jpegs, target, *exifTool, 2.5);
     const bool rawMet = benchCard(QStringLiteral("40 RAW-like files of 25 MB"), raws, target, *exifTool, 2.0);
-    benchStart(root, jpegs.first(), *exifTool);
+    for (const bool existing : {false, true})
+        benchStart(root, jpegs.first(), *exifTool, existing);
     return jpegMet && rawMet ? 0 : 2;
 }
