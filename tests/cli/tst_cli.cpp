@@ -119,7 +119,12 @@ private:
     // Starts the real program importing `list` from the card into "out", in English; with
     // `ownProcessGroup` as the leader of a process group of its own, as a shell starts a command.
     void startImport(QProcess &process, const QString &list, bool ownProcessGroup = false) const {
-        process.setProcessEnvironment(englishEnvironment());
+        // A program killed by a test leaves what it had in its temporary folder; that folder is the test's.
+        QProcessEnvironment environment = englishEnvironment();
+        const QString temporary = path(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        process.setProcessEnvironment(environment);
         if (ownProcessGroup)
             process.setChildProcessModifier([] { ::setpgid(0, 0); });
         process.start(programPath(), importArguments(list));
