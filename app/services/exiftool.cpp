@@ -74,10 +74,6 @@ std::optional<QChar> _refusedInOutput(const QString &path) {
     return std::nullopt;
 }
 
-void _kill(QProcess &process) {
-    process.kill(); // SIGKILL on Unix
-}
-
 std::optional<QString> cannotStart(const QString &program) {
     // Starting a program that is not there fails only later and quietly; test it first.
     if (QFileInfo(program).isDir())
@@ -165,7 +161,7 @@ QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString
 
     const ProcessEnd end = co_await processEnd(process, limit);
     if (end == ProcessEnd::timedOut) {
-        _kill(process);
+        killGroup(process);
         // Reaps the killed tool; a child of it that still holds the output streams is not waited for.
         co_await processEnd(process, std::chrono::seconds(5));
         co_return ExifToolResult::timeout();

@@ -33,8 +33,6 @@ QCoro::Task<QStringList> _fromCommand(QStringList arguments,
 QCoro::Task<ExifToolResult> _run(QString program, QStringList arguments, QString outputPath,
                                  std::chrono::milliseconds limit);
 
-void _kill(QProcess &process);
-
 // The result of a tool that has ended before it answered otherwise: stopped by a signal; exit code 0
 // with a regular file at `outputPath` (a relative one taken in the open folder `folder`, or AT_FDCWD);
 // or a failure with its exit code. `errors` is its standard error.

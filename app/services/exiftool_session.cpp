@@ -143,7 +143,7 @@ ExifTool::Session::Session(const ExifTool &exifTool, std::chrono::milliseconds s
 
 ExifTool::Session::~Session() {
     if (m_process && m_process->state() != QProcess::NotRunning) {
-        detail::_kill(*m_process);
+        detail::killGroup(*m_process);
         m_process->waitForFinished(int(std::chrono::milliseconds(reapLimit).count()));
     }
 }
@@ -207,7 +207,7 @@ QCoro::Task<ExifTool::Session::Answer> ExifTool::Session::execute(QStringList ar
         co_return Answer{.result = judged(*m_reply.status, m_reply.message, m_folder, outputPath),
                          .output = m_reply.output};
     case CommandEnd::timedOut:
-        detail::_kill(*m_process);
+        detail::killGroup(*m_process);
         // Reaps the killed tool; a child of it that still holds the output streams is not waited for.
         co_await detail::processEnd(*m_process, reapLimit);
         discardProcess();
@@ -283,7 +283,7 @@ void ExifTool::Session::discardProcess() {
 
 void ExifTool::Session::kill() {
     if (m_process && m_process->state() != QProcess::NotRunning)
-        detail::_kill(*m_process);
+        detail::killGroup(*m_process);
 }
 
 QCoro::Task<void> ExifTool::Session::close() {
@@ -292,7 +292,7 @@ QCoro::Task<void> ExifTool::Session::close() {
         m_process->closeWriteChannel();
         const detail::ProcessEnd end = co_await detail::processEnd(*m_process, m_stopLimit);
         if (end == detail::ProcessEnd::timedOut) {
-            detail::_kill(*m_process);
+            detail::killGroup(*m_process);
             co_await detail::processEnd(*m_process, reapLimit);
         }
     }
