@@ -1,10 +1,10 @@
 #include "main.h"
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
 #include "platform/termination_signals.h"
+#include "ui/app_theme.h"
 #include "ui/corvella_desktop.h"
 #include "ui/detached_task.h"
 

@@ -8,9 +8,9 @@
 
 #include "card_generator.h"
 
-#include "localization.h"
-#include "services/card_index.h"
-#include "services/import_plan.h"
+#include "l10n/localization.h"
+#include "services/card/card_index.h"
+#include "services/plan/import_plan.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

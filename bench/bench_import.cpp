@@ -15,10 +15,10 @@
 #include "jpeg_generator.h"
 #include "raw_generator.h"
 
-#include "localization.h"
-#include "services/exiftool.h"
-#include "services/exiftool_sessions.h"
-#include "services/importer.h"
+#include "l10n/localization.h"
+#include "services/copy/importer.h"
+#include "services/exiftool/exiftool.h"
+#include "services/exiftool/exiftool_sessions.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,9 +14,9 @@
 #include "timing.h"
 
 #include "cli/command_run.h"
-#include "localization.h"
-#include "services/card_index.h"
-#include "services/import_plan.h"
+#include "l10n/localization.h"
+#include "services/card/card_index.h"
+#include "services/plan/import_plan.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/arguments.h"
-#include "localization.h"
+#include "l10n/localization.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

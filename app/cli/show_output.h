@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/list_rows.h"
-#include "localization.h"
+#include "l10n/localization.h"
 #include "model/selection_list.h"
 
 #include <QList>

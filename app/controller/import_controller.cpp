@@ -6,8 +6,8 @@
 #include "platform/plugin_registry.h"
 #include "platform/settings_store.h"
 #include "services/cancellation.h"
-#include "services/importer.h"
-#include "services/system.h"
+#include "services/copy/importer.h"
+#include "services/volumes/system.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

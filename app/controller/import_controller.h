@@ -4,11 +4,11 @@
 #include "controller/row_outcomes.h"
 #include "controller/settings.h"
 #include "controller/transfer_rate.h"
-#include "localization.h"
+#include "l10n/localization.h"
 #include "model/import_options.h"
 #include "model/selection_list.h"
-#include "services/exiftool.h"
-#include "services/import_plan.h"
+#include "services/exiftool/exiftool.h"
+#include "services/plan/import_plan.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>

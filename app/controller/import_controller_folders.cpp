@@ -4,7 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "platform/file_chooser.h"
 #include "services/cancellation.h"
-#include "services/destination.h"
+#include "services/copy/destination.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroProcess>

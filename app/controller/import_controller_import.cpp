@@ -3,12 +3,12 @@
 #include "controller/import_controller_detail.h"
 #include "l10n/app_localizations.h"
 #include "services/cancellation.h"
-#include "services/card_index.h"
-#include "services/destination.h"
-#include "services/exiftool_sessions.h"
-#include "services/folders.h"
-#include "services/import_plan.h"
-#include "services/importer.h"
+#include "services/card/card_index.h"
+#include "services/copy/destination.h"
+#include "services/copy/importer.h"
+#include "services/exiftool/exiftool_sessions.h"
+#include "services/plan/import_plan.h"
+#include "services/volumes/folders.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>

@@ -1,7 +1,7 @@
 #include "controller/import_controller.h"
 
 #include "l10n/app_localizations.h"
-#include "services/import_plan.h"
+#include "services/plan/import_plan.h"
 
 QList<ListRow> ImportController::shownRows() const {
     if (!m_attentionOnly)

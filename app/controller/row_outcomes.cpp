@@ -1,6 +1,6 @@
 #include "controller/row_outcomes.h"
 
-#include "services/import_plan.h"
+#include "services/plan/import_plan.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/copy_report.h"
+#include "services/copy/copy_report.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "ui/empty_drop_zone.h"
 
-#include "app_theme.h"
+#include "ui/app_theme.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "ui/home_page.h"
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
 #include "platform/file_drop.h"
+#include "ui/app_theme.h"
 #include "ui/detached_task.h"
 #include "ui/empty_drop_zone.h"
 #include "ui/list_header.h"

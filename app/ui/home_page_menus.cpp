@@ -1,7 +1,7 @@
 #include "ui/home_page.h"
 
 #include "controller/import_controller.h"
-#include "services/system.h"
+#include "services/volumes/system.h"
 #include "ui/detached_task.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "ui/list_header.h"
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
+#include "ui/app_theme.h"
 #include "ui/detached_task.h"
 #include "ui/elided_label.h"
 #include "ui/outcome_look.h"

@@ -1,7 +1,7 @@
 #include "ui/log_panel.h"
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
+#include "ui/app_theme.h"
 #include "ui/emoji_text.h"
 #include "ui/spinner.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_theme.h"
 #include "controller/row_outcomes.h"
+#include "ui/app_theme.h"
 
 // How an import outcome is drawn: the icon and its colour, the same in the rows and the counts.
 struct OutcomeLook {

@@ -1,8 +1,8 @@
 #include "ui/selection_table.h"
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
 #include "model/text_conventions.h"
+#include "ui/app_theme.h"
 #include "ui/comment_text.h"
 #include "ui/selection_table_detail.h"
 #include "ui/selection_table_model.h"

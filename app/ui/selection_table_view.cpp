@@ -1,4 +1,4 @@
-#include "app_theme.h"
+#include "ui/app_theme.h"
 #include "ui/emoji_text.h"
 #include "ui/outcome_look.h"
 #include "ui/selection_table.h"

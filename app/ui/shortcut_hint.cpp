@@ -1,6 +1,6 @@
 #include "ui/shortcut_hint.h"
 
-#include "app_theme.h"
+#include "ui/app_theme.h"
 #include "ui/shortcut_hint_detail.h"
 
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "ui/sidebar_detail.h"
 
-#include "app_theme.h"
+#include "ui/app_theme.h"
 #include "ui/elided_label.h"
 #include "ui/shortcut_hint.h"
 

@@ -3,7 +3,7 @@
 
 #include "controller/row_outcomes.h"
 #include "controller_fixture.h"
-#include "services/import_plan.h"
+#include "services/plan/import_plan.h"
 #include "support/mixed_card.h"
 
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 
 #include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
-#include "services/card_index.h"
-#include "services/destination.h"
-#include "services/import_plan.h"
-#include "services/importer.h"
-#include "services/system.h"
+#include "services/card/card_index.h"
+#include "services/copy/destination.h"
+#include "services/copy/importer.h"
+#include "services/plan/import_plan.h"
+#include "services/volumes/system.h"
 #include "support/exiftool_support.h"
 #include "support/fake_df.h"
 

@@ -1,5 +1,5 @@
-#include "localization.h"
-#include "localization_detail.h"
+#include "l10n/localization.h"
+#include "l10n/localization_detail.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -2,7 +2,7 @@
 
 // Helpers for tests that build card folder trees in a temporary folder and walk them.
 
-#include "services/card_index.h"
+#include "services/card/card_index.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

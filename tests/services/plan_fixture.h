@@ -3,9 +3,9 @@
 // Values, cards and readings shared by the planner's tests.
 
 #include "card_tree.h"
-#include "localization.h"
+#include "l10n/localization.h"
 #include "model/text_conventions.h"
-#include "services/import_plan.h"
+#include "services/plan/import_plan.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "services/camera_clock_detail.h"
+#include "services/plan/camera_clock_detail.h"
 
 #include <QScopeGuard>
 #include <QTest>

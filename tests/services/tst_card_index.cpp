@@ -1,6 +1,6 @@
 #include "card_tree.h"
-#include "services/card_index.h"
-#include "services/card_index_detail.h"
+#include "services/card/card_index.h"
+#include "services/card/card_index_detail.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The destination folder of a run: its lock, its identity, its temporary names, what dead runs left
 // behind and the writability probe.
 
-#include "services/destination.h"
+#include "services/copy/destination.h"
 #include "support/exiftool_support.h"
 #include "support/importer_support.h"
 

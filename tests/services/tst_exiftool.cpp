@@ -1,6 +1,6 @@
 #include "services/cancellation.h"
-#include "services/exiftool.h"
-#include "services/exiftool_detail.h"
+#include "services/exiftool/exiftool.h"
+#include "services/exiftool/exiftool_detail.h"
 #include "support/exiftool_support.h"
 #include "support/process_state.h"
 

@@ -1,5 +1,5 @@
-#include "services/exiftool_detail.h"
-#include "services/exiftool_session.h"
+#include "services/exiftool/exiftool_detail.h"
+#include "services/exiftool/exiftool_session.h"
 #include "support/exiftool_support.h"
 #include "support/importer_support.h"
 

@@ -1,4 +1,4 @@
-#include "services/folders.h"
+#include "services/volumes/folders.h"
 
 #include <QDir>
 #include <QFile>

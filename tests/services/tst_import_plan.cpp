@@ -1,6 +1,6 @@
 #include "plan_fixture.h"
-#include "services/camera_clock_detail.h"
-#include "services/import_plan_detail.h"
+#include "services/plan/camera_clock_detail.h"
+#include "services/plan/import_plan_detail.h"
 
 #include <QTest>
 

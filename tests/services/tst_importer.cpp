@@ -1,6 +1,6 @@
-#include "services/destination.h"
-#include "services/importer.h"
-#include "services/importer_detail.h"
+#include "services/copy/destination.h"
+#include "services/copy/importer.h"
+#include "services/copy/importer_detail.h"
 #include "support/exiftool_support.h"
 #include "support/importer_support.h"
 

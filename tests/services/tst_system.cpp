@@ -1,7 +1,7 @@
 #include "platform/method_channel.h"
 #include "services/cancellation.h"
-#include "services/system.h"
-#include "services/system_detail.h"
+#include "services/volumes/system.h"
+#include "services/volumes/system_detail.h"
 #include "support/fake_df.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/exiftool.h"
+#include "services/exiftool/exiftool.h"
 #include "support/tiny_jpeg.h"
 
 #include <QByteArray>

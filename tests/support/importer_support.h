@@ -1,8 +1,8 @@
 #pragma once
 
 #include "l10n/app_locale.h"
-#include "localization.h"
-#include "services/importer.h"
+#include "l10n/localization.h"
+#include "services/copy/importer.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/small_jpeg.h"
+#include "services/exiftool/small_jpeg.h"
 
 #include <QByteArray>
 

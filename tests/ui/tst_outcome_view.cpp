@@ -3,8 +3,8 @@
 
 #include "ui_fixture.h"
 
-#include "app_theme.h"
 #include "support/mixed_card.h"
+#include "ui/app_theme.h"
 #include "ui/home_page.h"
 #include "ui/list_header.h"
 #include "ui/outcome_look.h"

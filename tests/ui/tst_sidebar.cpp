@@ -1,6 +1,6 @@
 #include "ui_fixture.h"
 
-#include "services/exiftool.h"
+#include "services/exiftool/exiftool.h"
 
 #include "ui/elided_label.h"
 #include "ui/shortcut_hint.h"

@@ -3,10 +3,10 @@
 // Helpers shared by the window's tests: a controller with English texts and quiet fakes, list files,
 // and gates that hold an import in the searching or the copying phase.
 
-#include "app_theme.h"
 #include "controller/import_controller.h"
 #include "platform/memory_settings_store.h"
 #include "support/exiftool_support.h"
+#include "ui/app_theme.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>

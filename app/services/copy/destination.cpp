@@ -1,0 +1,147 @@
+#include "services/copy/destination.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString temporaryPrefix = QStringLiteral(".cvl-tmp-");
+const QString probePrefix = QStringLiteral(".corvella-probe-");
+
+QByteArray encoded(const QString &path) {
+    return QFile::encodeName(path);
+}
+
+// Takes the folder's lock without waiting. Gives whether it is held; nothing when another holder has
+// it.
+std::optional<bool> lockFolder(int fd) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK)
+            return std::nullopt;
+        // A file system without locks (some network shares): the folder is used unlocked.
+        return false;
+    }
+    return true;
+}
+
+// The named probe of file systems without unnamed files; a run that dies before the unlink leaves it for
+// the next run to remove.
+bool probeNamed(int folder) {
+    const QByteArray name = encoded(probePrefix + QString::number(::getpid()));
+    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const bool deleted = ::unlinkat(folder, name.constData(), 0) == 0;
+    return synced && closed && deleted;
+}
+
+} // namespace
+
+Destination::Claim Destination::claim(const QString &path) {
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return {.destination = {}, .error = missing ? ClaimError::missing : ClaimError::notWritable};
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return {.destination = {}, .error = ClaimError::notWritable};
+    }
+    const std::optional<bool> locked = lockFolder(fd);
+    if (!locked) {
+        ::close(fd);
+        return {.destination = {}, .error = ClaimError::busy};
+    }
+    std::shared_ptr<Destination> destination(new Destination(path, fd, info.st_dev, info.st_ino, *locked));
+    // Only a run that holds the lock knows that no other run is writing here.
+    if (*locked)
+        destination->removeLeftovers();
+    return {.destination = destination, .error = std::nullopt};
+}
+
+Destination::Destination(QString path, int fd, dev_t device, ino_t inode, bool locked)
+    : m_path(std::move(path))
+    , m_fd(fd)
+    , m_device(device)
+    , m_inode(inode)
+    , m_locked(locked) {}
+
+Destination::~Destination() {
+    ::close(m_fd); // also gives up the lock
+}
+
+bool Destination::unchanged() const {
+    struct stat now;
+    struct stat held;
+    // A folder that was removed keeps its identity while it is open, but has no links left.
+    return ::stat(encoded(m_path).constData(), &now) == 0 && now.st_dev == m_device &&
+           now.st_ino == m_inode && ::fstat(m_fd, &held) == 0 && held.st_nlink > 0;
+}
+
+bool Destination::probeWritable() const {
+#ifdef O_TMPFILE
+    const int fd = ::openat(m_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const bool synced = ::fsync(fd) == 0;
+        return ::close(fd) == 0 && synced;
+    }
+    // Only a file system without unnamed files gets the named probe; a refusal stays a refusal.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+#endif
+    return probeNamed(m_fd);
+}
+
+int Destination::flush() const {
+    return ::fsync(m_fd) == 0 ? 0 : errno;
+}
+
+QString Destination::temporaryName(const QString &extension) {
+    static std::atomic<quint64> counter{0};
+    const QString name = temporaryPrefix + QString::number(::getpid()) + u'-' + QString::number(++counter);
+    // A name the file system would refuse keeps its stem; only an absurdly long extension makes it so.
+    if (encoded(name + extension).size() > NAME_MAX)
+        return name;
+    return name + extension;
+}
+
+bool Destination::isOwnLeftover(const QString &name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A(?:\\.cvl-tmp-[0-9]+-[0-9]+(?:\\..*)?|\\.corvella-probe-[0-9]+)\\z"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(name).hasMatch();
+}
+
+void Destination::removeLeftovers() const {
+    // A descriptor of its own: reading the folder moves its position.
+    const int listing = ::openat(m_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *folder = ::fdopendir(listing);
+    if (!folder) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent *entry = ::readdir(folder)) {
+        // Names only of this program's own patterns, and only plain files.
+        if (!isOwnLeftover(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat info;
+        if (::fstatat(m_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(m_fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
+}

@@ -1,0 +1,231 @@
+#include "services/copy/importer.h"
+
+#include "services/copy/importer_detail.h"
+#include "services/volumes/folders.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <vector>
+
+namespace {
+
+const QString copyMarker = QStringLiteral("→ ");
+const QString detailMarker = QStringLiteral("   ↳ ");
+const QString errorMarker = QStringLiteral("⛔️ ");
+
+QString fileNameOf(const QString &path) {
+    return QFileInfo(path).fileName();
+}
+
+// "→ IMG_0001.CR3 ★★★ [comment]", with the metadata note when there is no ExifTool.
+QString copyLine(const PlannedCopy &copy, bool withMetadata, const AppLocalizations &messages) {
+    QString line = copyMarker + fileNameOf(copy.file.path) + u' ';
+    line +=
+        copy.entry.rating < 1 ? QStringLiteral("-") : QString(int(qMin<qint64>(copy.entry.rating, 5)), u'★');
+    if (!copy.entry.comment.isEmpty()) {
+        // The line stays one line: CR LF, CR and LF each become one blank.
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+        line +=
+            QStringLiteral(" [") + QString(copy.entry.comment).replace(lineBreak, QStringLiteral(" ")) + u']';
+    }
+    if (!withMetadata)
+        line += u' ' + messages.logWithoutMetadata();
+    return line;
+}
+
+// Waits for the copies still being written and removes what they left under their temporary names.
+QCoro::Task<void> settle(std::deque<detail::StartedCopy> &started, int folder) {
+    for (detail::StartedCopy &copy : started) {
+        if (copy.writing)
+            co_await *copy.writing;
+        if (!copy.temporaryName.isEmpty())
+            detail::_deleteIfExists(folder, copy.temporaryName);
+    }
+    started.clear();
+}
+
+} // namespace
+
+QCoro::Task<detail::PreparedCopy> Importer::prepareCopy(PlannedCopy copy, QString temporaryName,
+                                                        int session) const {
+    detail::PreparedCopy prepared;
+    const LogFunction log = [&prepared](const QString &line) { prepared.log.append(line); };
+    try {
+        ExifTool::Session *writer = m_sessions ? co_await m_sessions->session(session) : nullptr;
+        prepared.written = co_await writeCopy(copy, temporaryName, writer, log);
+    } catch (const detail::FileSystemError &error) {
+        prepared.error = error;
+    } catch (...) {
+        prepared.unexpected = std::current_exception();
+    }
+    co_return prepared;
+}
+
+QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedCopy &current,
+                                       QSet<QString> &reservedNames, ImportResult &result,
+                                       const LogFunction &log, const ReportFunction &report) const {
+    const AppLocalizations &messages = m_text.messages();
+    const Destination &destination = *m_destination;
+    const QString cardName = fileNameOf(copy.file.path);
+    if (!current.announced)
+        log(copyLine(copy, m_exifTool.has_value(), messages));
+
+    if (current.inTarget) {
+        const QString reason = messages.logSkippedSourceFolder(cardName);
+        log(errorMarker + reason);
+        ++result.failed;
+        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, reason));
+        co_return true;
+    }
+
+    const detail::PreparedCopy prepared = co_await *current.writing;
+    current.writing.reset();
+    ExifTool::Session *session = m_sessions ? co_await m_sessions->session(current.session) : nullptr;
+    for (const QString &line : prepared.log)
+        log(line);
+    if (prepared.unexpected)
+        std::rethrow_exception(prepared.unexpected);
+    QString &temporaryName = current.temporaryName;
+    try {
+        if (prepared.error)
+            throw *prepared.error;
+        const detail::WrittenCopy written = *prepared.written;
+        const detail::SamePhoto samePhoto = [this, temporaryName, written, session](QString name) {
+            return isSamePhoto(std::move(name), temporaryName, written, session);
+        };
+        const detail::TargetChoice choice =
+            co_await detail::_placeCopy(copy, destination, temporaryName, reservedNames, samePhoto);
+        temporaryName.clear();
+        ++result.copied;
+
+        if (choice.replaces)
+            log(detailMarker + messages.logReplaced(choice.name));
+        else if (choice.name != copy.targetName)
+            log(detailMarker + messages.logRenamedForeign(copy.targetName, choice.name));
+        else if (copy.targetName != cardName)
+            log(detailMarker + messages.logRenamed(copy.targetName));
+
+        bool withSidecar = false;
+        if (m_writeSidecars && session && isRawExtension(copy.file.extension())) {
+            withSidecar = co_await writeSidecar(copy, choice.name, session, log);
+            if (withSidecar)
+                ++result.sidecars;
+        }
+        // The client's stars and notes count as delivered in the copy or in a sidecar beside it.
+        const bool withoutMetadata = written.withoutMetadata && !withSidecar;
+        if (withoutMetadata)
+            ++result.withoutMetadata;
+        report(CopyReport{.entryIndex = copy.entryIndex,
+                          .outcome = withoutMetadata ? CopyReport::Outcome::copiedWithoutMetadata
+                                                     : CopyReport::Outcome::copied,
+                          .cardPath = copy.file.path,
+                          .targetName = choice.name,
+                          .reason = withoutMetadata ? *written.withoutMetadata : QString(),
+                          .bytes = copy.file.size});
+    } catch (const detail::TargetLost &) {
+        co_return false;
+    } catch (const detail::FileSystemError &error) {
+        detail::_deleteIfExists(destination.fd(), temporaryName);
+        temporaryName.clear();
+        // A folder that went away fails every write in it: that is said once, and the run stops.
+        if (!destination.unchanged())
+            co_return false;
+        ++result.failed;
+        log(errorMarker + cardName + QStringLiteral(": ") + error.message());
+        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, error.message()));
+    }
+    co_return true;
+}
+
+QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
+                                            ReportFunction report) {
+    const AppLocalizations &messages = m_text.messages();
+    const Destination &destination = *m_destination;
+    const int folder = destination.fd();
+    const qint64 total = plan.copies.size();
+    const QString canonicalTarget = canonicalPath(destination.path());
+    QSet<QString> reservedNames;
+    for (const PlannedCopy &copy : plan.copies)
+        reservedNames.insert(copy.targetName.toLower());
+
+    // The copies from `first` on were not started.
+    const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason) {
+        for (qint64 left = first; left < total; ++left)
+            report(detail::unwrittenReport(plan.copies.at(left), outcome, reason));
+    };
+    const QString lostReason = messages.logTargetLost(destination.path());
+
+    // Copies are started ahead, up to one per session, and finished one after another in plan order: the
+    // next one starts as soon as a session is free, unless the run was stopped or the destination lost.
+    const int width = m_sessions ? m_sessions->size() : 1;
+    std::vector<bool> sessionBusy(std::size_t(width), false);
+    std::deque<detail::StartedCopy> started;
+    qint64 next = 0;
+    const auto startMore = [&] {
+        while (next < total && qsizetype(started.size()) < width && !m_cancelled && destination.unchanged()) {
+            const PlannedCopy &copy = std::as_const(plan.copies)[next];
+            detail::StartedCopy copyStarted;
+            // The copy line comes first when no earlier copy is still to be finished: so one session logs
+            // each copy as it begins, and several log it when its turn comes.
+            if (started.empty()) {
+                log(copyLine(copy, m_exifTool.has_value(), messages));
+                copyStarted.announced = true;
+            }
+            copyStarted.inTarget = canonicalPath(QFileInfo(copy.file.path).path()) == canonicalTarget;
+            if (!copyStarted.inTarget) {
+                const auto idle = std::find(sessionBusy.begin(), sessionBusy.end(), false);
+                copyStarted.session = int(idle - sessionBusy.begin());
+                *idle = true;
+                copyStarted.temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
+                copyStarted.writing.emplace(
+                    prepareCopy(copy, copyStarted.temporaryName, copyStarted.session));
+            }
+            started.push_back(std::move(copyStarted));
+            ++next;
+        }
+    };
+
+    ImportResult result;
+    bool lost = false;
+    std::exception_ptr unexpected;
+    qint64 i = 0;
+    try {
+        for (; i < total; ++i) {
+            startMore();
+            if (started.empty() && m_cancelled) {
+                result.cancelled = true;
+                result.notCopied = total - i;
+                reportLeftOut(i, CopyReport::Outcome::cancelled, QString());
+                co_return result;
+            }
+            if (started.empty() || !destination.unchanged()) {
+                lost = true;
+                break;
+            }
+            // Stays among the started copies until it is finished, so that nothing of it is left behind.
+            detail::StartedCopy &current = started.front();
+            lost = !co_await finishCopy(plan.copies.at(i), current, reservedNames, result, log, report);
+            if (lost)
+                break;
+            if (!current.inTarget)
+                sessionBusy[std::size_t(current.session)] = false;
+            started.pop_front();
+            progress(i + 1, total);
+        }
+    } catch (...) {
+        unexpected = std::current_exception();
+    }
+    // Nothing is left behind: the copies still being written finish, and their temporary files go.
+    co_await settle(started, folder);
+    if (unexpected)
+        std::rethrow_exception(unexpected);
+    if (lost) {
+        stopForLostTarget(result, total - i, log);
+        reportLeftOut(i, CopyReport::Outcome::failed, lostReason);
+    }
+    co_return result;
+}

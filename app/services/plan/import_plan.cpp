@@ -1,0 +1,226 @@
+#include "services/plan/import_plan.h"
+
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
+#include "model/text_conventions.h"
+#include "services/card/card_index_detail.h"
+#include "services/plan/camera_clock_detail.h"
+#include "services/plan/import_plan_detail.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString warningMarker = QStringLiteral("⚠️ ");
+const QString infoMarker = QStringLiteral("ℹ️ ");
+
+QString fileNameOf(const QString &path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QString folderNameOf(const QString &path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash <= 0)
+        return QString();
+    const QStringView folder = QStringView(path).left(slash);
+    return folder.mid(folder.lastIndexOf(u'/') + 1).toString();
+}
+
+// "IMG_0001.JPG" with the number 2 gives "IMG_0001_2.JPG"; a name without extension gets the suffix at
+// its end. A leading dot does not start an extension.
+QString numberedName(const QString &name, int number) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString suffix = u'_' + QString::number(number);
+    if (dot <= 0)
+        return name + suffix;
+    return name.left(dot) + suffix + name.mid(dot);
+}
+
+// The camera's name for a list name with a numeric suffix: "IMG_0001" for "IMG_0001_2".
+std::optional<QString> withoutNumericSuffix(const QString &base) {
+    // "^(.+)_\d+$" with ECMAScript's "." (no line terminators) and end of text.
+    static const QRegularExpression suffix(QStringLiteral("^([^\\n\\r\\x{2028}\\x{2029}]+)_[0-9]+\\z"));
+    const QRegularExpressionMatch match = suffix.match(base);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+// The distinct extensions of the files, upper case, in order of first appearance.
+QString availableExtensions(const QList<CardFile> &files) {
+    QStringList extensions;
+    for (const CardFile &file : files) {
+        const QString extension = file.extension().toUpper();
+        if (!extensions.contains(extension))
+            extensions.append(extension);
+    }
+    return extensions.join(QStringLiteral(", "));
+}
+
+// The files found under one name and the non-empty pools the copy mode takes from them; shared by
+// every request for that name.
+struct Found {
+    QList<CardFile> files;
+    QList<QList<CardFile>> pools;
+};
+
+// Looks each name up once: a list may name the same photo thousands of times.
+class Finder {
+public:
+    Finder(const CardIndex &index, CopyMode mode)
+        : m_index(index)
+        , m_mode(mode) {}
+
+    Found find(const QString &baseName) {
+        const QString key = detail::lowerCased(baseName);
+        auto found = m_found.constFind(key);
+        if (found == m_found.constEnd()) {
+            Found result{m_index.lookup(key), {}};
+            result.pools = detail::_pools(result.files, m_mode);
+            result.pools.removeIf([](const QList<CardFile> &pool) { return pool.isEmpty(); });
+            found = m_found.insert(key, result);
+        }
+        return *found;
+    }
+
+private:
+    const CardIndex &m_index;
+    CopyMode m_mode;
+    QHash<QString, Found> m_found;
+};
+
+// Why a pool of a request stays empty: its files went to other entries, or the card only holds a
+// shot of that name from another time (shown with its date when it is on another day).
+QString missingLine(const detail::Request &request, qsizetype pool, const detail::Clock &clock,
+                    const AppText &text) {
+    const AppLocalizations &messages = text.messages();
+    const SelectionEntry &entry = request.entry;
+    if (request.hadCandidates[pool])
+        return messages.planFilesTaken(entry.fileName, request.cardName);
+    const CardFile other = clock.closest(entry, request.pools.at(pool));
+    const DateTime shot =
+        DateTime::fromMicros(DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());
+    if (entry.capturedAt && shot.toLocal().date() != entry.capturedAt->toLocal().date())
+        return messages.planOnlyOtherShotOnDate(entry.fileName, text.date(shot), text.clock(shot));
+    return messages.planOnlyOtherShot(entry.fileName, text.clock(shot));
+}
+
+} // namespace
+
+qint64 ImportPlan::totalBytes() const {
+    qint64 total = 0;
+    for (const PlannedCopy &copy : copies)
+        total += copy.file.size;
+    return total;
+}
+
+ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
+                           const RatingFilter &filter, CopyMode mode, const AppText &text) {
+    const AppLocalizations &messages = text.messages();
+    ImportPlan plan;
+
+    // Requests: the entries that pass the filter and have files to choose from.
+    QList<detail::Request> requests;
+    QList<detail::Shot> shots;
+    requests.reserve(entries.size());
+    shots.reserve(entries.size());
+    detail::LocalInstants instants;
+    Finder finder(index, mode);
+    plan.entries.resize(entries.size());
+    for (qsizetype entryIndex = 0; entryIndex < entries.size(); ++entryIndex) {
+        const SelectionEntry &entry = entries.at(entryIndex);
+        EntryPlan &entryPlan = plan.entries[entryIndex];
+        if (!filter.passes(entry.rating)) {
+            entryPlan.filtered = true;
+            ++plan.filtered;
+            continue;
+        }
+        const QString base = entry.baseName();
+        QString cardName = base;
+        Found found = finder.find(base);
+        bool byNameOnly = false;
+        if (found.files.isEmpty() && !entry.originalName) {
+            if (const std::optional<QString> cameraName = withoutNumericSuffix(base)) {
+                found = finder.find(*cameraName);
+                cardName = *cameraName;
+                byNameOnly = true;
+            }
+        }
+        if (found.files.isEmpty()) {
+            entryPlan.missing = messages.planMissing(entry.fileName);
+            plan.log.append(warningMarker + entryPlan.missing);
+            ++plan.missing;
+            continue;
+        }
+        if (found.pools.isEmpty()) {
+            entryPlan.missing =
+                messages.planNoMatchingFormat(base, text.copyMode(mode), availableExtensions(found.files));
+            plan.log.append(warningMarker + entryPlan.missing);
+            ++plan.missing;
+            continue;
+        }
+        requests.append(detail::Request{
+            .position = requests.size(),
+            .entry = entry,
+            .pools = found.pools,
+            .cardName = cardName,
+            .byNameOnly = byNameOnly,
+            .imageFallback = mode == CopyMode::automatic && found.pools.size() == 2,
+            .entryIndex = entryIndex,
+        });
+        shots.append(detail::Shot::of(entry, instants));
+    }
+
+    // The camera clock.
+    const detail::Clock clock = detail::Clock::estimate(requests);
+    if (clock.offset.count() != 0)
+        plan.log.append(infoMarker + messages.planClockOffset(detail::_formatOffset(clock.offset)));
+    if (clock.measured && !clock.reliable)
+        plan.log.append(infoMarker + messages.planTimesUnreliable());
+
+    detail::_assignFiles(requests, shots, clock);
+
+    // Copies with unique target names, and the reports.
+    const QString reasonCaptureTime = messages.planReasonCaptureTime();
+    const QString reasonClosestTime = messages.planReasonClosestTime();
+    const QString reasonNewest = messages.planReasonNewest();
+    QSet<QString> usedNames;
+    for (const detail::Request &request : std::as_const(requests)) {
+        const SelectionEntry &entry = request.entry;
+        bool warned = false;
+        for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
+            const QList<CardFile> &files = request.pools.at(pool);
+            if (const std::optional<CardFile> &chosen = request.chosen[pool]) {
+                const QString name = fileNameOf(chosen->path);
+                const QString folder = folderNameOf(chosen->path);
+                if (request.byNameOnly && !entry.capturedAt) {
+                    plan.log.append(infoMarker + messages.planMatchedByName(entry.fileName, name, folder));
+                } else if (files.size() >= 2) {
+                    const QString &reason = !entry.capturedAt ? reasonNewest
+                                            : clock.reliable  ? reasonCaptureTime
+                                                              : reasonClosestTime;
+                    plan.log.append(infoMarker + messages.planChosen(name, files.size(), folder, reason));
+                }
+                QString targetName = name;
+                QString key = detail::lowerCased(name);
+                for (int number = 2; usedNames.contains(key); ++number) {
+                    targetName = numberedName(name, number);
+                    key = detail::lowerCased(targetName);
+                }
+                usedNames.insert(key);
+                plan.copies.append(PlannedCopy{*chosen, targetName, entry, request.entryIndex});
+            } else if (request.blocked[pool]) {
+                plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
+            } else if (!warned) {
+                QString &missing = plan.entries[request.entryIndex].missing;
+                missing = missingLine(request, pool, clock, text);
+                plan.log.append(warningMarker + missing);
+                ++plan.missing;
+                warned = true;
+            }
+        }
+    }
+    return plan;
+}

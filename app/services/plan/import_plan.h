@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/import_options.h"
+#include "model/selection_list.h"
+#include "services/card/card_index.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+class AppText;
+
+// One file to copy. An immutable value.
+struct PlannedCopy {
+    // The card file to copy.
+    CardFile file;
+    // The file name of the copy; unique within its plan without regard to case.
+    QString targetName;
+    // The list entry whose rating and comment go into the copy.
+    SelectionEntry entry;
+    // The entry's position in the list of entries the plan was built from.
+    qsizetype entryIndex = 0;
+
+    friend bool operator==(const PlannedCopy &, const PlannedCopy &) = default;
+};
+
+// What the plan holds for one entry of the list, beyond its copies.
+struct EntryPlan {
+    // Left out by the rating filter.
+    bool filtered = false;
+    // Why nothing (or not everything) of the entry could be planned: the planner's log text without its
+    // marker; "" when everything could.
+    QString missing;
+    // The entry whose copy serves this one too: the list names the same photo twice.
+    std::optional<qsizetype> sameAs;
+
+    friend bool operator==(const EntryPlan &, const EntryPlan &) = default;
+};
+
+// What an import run copies, decided before anything is copied.
+struct ImportPlan {
+    // In the order of the entries that produced them; within one entry the RAW file before the image.
+    QList<PlannedCopy> copies;
+    // One per entry, in the order of the entries.
+    QList<EntryPlan> entries;
+    // Log lines, each with its marker ("⚠️ ", "ℹ️ "), to be appended to the log in this order.
+    QStringList log;
+    // Entries left out by the rating filter.
+    qint64 filtered = 0;
+    // Entries for which nothing (or not everything) could be planned.
+    qint64 missing = 0;
+
+    // The sum of the sizes of the planned files.
+    qint64 totalBytes() const;
+};
+
+// The RAW extensions, lower case, without dot (27 of them).
+bool isRawExtension(const QString &extension);
+
+// Matches the entries (in table order) to the files of the card: applies the rating filter, finds each
+// entry's files by base name (a name with a numeric suffix such as IMG_0001_2 falls back to IMG_0001),
+// keeps the files the copy mode asks for, tells same-named files apart with the camera clock estimate,
+// gives each file to at most one entry and makes the target names unique. `text` supplies the log
+// texts, the copy mode's name and the clock format. Touches no file and never fails.
+ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
+                           const RatingFilter &filter, CopyMode mode, const AppText &text);
