@@ -321,7 +321,7 @@ void TestCardIndex::cancelStopsTheWalk() {
     int ticks = 0;
     QTimer timer;
     timer.setInterval(0);
-    connect(&timer, &QTimer::timeout, this, [&] { cancelRequested = ++ticks >= 5; });
+    connect(&timer, &QTimer::timeout, this, [&] { cancelRequested = ++ticks >= 2; });
     timer.start();
     const auto isCancelled = [&] {
         if (cancelRequested)
