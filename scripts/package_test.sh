@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree, installs it and runs what it installed: both programs'
-# --version, `corvella show` and `corvella import` (with a copy of ExifTool in its bundled place),
-# the manual page, and the window under Xvfb; the desktop entry and the AppStream metadata must pass
-# their validators. The package goes into a scratch folder; in CI (CI=true, as root) it is also
+# --version and --help, `corvella show` and `corvella import` (with a copy of ExifTool in its bundled
+# place), the manual pages, and the window under Xvfb; lintian must find no error and no warning, the
+# desktop entry and the AppStream metadata must pass their validators, and the entry must not make the
+# window the opener of plain text. The package goes into a scratch folder; in CI (CI=true, as root) it is also
 # installed into the machine with apt-get, checked there and removed again.
 # Usage: scripts/package_test.sh BUILD_DIR. Exits 77 (skipped) where dpkg is missing.
 set -euo pipefail
@@ -14,7 +15,8 @@ if ! command -v dpkg-deb >/dev/null; then
     exit 77
 fi
 missing=()
-for tool in cpack dpkg-shlibdeps apt-get desktop-file-validate appstreamcli man xvfb-run xauth xdotool; do
+for tool in cpack dpkg-shlibdeps apt-get lintian desktop-file-validate update-desktop-database xdg-mime \
+    appstreamcli man xvfb-run xauth xdotool; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -46,6 +48,12 @@ for package in libqt6widgets6 libimage-exiftool-perl fonts-noto-color-emoji; do
 done
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 \
     || { cat "$work/apt.log" >&2; fail "apt-get cannot install the package"; }
+[ "$(dpkg-deb -f "$deb" Homepage)" = https://corvella.com/ ] || fail "the package names no Homepage"
+
+# lintian: no error, no warning, and none of the hardening notes (they are only informational).
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
+    || fail "lintian: $(cat "$work/lintian.log")"
+! grep -E '^I: .* hardening-' "$work/lintian.log" || fail "lintian finds the programs without hardening"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -69,14 +77,42 @@ for size in 16 24 32 48 64 128 256 512; do
 done
 [ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
 
-# The manual page: no warnings from man, and every word of --help in it but the two headings that
-# manual pages name differently (Usage: SYNOPSIS, Exit codes: EXIT STATUS).
-manual="$share/man/man1/corvella.1.gz"
-MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" >"$work/manual.txt" 2>"$work/manual.err"
-[ ! -s "$work/manual.err" ] || { cat "$work/manual.err" >&2; fail "man warns about corvella.1"; }
+# Offered for lists, but never made the opener of every text file: on a system without defaults of
+# its own, xdg-mime names the window for CSV and JSON files and nothing for plain text.
+xdg="$work/xdg"
+mkdir -p "$xdg/data/applications" "$xdg/config" "$xdg/dirs"
+cp "$desktop" "$xdg/data/applications/"
+update-desktop-database "$xdg/data/applications"
+mime_default() {
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+        XDG_DATA_HOME="$xdg/data" XDG_DATA_DIRS="$xdg/dirs" XDG_CONFIG_HOME="$xdg/config" XDG_CONFIG_DIRS="$xdg/dirs" \
+        xdg-mime query default "$1"
+}
+for type in text/csv application/json; do
+    [ "$(mime_default $type)" = "$app_id.desktop" ] || fail "the window is not offered for $type"
+done
+[ -z "$(mime_default text/plain)" ] || fail "the window would open every plain text file"
+
+# Documentation as Debian keeps it: a machine-readable copyright file and a changelog of this version.
+doc="$share/doc/corvella-desktop"
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not machine-readable"
+changed=$(zcat "$doc/changelog.Debian.gz" | head -n 1 | sed -n 's/^corvella-desktop (\([^)]*\)).*/\1/p')
+[ "$changed" = "$(dpkg-deb -f "$deb" Version)" ] || fail "the changelog's last version is '$changed'"
+
+# The manual pages: no warnings from man, and every word of each program's --help in its page but the
+# two headings that manual pages name differently (Usage: SYNOPSIS, Exit codes: EXIT STATUS). The
+# window's program answers --help without a display.
 words() { tr -cs '[:alnum:]-' '\n' | tr '[:upper:]' '[:lower:]' | grep -vx 'usage\|codes' | sort -u; }
-absent=$(comm -23 <("$build/host/corvella" --help | words) <(words <"$work/manual.txt"))
-[ -z "$absent" ] || fail "words of --help missing in the manual page: $absent"
+for program in corvella corvella-desktop; do
+    manual="$share/man/man1/$program.1.gz"
+    MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" >"$work/manual.txt" 2>"$work/manual.err"
+    [ ! -s "$work/manual.err" ] || { cat "$work/manual.err" >&2; fail "man warns about $program.1"; }
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/host/$program" --help >"$work/help.txt" \
+        || fail "$program --help ended with $?"
+    absent=$(comm -23 <(words <"$work/help.txt") <(words <"$work/manual.txt"))
+    [ -z "$absent" ] || fail "words of $program --help missing in its manual page: $absent"
+done
 
 # Runs the installed programs under the prefix $1 (the scratch root's usr, or /usr).
 check_programs() {
@@ -104,7 +140,7 @@ pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Corvella Desktop$' | head -n 1)
 [ -n "$window" ] || { echo "no window appeared"; exit 1; }
 library=$(grep -o '/[^ ]*/libApp\.so$' "/proc/$pid/maps" | head -n 1)
-[ "$library" = "$prefix/lib/corvella-desktop/libApp.so" ] || { echo "loaded the library '$library'"; exit 1; }
+[ "$library" = "$(echo "$prefix"/lib/*/corvella-desktop/libApp.so)" ] || { echo "loaded the library '$library'"; exit 1; }
 deadline=$((SECONDS + 60))
 until grep -qxF "listFolder=$(dirname "$list")" "$settings" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || { echo "the list was not loaded"; exit 1; }

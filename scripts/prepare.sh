@@ -9,11 +9,11 @@ corvella_packages=(
     fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-dejavu-core
     xdg-utils qt6-translations-l10n librsvg2-bin
 )
-# What the tests need beyond the build: the package test builds, validates and installs the Debian
-# package and starts the installed window on a virtual display; strace shows the order of flushes and
-# renames of an import.
+# What the tests need beyond the build: the package test builds, checks (lintian), validates and
+# installs the Debian package and starts the installed window on a virtual display; strace shows the
+# order of flushes and renames of an import.
 corvella_test_packages=(
-    dpkg-dev desktop-file-utils appstream man-db xvfb xauth xdotool strace
+    dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace
 )
 
 corvella_install_packages() {

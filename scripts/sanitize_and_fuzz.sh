@@ -24,7 +24,7 @@ cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="$sanitize_flags" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize_flags" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize_flags" \
-    -DCORVELLA_FUZZ=ON >/dev/null
+    -DCORVELLA_HARDENING=OFF -DCORVELLA_FUZZ=ON >/dev/null
 cmake --build "$tree"
 
 export ASAN_OPTIONS="detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"

@@ -39,8 +39,7 @@ void addOptions(QStringList &lines, const QList<HelpOption> &options) {
 
 } // namespace
 
-QString manualPage() {
-    const Help &h = help();
+QString manualPage(const Help &h) {
     const QString title = h.program.toUpper();
     QStringList lines{
         macro(
@@ -56,6 +55,9 @@ QString manualPage() {
         macro(QStringLiteral("SH"), {QStringLiteral("SYNOPSIS")}),
     };
     // Each form on its own line; a long one goes on indented under its arguments.
+    if (h.commands.isEmpty())
+        lines << macro(QStringLiteral("SY"), {h.program}) << roff(h.arguments.join(u' '))
+              << macro(QStringLiteral("YS"));
     for (const HelpCommand &command : h.commands) {
         lines << macro(QStringLiteral("SY"), {h.program + u' ' + command.name})
               << roff(command.arguments.join(u' ')) << macro(QStringLiteral("YS"));
@@ -64,7 +66,8 @@ QString manualPage() {
         lines << macro(QStringLiteral("SY"), {h.program + u' ' + option.name}) << macro(QStringLiteral("YS"));
 
     lines << macro(QStringLiteral("SH"), {QStringLiteral("DESCRIPTION")}) << roff(h.description);
-    lines << macro(QStringLiteral("SH"), {QStringLiteral("COMMANDS")});
+    if (!h.commands.isEmpty())
+        lines << macro(QStringLiteral("SH"), {QStringLiteral("COMMANDS")});
     for (const HelpCommand &command : h.commands) {
         lines << macro(QStringLiteral("TP")) << macro(QStringLiteral("B"), {command.name})
               << roff(command.text);
@@ -76,11 +79,22 @@ QString manualPage() {
     }
     lines << macro(QStringLiteral("SH"), {QStringLiteral("OPTIONS")});
     addOptions(lines, h.programOptions);
-    lines << macro(QStringLiteral("SH"), {QStringLiteral("EXIT STATUS")});
+    if (!h.exitCodes.isEmpty())
+        lines << macro(QStringLiteral("SH"), {QStringLiteral("EXIT STATUS")});
     for (const HelpExitCode &exit : h.exitCodes) {
         lines << macro(QStringLiteral("TP")) << macro(QStringLiteral("B"), {QString::number(exit.code)})
               << roff(exit.meaning);
     }
+    for (const HelpSection &section : h.sections) {
+        lines << macro(QStringLiteral("SH"), {section.title.toUpper()});
+        for (qsizetype i = 0; i < section.paragraphs.size(); ++i) {
+            if (i > 0)
+                lines << macro(QStringLiteral("PP"));
+            lines << roff(section.paragraphs.at(i));
+        }
+    }
+    if (!h.seeAlso.isEmpty())
+        lines << macro(QStringLiteral("SH"), {QStringLiteral("SEE ALSO")}) << roff(h.seeAlso);
     return lines.join(u'\n') + u'\n';
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cli/help.h"
+
 #include <QString>
 
-// The manual page of `corvella` (section 1, man(7) macros), made from the texts that `--help` prints.
+// A program's manual page (section 1, man(7) macros), made from the texts that its `--help` prints.
 namespace cli {
 
-QString manualPage();
+QString manualPage(const Help &help);
 
 } // namespace cli

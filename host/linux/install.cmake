@@ -1,8 +1,15 @@
 # `cmake --install`: the two programs, the window's private library, and what a Linux desktop needs
-# to offer the window — the desktop entry, AppStream metadata, icons — plus the manual page, each
-# in its usual place under the prefix. Included by host/CMakeLists.txt.
+# to offer the window — the desktop entry, AppStream metadata, icons — plus the manual pages, the
+# copyright and the changelog, each in its usual place under the prefix. Included by host/CMakeLists.txt.
 set(corvella_app_id com.corvella.desktop)
-set(corvella_libdir ${CMAKE_INSTALL_LIBDIR}/corvella-desktop)
+# The window's private library goes into a folder of its own, under the multiarch folder where there
+# is one (Debian's), so that it stays out of the folders the dynamic linker searches and the package
+# needs no ldconfig.
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+    set(corvella_libdir ${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/corvella-desktop)
+else()
+    set(corvella_libdir ${CMAKE_INSTALL_LIBDIR}/corvella-desktop)
+endif()
 
 # The window finds its library relative to itself, wherever the prefix is.
 file(RELATIVE_PATH corvella_bin_to_lib /${CMAKE_INSTALL_BINDIR} /${corvella_libdir})
@@ -31,13 +38,30 @@ foreach(size 16 24 32 48 64 128 256 512)
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# The manual page, compressed as Debian keeps them (no name or time inside, so builds compare equal).
-set(manual ${CMAKE_CURRENT_BINARY_DIR}/corvella.1)
-add_custom_command(OUTPUT ${manual}.gz
-    COMMAND corvella-manual ${manual}
-    COMMAND gzip -9nf ${manual}
-    DEPENDS corvella-manual
-    VERBATIM)
-install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages of both programs, compressed as Debian keeps them (no name or time inside, so
+# builds compare equal).
+set(manuals)
+foreach(program corvella corvella-desktop)
+    set(manual ${CMAKE_CURRENT_BINARY_DIR}/${program}.1)
+    add_custom_command(OUTPUT ${manual}.gz
+        COMMAND corvella-manual ${program} ${manual}
+        COMMAND gzip -9nf ${manual}
+        DEPENDS corvella-manual
+        VERBATIM)
+    list(APPEND manuals ${manual}.gz)
+endforeach()
+install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-add_custom_target(corvella_install_files ALL DEPENDS ${icons} ${manual}.gz)
+# Who may use it and what changed, where Debian keeps them.
+set(corvella_docdir ${CMAKE_INSTALL_DATADIR}/doc/corvella-desktop)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${changelog}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/linux/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
+    COMMAND gzip -9nf ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/linux/changelog
+    VERBATIM)
+install(FILES linux/copyright ${changelog} DESTINATION ${corvella_docdir})
+install(FILES linux/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME corvella-desktop)
+
+add_custom_target(corvella_install_files ALL DEPENDS ${icons} ${manuals} ${changelog})

@@ -20,6 +20,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://corvella.com/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ExifTool writes the stars and notes; the fonts draw the log's emoji markers and the monospaced
 # paths; xdg-open shows the destination folder. The toolkit's translations and its Wayland plug-in

@@ -202,22 +202,40 @@ private Q_SLOTS:
 
     // --help fits a terminal of 80 columns and keeps every word of its texts in order; a long usage
     // line goes on under the command's first argument.
+    void helpFitsTheTerminal_data() {
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("corvella") << false;
+        QTest::newRow("corvella-desktop") << true;
+    }
+
     void helpFitsTheTerminal() {
-        const QString text = cli::helpText();
+        QFETCH(bool, desktop);
+        const cli::Help *help = desktop ? &cli::desktopHelp() : &cli::help();
+        const QString text = cli::helpText(*help);
         const QStringList lines = text.split(u'\n');
         for (const QString &line : lines)
             QVERIFY2(line.size() <= cli::helpWidth, qPrintable(line));
-        const qsizetype import = lines.indexOf(QRegularExpression(QStringLiteral("  corvella import .*")));
-        QVERIFY(import > 0);
-        QVERIFY2(lines.at(import + 1).startsWith(QString(18, u' ') + u'['), qPrintable(lines.at(import + 1)));
+        if (!desktop) {
+            const qsizetype import =
+                lines.indexOf(QRegularExpression(QStringLiteral("  corvella import .*")));
+            QVERIFY(import > 0);
+            QVERIFY2(lines.at(import + 1).startsWith(QString(18, u' ') + u'['),
+                     qPrintable(lines.at(import + 1)));
+        }
 
         const auto flat = [](const QString &words) { return words.simplified(); };
         const QString shown = flat(text);
-        QStringList texts{cli::help().description};
-        for (const cli::HelpCommand &command : cli::help().commands) {
+        QStringList texts{help->description, help->arguments.join(u' ')};
+        for (const cli::HelpCommand &command : help->commands) {
             texts << command.text << command.note;
             for (const cli::HelpOption &option : command.options)
                 texts << option.name + u' ' + option.argument + u' ' + option.text;
+        }
+        for (const cli::HelpExitCode &exit : help->exitCodes)
+            texts << QString::number(exit.code) + u' ' + exit.meaning;
+        for (const cli::HelpSection &section : help->sections) {
+            if (!section.manualOnly)
+                texts << section.paragraphs;
         }
         for (const QString &part : std::as_const(texts))
             QVERIFY2(shown.contains(flat(part)), qPrintable(part));
