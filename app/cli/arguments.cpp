@@ -87,6 +87,8 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             reader.optionsEnded = true;
         } else if (argument == QLatin1StringView("--json")) {
             options.json = true;
+        } else if (importing && argument == QLatin1StringView("--dry-run")) {
+            options.dryRun = true;
         } else if (importing && argument == QLatin1StringView("--no-subfolders")) {
             options.recursive = false;
         } else if (importing && argument == QLatin1StringView("--sidecars")) {

@@ -9,6 +9,7 @@
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] LIST
 //   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
+//       [--dry-run] [--json]
 //   corvella --help | --version
 namespace cli {
 
@@ -24,6 +25,8 @@ struct Options {
     RatingFilter ratingFilter;
     bool recursive = true;
     bool sidecars = false;
+    // Only the plan: nothing is written.
+    bool dryRun = false;
 };
 
 // The options, or the reason the arguments are not a valid command line.

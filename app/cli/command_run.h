@@ -1,37 +1,14 @@
 #pragma once
 
 #include "cli/arguments.h"
+#include "cli/output.h"
 #include "l10n/localization.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
-#include <QString>
-#include <functional>
 
 // Runs the commands of the command-line program `corvella`: the controller without a window, for
 // scripts and checks.
 namespace cli {
-
-enum ExitCode { exitSuccess = 0, exitFailure = 1, exitUsage = 2 };
-
-// Where a command writes: each call is one line (without its line feed).
-struct Output {
-    std::function<void(const QString &)> out;
-    std::function<void(const QString &)> err;
-};
-
-// Tells a running command that the user asked it to stop (Ctrl-C, SIGTERM, SIGHUP).
-class Interrupt : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    void request() { emit requested(); }
-
-signals:
-    void requested();
-};
 
 // Runs a parsed command; needs a running event loop. Completes with the exit code. An interrupt
 // cancels a running import cleanly and ends a command that has not started its import yet.

@@ -14,6 +14,7 @@ struct HelpOption {
     QString name;     // "--copy-mode"
     QString argument; // "MODE", or empty for a switch
     QString text;
+    QStringList values = {}; // the values the argument takes, where they are few: "rawOnly", "auto", ...
 };
 
 struct HelpCommand {

@@ -30,13 +30,17 @@ Help makeHelp() {
         {QStringLiteral("import"),
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
           QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
-          QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--json]")},
+          QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
+          QStringLiteral("[--json]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
              "when it is installed. Every log line is printed as it is written."),
-         {{QStringLiteral("--copy-mode"), QStringLiteral("MODE"),
-           QStringLiteral("rawOnly, imageOnly, auto (default) or both")},
+         {{QStringLiteral("--copy-mode"),
+           QStringLiteral("MODE"),
+           QStringLiteral("rawOnly, imageOnly, auto (default) or both"),
+           {QStringLiteral("rawOnly"), QStringLiteral("imageOnly"), QStringLiteral("auto"),
+            QStringLiteral("both")}},
           {QStringLiteral("--rating"), QStringLiteral("FILTER"),
            QStringLiteral("only photos rated =N, <=N or >=N (N from 0 to 5)")},
           {QStringLiteral("--no-subfolders"),
@@ -46,12 +50,17 @@ Help makeHelp() {
           {QStringLiteral("--sidecars"),
            {},
            QStringLiteral("also write an XMP sidecar file beside each RAW copy")},
+          {QStringLiteral("--dry-run"),
+           {},
+           QStringLiteral("check the folders, search the card and print the plan: each file that would be "
+                          "copied and under which name, the photos that are missing, and the free space. "
+                          "Nothing is written, not even a destination folder that does not exist yet (the "
+                          "plan says that the import would create it)")},
           {QStringLiteral("--json"),
            {},
-           QStringLiteral("print the log on standard error and, at the end, one JSON object per entry on "
-                          "standard output: \"entry\", \"outcome\" (copied, copiedWithoutMetadata, missing, "
-                          "notCopied, filtered, or null when the run ended before its plan), \"cardPaths\", "
-                          "\"destinationPaths\" and \"reason\"")}},
+           QStringLiteral("print the log on standard error and JSON Lines on standard output, as the run "
+                          "goes: a \"start\" object, one \"entry\" object per entry of the list, and a "
+                          "\"summary\" object last (see JSON OUTPUT in the manual page)")}},
          QStringLiteral(
              "These options apply to this run only; the window's stored settings stay as they are. "
              "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "
@@ -62,9 +71,44 @@ Help makeHelp() {
         {QStringLiteral("--version"), {}, QStringLiteral("prints the program's name and version")},
     };
     help.exitCodes = {
-        {0, QStringLiteral("every photo found and copied with its stars and notes")},
-        {1, QStringLiteral("any other ending")},
+        {0, QStringLiteral("every photo copied whole with its stars and notes (with --dry-run: every photo "
+                           "found); photos left out by --rating do not count")},
+        {1, QStringLiteral("the import finished, but photos are missing, copies are not whole or lack their "
+                           "stars and notes, or nothing was there to copy")},
         {2, QStringLiteral("invalid command line")},
+        {3, QStringLiteral("could not start: the list cannot be read, the card or the destination folder is "
+                           "missing or refused, another import is writing to the destination, or there is "
+                           "not enough space")},
+        {4, QStringLiteral("cancelled by Ctrl-C or a signal")},
+    };
+    help.sections = {
+        {QStringLiteral("JSON output"),
+         {QStringLiteral(
+              "corvella import --json writes JSON Lines: one JSON object per line, each with a \"type\". "
+              "The first is \"start\": \"schemaVersion\" (1; fields are only ever added within a "
+              "version), \"program\", \"version\", \"command\", \"dryRun\", \"list\", \"card\", "
+              "\"target\", \"copyMode\", \"recursive\" and \"sidecars\"."),
+          QStringLiteral(
+              "Then one \"entry\" per entry of the list, as soon as its outcome is settled: \"index\" "
+              "(its position in the list, from 0), \"entry\" (its file name), \"outcome\" (copied, "
+              "copiedWithoutMetadata, missing, notCopied, filtered; planned in a dry run; null when the run "
+              "ended before its plan), \"cardPaths\" and \"destinationPaths\" (arrays: a photo may be "
+              "copied as RAW and JPEG), \"renamed\" (a copy got a name other than its card file's), "
+              "\"reason\" (a stable code or null) and \"reasonText\" (the log's text in the user's "
+              "language). Reason codes: notOnCard, noFileForCopyMode, filesTaken, onlyOtherShot, "
+              "ratingFilter, cancelled, copyFailed, cardFileInDestination, destinationLost, "
+              "destinationRefused, runBrokenOff, noExifTool, exifToolFailed."),
+          QStringLiteral(
+              "Last comes \"summary\": \"schemaVersion\", \"dryRun\", \"ending\" (finished, planned, "
+              "nothingToCopy, refused, cancelled, brokenOff), \"reason\" (why it was refused: "
+              "listUnreadable, cardNotFound, targetIsSource, sourceInTarget, targetUnreachable, "
+              "targetNotWritable, targetBusy, cardEmpty, notEnoughSpace; runBrokenOff; or null) and "
+              "\"reasonText\", \"exitCode\", \"entries\", \"counts\" (entries per outcome), "
+              "\"copied\" and \"sidecars\" (files written), \"bytes\" (bytes copied), \"seconds\", "
+              "\"plannedCopies\", \"plannedBytes\", \"neededBytes\" and \"availableBytes\" (the space "
+              "check; null where not made or not known) and \"destinationMissing\" (a dry run found no "
+              "destination folder; the import would create it).")},
+         /*manualOnly=*/true},
     };
     help.seeAlso = QStringLiteral("corvella-desktop(1)");
     return help;

@@ -2,6 +2,7 @@
 
 #include "controller/list_rows.h"
 #include "controller/row_outcomes.h"
+#include "controller/run_ending.h"
 #include "controller/settings.h"
 #include "controller/transfer_rate.h"
 #include "l10n/localization.h"
@@ -125,6 +126,9 @@ public:
     const QHash<qint64, RowOutcome> &outcomes() const { return m_outcomes; }
     // The outcome of one row.
     std::optional<RowOutcome> outcome(qint64 id) const;
+    // The outcome of the row is known and stays as it is until the next run: all of its copies are
+    // settled, or the run has ended.
+    bool outcomeSettled(qint64 id) const;
     // Counts the current rows by outcome.
     OutcomeCounts outcomeCounts() const;
     // Counts the changes of the outcomes.
@@ -135,6 +139,8 @@ public:
     const Importer *importer() const { return m_importer.get(); }
     // Cancel was requested for the running import, or for the last one until the next starts.
     bool cancelRequested() const;
+    // How the last import or dry run ended; reset when the next one starts.
+    const RunEnding &lastRun() const { return m_lastRun; }
     // The settings as the controller reads and writes them.
     const Settings &settings() const { return m_settings; }
 
@@ -179,6 +185,9 @@ public:
 
     // --- The import run -----------------------------------------------------------------------------
     QCoro::Task<> startImport();
+    // A dry run: the checks, the card search, the plan and the space check of an import, with every
+    // planned copy logged, writing nothing, not even the destination folder. Cancelled as an import is.
+    QCoro::Task<> planImport();
     void cancelImport();
     // For a program that is asked to end: cancels a running import, stops the search for ExifTool (it
     // finds nothing and says nothing, and no search starts after it), and calls `end` once the run has
@@ -207,10 +216,17 @@ private:
     QCoro::Task<> searchEnded(std::shared_ptr<const Cancellation> cancel);
     // No import, start-up or search for ExifTool is under way.
     bool settled() const;
+    // An import, or with `dryRun` its plan only: the checks, then `runImport`.
+    QCoro::Task<> startRun(bool dryRun);
+    // Logs why a run does not start and records it as its ending.
+    void refuse(RunRefusal refusal, const QString &marker, const QString &text);
     // The run after the checks have passed; every way out of it ends in `finishRun`. True when the
-    // target is to be shown.
+    // target is to be shown. Without a destination (a dry run) it stops after the space check and
+    // logs what the copying would do.
     QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination,
                                 std::shared_ptr<ExifToolSessions> sessions);
+    // Logs the copies a dry run would make, and its end.
+    void logDryRun(const ImportPlan &plan, const QString &target);
     // The plan the worker makes, or none when the user cancels first.
     QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future);
     // Back to idle; copies the run left without a report count as not copied for `brokenOff`.
@@ -268,6 +284,7 @@ private:
     std::shared_ptr<Cancellation> m_cancellation;
     TransferRate m_rate;
     std::optional<OutcomeCollector> m_collector;
+    RunEnding m_lastRun;
     QHash<qint64, RowOutcome> m_outcomes;
     quint64 m_outcomesRevision = 0;
     bool m_attentionOnly = false;

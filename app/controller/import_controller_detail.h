@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/run_ending.h"
 #include "model/selection_list.h"
 
 #include <QByteArray>
@@ -61,15 +62,29 @@ std::optional<QString> _existingDir(const QString &path);
 // roots of this system (on macOS "/Volumes").
 QStringList mountRoots();
 
-// The outcome of the target check: the message to log, or the claimed destination.
+// The outcome of the target check: the message to log and why, or the claimed destination.
 struct TargetCheck {
     std::optional<QString> problem;
+    RunRefusal refusal = RunRefusal::none;
     std::shared_ptr<const Destination> destination;
 };
 
 // Checks the target folder: creates it when only its last level is missing, claims it for the run (so a
 // second import into it is refused) and probes that it takes new files, leaving nothing behind.
 QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages);
+
+// What an import would find at the target folder, for a dry run.
+struct TargetPreview {
+    std::optional<QString> problem;
+    RunRefusal refusal = RunRefusal::none;
+    // Missing, but an import would create it.
+    bool missing = false;
+};
+
+// The target check of a dry run, which writes nothing: the folder is refused as the import would
+// refuse it (unreachable, another import holds it, no right to write into it or, when only its last
+// level is missing, into its parent), or usable.
+QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages);
 
 // The free space an import of `totalBytes` needs: the bytes plus the larger of 2 % and 200,000,000.
 qint64 neededBytes(qint64 totalBytes);

@@ -53,6 +53,52 @@ InspectedTarget inspectTarget(const QString &targetFolder) {
     return {.state = TargetState::usable, .destination = claim.destination};
 }
 
+struct PreviewedTarget {
+    TargetState state = TargetState::notWritable;
+    bool missing = false;
+};
+
+bool writableFolder(const QString &path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0;
+}
+
+// Blocking; runs on a worker thread. Judges the folder as `inspectTarget` would, writing nothing.
+PreviewedTarget previewTarget(const QString &targetFolder) {
+    const QString absolute = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
+    if (!QFileInfo(absolute).isDir()) {
+        const QString parent = QFileInfo(absolute).path();
+        if (!QFileInfo(parent).isDir() || detail::mountRoots().contains(parent))
+            return {.state = TargetState::unreachable, .missing = false};
+        if (QFileInfo::exists(absolute) || !writableFolder(parent))
+            return {.state = TargetState::notWritable, .missing = false};
+        return {.state = TargetState::usable, .missing = true};
+    }
+    if (Destination::isClaimed(absolute))
+        return {.state = TargetState::busy, .missing = false};
+    return {.state = writableFolder(absolute) ? TargetState::usable : TargetState::notWritable,
+            .missing = false};
+}
+
+struct TargetProblem {
+    std::optional<QString> text;
+    RunRefusal refusal = RunRefusal::none;
+};
+
+TargetProblem targetProblem(TargetState state, const QString &targetFolder,
+                            const AppLocalizations &messages) {
+    switch (state) {
+    case TargetState::usable:
+        return {};
+    case TargetState::unreachable:
+        return {messages.logTargetUnreachable(targetFolder), RunRefusal::targetUnreachable};
+    case TargetState::busy:
+        return {messages.logTargetBusy(targetFolder), RunRefusal::targetBusy};
+    case TargetState::notWritable:
+        break;
+    }
+    return {messages.logTargetNotWritable(targetFolder), RunRefusal::targetNotWritable};
+}
+
 } // namespace
 
 namespace detail {
@@ -78,17 +124,16 @@ QStringList mountRoots() {
 
 QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages) {
     const InspectedTarget inspected = co_await QtConcurrent::run(inspectTarget, targetFolder);
-    switch (inspected.state) {
-    case TargetState::usable:
-        co_return TargetCheck{.problem = std::nullopt, .destination = inspected.destination};
-    case TargetState::unreachable:
-        co_return TargetCheck{.problem = messages.logTargetUnreachable(targetFolder), .destination = {}};
-    case TargetState::busy:
-        co_return TargetCheck{.problem = messages.logTargetBusy(targetFolder), .destination = {}};
-    case TargetState::notWritable:
-        break;
-    }
-    co_return TargetCheck{.problem = messages.logTargetNotWritable(targetFolder), .destination = {}};
+    const TargetProblem problem = targetProblem(inspected.state, targetFolder, messages);
+    co_return TargetCheck{
+        .problem = problem.text, .refusal = problem.refusal, .destination = inspected.destination};
+}
+
+QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages) {
+    const PreviewedTarget previewed = co_await QtConcurrent::run(previewTarget, targetFolder);
+    const TargetProblem problem = targetProblem(previewed.state, targetFolder, messages);
+    co_return TargetPreview{
+        .problem = problem.text, .refusal = problem.refusal, .missing = previewed.missing};
 }
 
 QString openCommand() {

@@ -58,6 +58,17 @@ QString importSummary(const ImportResult &result, const ImportPlan &plan, const 
 } // namespace detail
 
 QCoro::Task<> ImportController::startImport() {
+    co_await startRun(false);
+}
+
+void ImportController::refuse(RunRefusal refusal, const QString &marker, const QString &text) {
+    m_lastRun.kind = RunEnding::Kind::refused;
+    m_lastRun.refusal = refusal;
+    m_lastRun.text = text;
+    log(marker + text);
+}
+
+QCoro::Task<> ImportController::startRun(bool dryRun) {
     // A start made while another one is still checking does nothing: the two would race on the target
     // folder and its probe file, and then copy side by side. Nor does one start once the program is
     // asked to end (checked again after the wait for the target).
@@ -69,73 +80,94 @@ QCoro::Task<> ImportController::startImport() {
         const CommitEditing commit = m_commitEditing;
         commit();
     }
+    m_lastRun = RunEnding{};
     const AppLocalizations &messages = m_text.messages();
+    const QString warningMarker = QStringLiteral("⚠️ ");
+    const QString errorMarker = QStringLiteral("⛔️ ");
     if (m_rows.isEmpty()) {
-        log(QStringLiteral("⚠️ ") + messages.logNoList());
+        refuse(RunRefusal::noList, warningMarker, messages.logNoList());
         co_return;
     }
     if (m_sourceFolder.isEmpty()) {
-        log(QStringLiteral("⚠️ ") + messages.logChooseCardFirst());
+        refuse(RunRefusal::noCard, warningMarker, messages.logChooseCardFirst());
         co_return;
     }
     if (m_targetFolder.isEmpty()) {
-        log(QStringLiteral("⚠️ ") + messages.logChooseTargetFirst());
+        refuse(RunRefusal::noTarget, warningMarker, messages.logChooseTargetFirst());
         co_return;
     }
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
     if (!co_await QtConcurrent::run(isFolder, source)) {
-        log(QStringLiteral("⛔️ ") + messages.logCardNotFound(source));
+        refuse(RunRefusal::cardNotFound, errorMarker, messages.logCardNotFound(source));
         co_return;
     }
     switch (folderOverlap(source, target)) {
     case FolderOverlap::same:
     case FolderOverlap::targetInSource:
-        log(QStringLiteral("⛔️ ") + messages.logTargetIsSource());
+        refuse(RunRefusal::targetIsSource, errorMarker, messages.logTargetIsSource());
         co_return;
     case FolderOverlap::sourceInTarget:
-        log(QStringLiteral("⛔️ ") + messages.logSourceInTarget());
+        refuse(RunRefusal::sourceInTarget, errorMarker, messages.logSourceInTarget());
         co_return;
     case FolderOverlap::none:
         break;
     }
-    // The destination stays claimed, and so locked against other imports, until the run has ended.
-    detail::TargetCheck check = co_await detail::_checkTarget(target, messages);
-    if (check.problem) {
-        log(QStringLiteral("⛔️ ") + *check.problem);
+    // The destination stays claimed, and so locked against other imports, until the run has ended. A dry
+    // run only looks at it.
+    std::shared_ptr<const Destination> destination;
+    if (dryRun) {
+        const detail::TargetPreview preview = co_await detail::_previewTarget(target, messages);
+        if (preview.problem) {
+            refuse(preview.refusal, errorMarker, *preview.problem);
+            co_return;
+        }
+        m_lastRun.targetMissing = preview.missing;
+    } else {
+        detail::TargetCheck check = co_await detail::_checkTarget(target, messages);
+        if (check.problem) {
+            refuse(check.refusal, errorMarker, *check.problem);
+            co_return;
+        }
+        destination = std::move(check.destination);
+    }
+    if (m_ending->isRequested()) {
+        m_lastRun.kind = RunEnding::Kind::cancelled;
         co_return;
     }
-    if (m_ending->isRequested())
-        co_return;
     m_startChecking = false;
     m_phase = ImportPhase::searching;
     m_progress = 0;
     m_cancellation = std::make_shared<Cancellation>();
     clearOutcomes();
-    log(messages.logImportHeader(m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()))));
+    const QString now = m_text.clock(DateTime::fromQDateTime(QDateTime::currentDateTime()));
+    log(dryRun ? messages.logDryRunHeader(now) : messages.logImportHeader(now));
     bool reveal = false;
     QString brokenOff;
     // ExifTool starts now and gets ready for the copies while the card is searched and the plan is made.
     std::shared_ptr<ExifToolSessions> sessions;
-    if (m_exifTool) {
+    if (m_exifTool && destination) {
         const qint64 mostCopies = m_rows.size() * (m_copyMode == CopyMode::both ? 2 : 1);
         const int count =
             m_exifToolSessionCount > 0 ? m_exifToolSessionCount : ExifToolSessions::countFor(mostCopies);
-        sessions = std::make_shared<ExifToolSessions>(*m_exifTool, count, check.destination->fd());
+        sessions = std::make_shared<ExifToolSessions>(*m_exifTool, count, destination->fd());
         sessions->warmUp();
     }
     try {
-        reveal = co_await runImport(check.destination, sessions);
+        reveal = co_await runImport(destination, sessions);
     } catch (const SearchCancelled &) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+        m_lastRun.kind = RunEnding::Kind::cancelled;
     } catch (const std::exception &error) {
         brokenOff = messages.logUnexpectedError(errorText(error));
-        log(QStringLiteral("⛔️ ") + brokenOff);
+        log(errorMarker + brokenOff);
+        m_lastRun.kind = RunEnding::Kind::brokenOff;
+        m_lastRun.text = brokenOff;
     }
     // A run that ended before its copies stops the sessions it started.
     if (sessions)
         co_await sessions->close();
-    check.destination.reset();
+    destination.reset();
     finishRun(brokenOff);
     // The run is over, and the destination free for the next, while the file manager comes up.
     if (reveal) {
@@ -154,13 +186,17 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
     const bool recursive = m_recursive;
+    const bool dryRun = !destination;
+    const auto cancelled = [this, &messages] {
+        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
+        m_lastRun.kind = RunEnding::Kind::cancelled;
+        return false;
+    };
     // The window is usable while ExifTool is still searched for; a run started then waits for that
     // search, so that it copies with the tool found.
     co_await searchEnded(m_cancellation);
-    if (cancelRequested()) {
-        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
-        co_return false;
-    }
+    if (cancelRequested())
+        co_return cancelled();
     log(QStringLiteral("🔍 ") +
         (recursive ? messages.logSearchingCardRecursive() : messages.logSearchingCard()));
 
@@ -177,7 +213,7 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         }
     }
     if (index.isEmpty()) {
-        log(QStringLiteral("⛔️ ") + messages.logCardEmpty());
+        refuse(RunRefusal::cardEmpty, QStringLiteral("⛔️ "), messages.logCardEmpty());
         co_return false;
     }
     log(QStringLiteral("   ") + messages.logFilesFound(index.fileCount()));
@@ -190,34 +226,42 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
     const std::optional<ImportPlan> planned = co_await unlessCancelled(QtConcurrent::run(
         buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode, m_text));
-    if (!planned) {
-        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
-        co_return false;
-    }
+    if (!planned)
+        co_return cancelled();
     const ImportPlan &plan = *planned;
-    beginOutcomes(plan, target);
+    m_lastRun.plan = std::make_shared<const ImportPlan>(plan);
+    if (!dryRun)
+        beginOutcomes(plan, target);
     log(plan.log);
     if (plan.copies.isEmpty()) {
         log(QStringLiteral("⛔️ ") + messages.logNothingToCopy());
+        m_lastRun.kind = RunEnding::Kind::nothingToCopy;
         co_return false;
     }
 
     const qint64 totalBytes = plan.totalBytes();
     const qint64 needed = detail::neededBytes(totalBytes);
     const QueryAvailableBytes query = m_queryAvailableBytes;
-    const std::optional<qint64> available = co_await query(target, m_cancellation);
+    // A destination that a dry run leaves to be made will lie on the volume of its parent.
+    const QString volume = m_lastRun.targetMissing ? QFileInfo(target).absolutePath() : target;
+    const std::optional<qint64> available = co_await query(volume, m_cancellation);
+    m_lastRun.neededBytes = needed;
+    m_lastRun.availableBytes = available;
     if (available && *available < needed) {
-        log(QStringLiteral("⛔️ ") +
-            messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
+        refuse(RunRefusal::notEnoughSpace, QStringLiteral("⛔️ "),
+               messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
         clearOutcomes();
         co_return false;
     }
     if (cancelRequested()) {
-        log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
         clearOutcomes();
-        co_return false;
+        co_return cancelled();
     }
     log(QStringLiteral("📦 ") + messages.logCopyPlan(plan.copies.size(), m_text.size(totalBytes), target));
+    if (dryRun) {
+        logDryRun(plan, target);
+        co_return false;
+    }
 
     m_phase = ImportPhase::copying;
     m_rate.start(m_clock(), totalBytes);
@@ -241,6 +285,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
             ++reported;
             takeReport(report, plannedBytes);
         });
+    m_lastRun.result = result;
+    m_lastRun.kind = result.cancelled ? RunEnding::Kind::cancelled : RunEnding::Kind::finished;
 
     const QString summary = detail::importSummary(result, plan, messages);
     if (result.cancelled) {

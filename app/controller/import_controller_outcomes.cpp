@@ -34,6 +34,12 @@ std::optional<RowOutcome> ImportController::outcome(qint64 id) const {
     return *found;
 }
 
+bool ImportController::outcomeSettled(qint64 id) const {
+    if (!m_outcomes.contains(id))
+        return false;
+    return !m_collector || m_collector->isSettled(id);
+}
+
 ImportController::OutcomeCounts ImportController::outcomeCounts() const {
     OutcomeCounts counts{};
     if (m_outcomes.isEmpty())
@@ -76,6 +82,7 @@ void ImportController::beginOutcomes(const ImportPlan &plan, const QString &targ
 
 void ImportController::takeReport(const CopyReport &report, qint64 plannedBytes) {
     m_rate.add(m_clock(), report.bytes, plannedBytes);
+    m_lastRun.copiedBytes += report.bytes;
     if (m_collector && m_collector->record(report))
         publishOutcomes();
 }

@@ -31,11 +31,14 @@ OutcomeCollector::OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan,
     , m_entries(m_rowIds.size())
     , m_targetFolder(std::move(targetFolder))
     , m_cancelReason(std::move(cancelReason)) {
+    for (qsizetype i = 0; i < m_rowIds.size(); ++i)
+        m_entryOfRow.insert(m_rowIds.at(i), i);
     for (qsizetype i = 0; i < qMin(m_entries.size(), plan.entries.size()); ++i) {
         const EntryPlan &entryPlan = plan.entries.at(i);
         Entry &entry = m_entries[i];
         entry.filtered = entryPlan.filtered;
         entry.missing = entryPlan.missing;
+        entry.missingCode = entryPlan.missingCode;
         if (entryPlan.sameAs && *entryPlan.sameAs >= 0 && *entryPlan.sameAs < m_entries.size()) {
             entry.sameAs = *entryPlan.sameAs;
             m_sharers[entry.sameAs].append(i);
@@ -64,6 +67,19 @@ void OutcomeCollector::finish(const QString &reason) {
     }
 }
 
+bool OutcomeCollector::isSettled(qint64 rowId) const {
+    const qsizetype index = m_entryOfRow.value(rowId, -1);
+    return index >= 0 && isSettled(m_entries.at(index));
+}
+
+bool OutcomeCollector::isSettled(const Entry &entry) const {
+    if (m_brokenOff || entry.filtered)
+        return true;
+    if (entry.planned == 0)
+        return entry.sameAs < 0 || isSettled(m_entries.at(entry.sameAs));
+    return entry.reports.size() >= entry.planned;
+}
+
 bool OutcomeCollector::settle(qsizetype entryIndex) {
     bool changed = false;
     RowOutcome outcome;
@@ -84,6 +100,7 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
     using Kind = RowOutcome::Kind;
     if (entry.filtered) {
         outcome.kind = Kind::filtered;
+        outcome.reasonCode = ReasonCode::ratingFilter;
         return true;
     }
     if (entry.planned == 0) {
@@ -92,6 +109,7 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
             return outcomeOf(m_entries.at(entry.sameAs), outcome);
         outcome.kind = Kind::missing;
         outcome.reason = entry.missing;
+        outcome.reasonCode = entry.missingCode;
         return !entry.missing.isEmpty();
     }
     const CopyReport *failure = nullptr;
@@ -114,18 +132,22 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
         outcome.kind = Kind::notCopied;
         outcome.reason =
             failure->outcome == CopyReport::Outcome::cancelled ? m_cancelReason : failure->reason;
+        outcome.reasonCode = failure->code;
     } else if (pending && m_brokenOff) {
         outcome.kind = Kind::notCopied;
         outcome.reason = *m_brokenOff;
+        outcome.reasonCode = ReasonCode::runBrokenOff;
     } else if (!entry.missing.isEmpty()) {
         // Known from the plan already, while the row's other copies are still under way.
         outcome.kind = Kind::missing;
         outcome.reason = entry.missing;
+        outcome.reasonCode = entry.missingCode;
     } else if (pending) {
         return false;
     } else if (withoutMetadata) {
         outcome.kind = Kind::copiedWithoutMetadata;
         outcome.reason = withoutMetadata->reason;
+        outcome.reasonCode = withoutMetadata->code;
     } else {
         outcome.kind = Kind::copied;
     }

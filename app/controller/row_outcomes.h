@@ -25,6 +25,8 @@ struct RowOutcome {
     // Why: the planner's text for a missing photo, the failure, the stop, or why the stars and notes
     // are missing; "" for a plain copy and a filtered row.
     QString reason;
+    // The same as a stable name; none for a plain copy.
+    ReasonCode reasonCode = ReasonCode::none;
     // A copy was written under a name other than its card file's.
     bool renamed = false;
 
@@ -51,6 +53,9 @@ public:
     bool record(const CopyReport &report);
     // Ends the run: copies without a report (the run broke off) are not copied, for `reason`.
     void finish(const QString &reason);
+    // The outcome of the row is known and stays as it is: every copy of it is reported, or the run
+    // has ended.
+    bool isSettled(qint64 rowId) const;
 
     // By row id; a row is missing here until its outcome is known.
     const QHash<qint64, RowOutcome> &outcomes() const { return m_outcomes; }
@@ -59,6 +64,7 @@ private:
     struct Entry {
         bool filtered = false;
         QString missing;
+        ReasonCode missingCode = ReasonCode::none;
         // The entry whose copies serve this one; -1 when none.
         qsizetype sameAs = -1;
         qsizetype planned = 0;
@@ -68,8 +74,10 @@ private:
     bool settle(qsizetype entryIndex);
     // False while the outcome is not known yet.
     bool outcomeOf(const Entry &entry, RowOutcome &outcome) const;
+    bool isSettled(const Entry &entry) const;
 
     QList<qint64> m_rowIds;
+    QHash<qint64, qsizetype> m_entryOfRow;
     QList<Entry> m_entries;
     QHash<qsizetype, QList<qsizetype>> m_sharers;
     QString m_targetFolder;

@@ -242,6 +242,10 @@ QString AppLocalizationsDe::logChooseTargetFirst() const {
     return QStringLiteral("Bitte zuerst den Zielordner wählen.");
 }
 
+QString AppLocalizationsDe::logDryRunSpaceUnknown() const {
+    return QStringLiteral("Der freie Speicher ließ sich nicht ermitteln; der Import würde ihn nicht prüfen.");
+}
+
 QString AppLocalizationsDe::logCommentChanged(const QString &file) const {
     return QStringLiteral("Bemerkung geändert: ") + file;
 }
@@ -261,6 +265,38 @@ QString AppLocalizationsDe::logCopyPlan(qint64 count, const QString &size, const
     if (usesOneForm(count))
         return QStringLiteral("1 Datei (") + size + QStringLiteral(") nach ") + folder;
     return QString::number(count) + QStringLiteral(" Dateien (") + size + QStringLiteral(") nach ") + folder;
+}
+
+QString AppLocalizationsDe::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsDe::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral("Der Zielordner existiert noch nicht; der Import würde ihn anlegen: ") + folder;
+}
+
+QString AppLocalizationsDe::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Probelauf: 1 Datei (") + size + QStringLiteral(") würde nach ") + folder +
+               QStringLiteral(" kopiert – nichts wurde geschrieben.");
+    return QStringLiteral("Probelauf: ") + QString::number(count) + QStringLiteral(" Dateien (") + size +
+           QStringLiteral(") würden nach ") + folder + QStringLiteral(" kopiert – nichts wurde geschrieben.");
+}
+
+QString AppLocalizationsDe::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Probelauf ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsDe::logDryRunNameTaken(const QString &name) const {
+    return name +
+           QStringLiteral(" liegt schon im Zielordner: eine frühere Kopie dieses Fotos würde ersetzt, jede "
+                          "andere Datei bliebe und die Kopie bekäme eine Nummer");
+}
+
+QString AppLocalizationsDe::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Freier Speicher: ") + available + QStringLiteral(", benötigt ") + needed +
+           QStringLiteral(" (mit Reserve)");
 }
 
 QString AppLocalizationsDe::logExifToolError(const QString &reason) const {

@@ -241,6 +241,10 @@ QString AppLocalizationsEn::logChooseTargetFirst() const {
     return QStringLiteral("Please choose the destination folder first.");
 }
 
+QString AppLocalizationsEn::logDryRunSpaceUnknown() const {
+    return QStringLiteral("The free space could not be determined; the import would not check it.");
+}
+
 QString AppLocalizationsEn::logCommentChanged(const QString &file) const {
     return QStringLiteral("Note changed: ") + file;
 }
@@ -260,6 +264,38 @@ QString AppLocalizationsEn::logCopyPlan(qint64 count, const QString &size, const
     if (usesOneForm(count))
         return QStringLiteral("1 file (") + size + QStringLiteral(") to ") + folder;
     return QString::number(count) + QStringLiteral(" files (") + size + QStringLiteral(") to ") + folder;
+}
+
+QString AppLocalizationsEn::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsEn::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral("The destination folder does not exist yet; the import would create it: ") + folder;
+}
+
+QString AppLocalizationsEn::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Dry run: 1 file (") + size + QStringLiteral(") would be copied to ") + folder +
+               QStringLiteral(" – nothing was written.");
+    return QStringLiteral("Dry run: ") + QString::number(count) + QStringLiteral(" files (") + size +
+           QStringLiteral(") would be copied to ") + folder + QStringLiteral(" – nothing was written.");
+}
+
+QString AppLocalizationsEn::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Dry run ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsEn::logDryRunNameTaken(const QString &name) const {
+    return name +
+           QStringLiteral(" is already in the destination folder: an earlier copy of this photo would be "
+                          "replaced, any other file kept and the copy numbered");
+}
+
+QString AppLocalizationsEn::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Free space: ") + available + QStringLiteral(", ") + needed +
+           QStringLiteral(" needed (including a reserve)");
 }
 
 QString AppLocalizationsEn::logExifToolError(const QString &reason) const {

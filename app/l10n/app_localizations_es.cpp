@@ -243,6 +243,10 @@ QString AppLocalizationsEs::logChooseTargetFirst() const {
     return QStringLiteral("Elige primero la carpeta de destino.");
 }
 
+QString AppLocalizationsEs::logDryRunSpaceUnknown() const {
+    return QStringLiteral("No se pudo determinar el espacio libre; la importación no lo comprobaría.");
+}
+
 QString AppLocalizationsEs::logCommentChanged(const QString &file) const {
     return QStringLiteral("Nota cambiada: ") + file;
 }
@@ -263,6 +267,39 @@ QString AppLocalizationsEs::logCopyPlan(qint64 count, const QString &size, const
     if (usesOneForm(count))
         return QStringLiteral("1 archivo (") + size + QStringLiteral(") a ") + folder;
     return QString::number(count) + QStringLiteral(" archivos (") + size + QStringLiteral(") a ") + folder;
+}
+
+QString AppLocalizationsEs::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsEs::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral("La carpeta de destino aún no existe; la importación la crearía: ") + folder;
+}
+
+QString AppLocalizationsEs::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Simulación: se copiaría 1 archivo (") + size + QStringLiteral(") a ") +
+               folder + QStringLiteral(" – no se escribió nada.");
+    return QStringLiteral("Simulación: se copiarían ") + QString::number(count) +
+           QStringLiteral(" archivos (") + size + QStringLiteral(") a ") + folder +
+           QStringLiteral(" – no se escribió nada.");
+}
+
+QString AppLocalizationsEs::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Simulación ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsEs::logDryRunNameTaken(const QString &name) const {
+    return name + QStringLiteral(
+                      " ya está en la carpeta de destino: una copia anterior de esta foto se "
+                      "reemplazaría, cualquier otro archivo se conservaría y la copia recibiría un número");
+}
+
+QString AppLocalizationsEs::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Espacio libre: ") + available + QStringLiteral(", se necesitan ") + needed +
+           QStringLiteral(" (con una reserva)");
 }
 
 QString AppLocalizationsEs::logExifToolError(const QString &reason) const {

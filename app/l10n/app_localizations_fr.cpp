@@ -244,6 +244,10 @@ QString AppLocalizationsFr::logChooseTargetFirst() const {
     return QStringLiteral("Choisissez d'abord le dossier de destination.");
 }
 
+QString AppLocalizationsFr::logDryRunSpaceUnknown() const {
+    return QStringLiteral("L'espace libre n'a pas pu être déterminé, l'importation ne le vérifierait pas.");
+}
+
 QString AppLocalizationsFr::logCommentChanged(const QString &file) const {
     return QStringLiteral("Remarque modifiée\u00A0: ") + file;
 }
@@ -265,6 +269,42 @@ QString AppLocalizationsFr::logCopyPlan(qint64 count, const QString &size, const
         return QString::number(count) + QStringLiteral(" fichier (") + size + QStringLiteral(") vers ") +
                folder;
     return QString::number(count) + QStringLiteral(" fichiers (") + size + QStringLiteral(") vers ") + folder;
+}
+
+QString AppLocalizationsFr::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsFr::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral(
+               "Le dossier de destination n'existe pas encore, l'importation le créerait\u00A0: ") +
+           folder;
+}
+
+QString AppLocalizationsFr::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Essai à blanc\u00A0: ") + QString::number(count) +
+               QStringLiteral(" fichier (") + size + QStringLiteral(") serait copié vers ") + folder +
+               QStringLiteral(" – rien n'a été écrit.");
+    return QStringLiteral("Essai à blanc\u00A0: ") + QString::number(count) + QStringLiteral(" fichiers (") +
+           size + QStringLiteral(") seraient copiés vers ") + folder +
+           QStringLiteral(" – rien n'a été écrit.");
+}
+
+QString AppLocalizationsFr::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Essai à blanc ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsFr::logDryRunNameTaken(const QString &name) const {
+    return name + QStringLiteral(
+                      " se trouve déjà dans le dossier de destination\u00A0: une copie antérieure de cette "
+                      "photo serait remplacée, tout autre fichier serait conservé et la copie numérotée");
+}
+
+QString AppLocalizationsFr::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Espace libre\u00A0: ") + available + QStringLiteral(", ") + needed +
+           QStringLiteral(" nécessaires (réserve comprise)");
 }
 
 QString AppLocalizationsFr::logExifToolError(const QString &reason) const {

@@ -243,6 +243,11 @@ QString AppLocalizationsIt::logChooseTargetFirst() const {
     return QStringLiteral("Scegli prima la cartella di destinazione.");
 }
 
+QString AppLocalizationsIt::logDryRunSpaceUnknown() const {
+    return QStringLiteral(
+        "Non è stato possibile determinare lo spazio libero; l'importazione non lo verificherebbe.");
+}
+
 QString AppLocalizationsIt::logCommentChanged(const QString &file) const {
     return QStringLiteral("Nota modificata: ") + file;
 }
@@ -262,6 +267,40 @@ QString AppLocalizationsIt::logCopyPlan(qint64 count, const QString &size, const
     if (usesOneForm(count))
         return QStringLiteral("1 file (") + size + QStringLiteral(") in ") + folder;
     return QString::number(count) + QStringLiteral(" file (") + size + QStringLiteral(") in ") + folder;
+}
+
+QString AppLocalizationsIt::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsIt::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral("La cartella di destinazione non esiste ancora; l'importazione la creerebbe: ") +
+           folder;
+}
+
+QString AppLocalizationsIt::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Prova a vuoto: 1 file (") + size + QStringLiteral(") verrebbe copiato in ") +
+               folder + QStringLiteral(" – non è stato scritto nulla.");
+    return QStringLiteral("Prova a vuoto: ") + QString::number(count) + QStringLiteral(" file (") + size +
+           QStringLiteral(") verrebbero copiati in ") + folder +
+           QStringLiteral(" – non è stato scritto nulla.");
+}
+
+QString AppLocalizationsIt::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Prova a vuoto ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsIt::logDryRunNameTaken(const QString &name) const {
+    return name + QStringLiteral(
+                      " è già nella cartella di destinazione: una copia precedente di questa foto verrebbe "
+                      "sostituita, qualsiasi altro file mantenuto e la copia numerata");
+}
+
+QString AppLocalizationsIt::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Spazio libero: ") + available + QStringLiteral(", necessari ") + needed +
+           QStringLiteral(" (riserva inclusa)");
 }
 
 QString AppLocalizationsIt::logExifToolError(const QString &reason) const {

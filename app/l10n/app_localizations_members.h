@@ -54,6 +54,7 @@
     PREFIX QString logCardEmpty() const SUFFIX; \
     PREFIX QString logChooseCardFirst() const SUFFIX; \
     PREFIX QString logChooseTargetFirst() const SUFFIX; \
+    PREFIX QString logDryRunSpaceUnknown() const SUFFIX; \
     PREFIX QString logExifToolMissing() const SUFFIX; \
     PREFIX QString logListCleared() const SUFFIX; \
     PREFIX QString logListKept() const SUFFIX; \
@@ -125,6 +126,12 @@
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
     PREFIX QString logCopyNotKept(const QString &reason) const SUFFIX; \
     PREFIX QString logCopyPlan(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
+    PREFIX QString logDryRunCopy(const QString &card, const QString &copy) const SUFFIX; \
+    PREFIX QString logDryRunCreatesTarget(const QString &folder) const SUFFIX; \
+    PREFIX QString logDryRunFinished(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
+    PREFIX QString logDryRunHeader(const QString &time) const SUFFIX; \
+    PREFIX QString logDryRunNameTaken(const QString &name) const SUFFIX; \
+    PREFIX QString logDryRunSpace(const QString &needed, const QString &available) const SUFFIX; \
     PREFIX QString logExifToolError(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFound(const QString &version) const SUFFIX; \

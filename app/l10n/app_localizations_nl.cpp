@@ -242,6 +242,10 @@ QString AppLocalizationsNl::logChooseTargetFirst() const {
     return QStringLiteral("Kies eerst de doelmap.");
 }
 
+QString AppLocalizationsNl::logDryRunSpaceUnknown() const {
+    return QStringLiteral("De vrije ruimte kon niet worden bepaald; de import zou die niet controleren.");
+}
+
 QString AppLocalizationsNl::logCommentChanged(const QString &file) const {
     return QStringLiteral("Opmerking gewijzigd: ") + file;
 }
@@ -263,6 +267,39 @@ QString AppLocalizationsNl::logCopyPlan(qint64 count, const QString &size, const
         return QStringLiteral("1 bestand (") + size + QStringLiteral(") naar ") + folder;
     return QString::number(count) + QStringLiteral(" bestanden (") + size + QStringLiteral(") naar ") +
            folder;
+}
+
+QString AppLocalizationsNl::logDryRunCopy(const QString &card, const QString &copy) const {
+    return card + QStringLiteral(" → ") + copy;
+}
+
+QString AppLocalizationsNl::logDryRunCreatesTarget(const QString &folder) const {
+    return QStringLiteral("De doelmap bestaat nog niet; de import zou hem aanmaken: ") + folder;
+}
+
+QString AppLocalizationsNl::logDryRunFinished(qint64 count, const QString &size,
+                                              const QString &folder) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Proefdraaien: 1 bestand (") + size + QStringLiteral(") zou naar ") + folder +
+               QStringLiteral(" worden gekopieerd – er is niets geschreven.");
+    return QStringLiteral("Proefdraaien: ") + QString::number(count) + QStringLiteral(" bestanden (") + size +
+           QStringLiteral(") zouden naar ") + folder +
+           QStringLiteral(" worden gekopieerd – er is niets geschreven.");
+}
+
+QString AppLocalizationsNl::logDryRunHeader(const QString &time) const {
+    return QStringLiteral("--- Proefdraaien ") + time + QStringLiteral(" ---");
+}
+
+QString AppLocalizationsNl::logDryRunNameTaken(const QString &name) const {
+    return name + QStringLiteral(
+                      " staat al in de doelmap: een eerdere kopie van deze foto zou worden vervangen, elk "
+                      "ander bestand blijft staan en de kopie krijgt een nummer");
+}
+
+QString AppLocalizationsNl::logDryRunSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Vrije ruimte: ") + available + QStringLiteral(", ") + needed +
+           QStringLiteral(" nodig (inclusief een reserve)");
 }
 
 QString AppLocalizationsNl::logExifToolError(const QString &reason) const {

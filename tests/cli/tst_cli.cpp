@@ -1,6 +1,7 @@
 // The command-line program: its arguments, `show`, `import` with a cancel, and the real binary end to end.
 
 #include "cli/command_run.h"
+#include "cli/exit_code.h"
 #include "cli/help.h"
 #include "core/controller_fixture.h"
 #include "services/copy/destination.h"
@@ -10,6 +11,7 @@
 #include "support/process_state.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -350,47 +352,77 @@ private Q_SLOTS:
         cli::Options options;
         options.command = cli::Command::show;
         options.list = path(QStringLiteral("other.json"));
-        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), cli::exitNotStarted);
         QVERIFY(collected.out.isEmpty());
         QCOMPARE(collected.err, QStringList{QStringLiteral(
                                     "❌ other.json: This JSON file is not a Corvella selection list.")});
     }
 
+    // Each ending of an import, its exit code and its last line: 0 when every pick is copied whole
+    // (picks left out by the rating filter do not count), 1 when picks are missing or nothing is there
+    // to copy, 3 when the run cannot start.
     void importExitCodes_data() {
         QTest::addColumn<QString>("rating");
-        QTest::addColumn<bool>("extraMissing");
+        QTest::addColumn<QString>("problem"); // "", "missing photo", "no card", "no list", "card in target"
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("all copied") << "" << false << 0 << "✅ Done: 3 files copied.";
+        QTest::newRow("all copied") << ""
+                                    << "" << int(cli::exitSuccess) << "✅ Done: 3 files copied.";
         QTest::newRow("filtered only")
-            << ">=2" << false << 0 << "✅ Done: 2 files copied, 1 skipped by the rating filter.";
-        QTest::newRow("one missing") << "" << true << 1 << "⚠️ Done: 3 files copied, 1 not found.";
+            << ">=2"
+            << "" << int(cli::exitSuccess) << "✅ Done: 2 files copied, 1 skipped by the rating filter.";
+        QTest::newRow("one missing") << ""
+                                     << "missing photo" << int(cli::exitIncomplete)
+                                     << "⚠️ Done: 3 files copied, 1 not found.";
         QTest::newRow("nothing passes")
-            << "=5" << false << 1 << "⛔️ No matching files – nothing copied.";
+            << "=5"
+            << "" << int(cli::exitIncomplete) << "⛔️ No matching files – nothing copied.";
+        QTest::newRow("card missing")
+            << ""
+            << "no card" << int(cli::exitNotStarted) << "⛔️ Memory card not found: %1/card";
+        QTest::newRow("list unreadable")
+            << ""
+            << "no list" << int(cli::exitNotStarted) << "❌ missing.csv: No such file or directory";
+        QTest::newRow("card in the destination")
+            << ""
+            << "card in target" << int(cli::exitNotStarted)
+            << "⛔️ The memory card is inside the destination folder. "
+               "Please choose a different destination "
+               "folder – nothing copied.";
     }
 
     void importExitCodes() {
         QFETCH(QString, rating);
-        QFETCH(bool, extraMissing);
+        QFETCH(QString, problem);
         QFETCH(int, exitCode);
         QFETCH(QString, summary);
         QList<Photo> photos;
         makeCard(3, &photos);
-        if (extraMissing)
+        if (problem == QLatin1StringView("missing photo"))
             photos << Photo(QStringLiteral("IMG_9999.JPG"));
         cli::Options options = importFrom(writeList(m_dir->path(), QStringLiteral("run.json"), photos));
         if (!rating.isEmpty())
             options.ratingFilter = *cli::parseRating(rating);
+        if (problem == QLatin1StringView("no card"))
+            QVERIFY(QDir(options.card).removeRecursively());
+        if (problem == QLatin1StringView("no list"))
+            options.list = path(QStringLiteral("missing.csv"));
+        if (problem == QLatin1StringView("card in target"))
+            options.target = m_dir->path();
         Collected collected;
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), exitCode);
-        QCOMPARE(collected.out.last(), summary);
+        QCOMPARE(collected.out.last(), summary.contains(u'%') ? summary.arg(m_dir->path()) : summary);
         QVERIFY(collected.out.first().startsWith(QStringLiteral("🔧 ExifTool ")) ||
                 collected.out.first().startsWith(QStringLiteral("⚠️ ExifTool")));
         QVERIFY(!collected.out.contains(ready()));
+        // A run that cannot start writes nothing.
+        if (exitCode == cli::exitNotStarted)
+            QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
     }
 
-    // With --json the log goes to standard error and standard output carries one object per entry.
-    void importJsonGivesEachEntrysOutcome() {
+    // With --json the log goes to standard error and standard output carries JSON Lines as the run goes:
+    // "start" first, one "entry" per entry of the list as soon as it is settled, "summary" last.
+    void importJsonStreamsEachEntry() {
         QList<Photo> photos;
         makeCard(3, &photos);
         photos << Photo(QStringLiteral("IMG_9999.JPG"), 4);
@@ -401,49 +433,190 @@ private Q_SLOTS:
         const QString other = options.target + QStringLiteral("/IMG_0002.JPG");
         QVERIFY(writeFile(other, "a different photo"));
         QVERIFY(testing::setModifiedMicros(other, 978'307'200'000'000));
-        Collected collected;
-        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
-        QVERIFY(collected.err.last().startsWith(QStringLiteral("⚠️ Done: ")));
-        QCOMPARE(collected.out.size(), 4);
+        // Both streams in the order they were written.
+        QStringList both;
+        const cli::Output output{[&both](const QString &line) { both << QStringLiteral("out ") + line; },
+                                 [&both](const QString &line) { both << QStringLiteral("err ") + line; }};
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output)), cli::exitIncomplete);
+
         QList<QJsonObject> objects;
-        for (const QString &line : std::as_const(collected.out)) {
+        qsizetype firstEntry = -1;
+        qsizetype doneLine = -1;
+        for (qsizetype i = 0; i < both.size(); ++i) {
+            if (both.at(i).startsWith(QStringLiteral("err ⚠️ Done: ")))
+                doneLine = i;
+            if (!both.at(i).startsWith(QStringLiteral("out ")))
+                continue;
             QJsonParseError error;
-            objects << QJsonDocument::fromJson(line.toUtf8(), &error).object();
+            objects << QJsonDocument::fromJson(both.at(i).mid(4).toUtf8(), &error).object();
             QCOMPARE(error.error, QJsonParseError::NoError);
+            if (firstEntry < 0 && objects.last().value("type") == QLatin1StringView("entry"))
+                firstEntry = i;
         }
+        // Entries come while the run goes on, before its summary line.
+        QVERIFY(firstEntry >= 0 && doneLine > firstEntry);
+        QCOMPARE(objects.size(), 6);
+        QCOMPARE(objects.first().value("type").toString(), QStringLiteral("start"));
+        QCOMPARE(objects.first().value("schemaVersion").toInt(), 1);
+        QCOMPARE(objects.first().value("target").toString(), options.target);
+        QCOMPARE(objects.last().value("type").toString(), QStringLiteral("summary"));
+
+        QHash<int, QJsonObject> entries;
+        for (const QJsonObject &object : objects.mid(1, 4)) {
+            QCOMPARE(object.value("type").toString(), QStringLiteral("entry"));
+            entries.insert(object.value("index").toInt(-1), object);
+        }
+        QCOMPARE(entries.size(), 4);
         const QString card = options.card + QStringLiteral("/DCIM/100CANON/");
-        QCOMPARE(objects[0], (QJsonObject{{"entry", "IMG_0001.JPG"},
+        QCOMPARE(entries[0], (QJsonObject{{"type", "entry"},
+                                          {"index", 0},
+                                          {"entry", "IMG_0001.JPG"},
                                           {"outcome", "filtered"},
                                           {"cardPaths", QJsonArray()},
                                           {"destinationPaths", QJsonArray()},
-                                          {"reason", ""}}));
-        QCOMPARE(objects[1].value("outcome").toString(), QStringLiteral("copied"));
-        QCOMPARE(objects[1].value("cardPaths").toArray(), QJsonArray{QJsonValue(card + "IMG_0002.JPG")});
-        QCOMPARE(objects[1].value("destinationPaths").toArray(),
+                                          {"renamed", false},
+                                          {"reason", "ratingFilter"},
+                                          {"reasonText", ""}}));
+        QCOMPARE(entries[1].value("outcome").toString(), QStringLiteral("copied"));
+        QCOMPARE(entries[1].value("reason"), QJsonValue(QJsonValue::Null));
+        QCOMPARE(entries[1].value("renamed"), QJsonValue(true));
+        QCOMPARE(entries[1].value("cardPaths").toArray(), QJsonArray{QJsonValue(card + "IMG_0002.JPG")});
+        QCOMPARE(entries[1].value("destinationPaths").toArray(),
                  QJsonArray{QJsonValue(options.target + QStringLiteral("/IMG_0002_2.JPG"))});
-        QCOMPARE(objects[2].value("entry").toString(), QStringLiteral("IMG_0003.JPG"));
-        QCOMPARE(objects[3], (QJsonObject{{"entry", "IMG_9999.JPG"},
+        QCOMPARE(entries[2].value("entry").toString(), QStringLiteral("IMG_0003.JPG"));
+        QCOMPARE(entries[3], (QJsonObject{{"type", "entry"},
+                                          {"index", 3},
+                                          {"entry", "IMG_9999.JPG"},
                                           {"outcome", "missing"},
                                           {"cardPaths", QJsonArray()},
                                           {"destinationPaths", QJsonArray()},
-                                          {"reason", "Missing: IMG_9999.JPG"}}));
+                                          {"renamed", false},
+                                          {"reason", "notOnCard"},
+                                          {"reasonText", "Missing: IMG_9999.JPG"}}));
+
+        const QJsonObject summary = objects.last();
+        QCOMPARE(summary.value("schemaVersion").toInt(), 1);
+        QCOMPARE(summary.value("ending").toString(), QStringLiteral("finished"));
+        QCOMPARE(summary.value("exitCode").toInt(), int(cli::exitIncomplete));
+        QCOMPARE(summary.value("entries").toInt(), 4);
+        QCOMPARE(summary.value("counts").toObject(), (QJsonObject{{"copied", 2},
+                                                                  {"copiedWithoutMetadata", 0},
+                                                                  {"missing", 1},
+                                                                  {"notCopied", 0},
+                                                                  {"filtered", 1}}));
+        QCOMPARE(summary.value("copied").toInt(), 2);
+        QCOMPARE(summary.value("bytes").toInteger(), 2 * qint64(tinyJpeg().size()));
+        QVERIFY(summary.value("seconds").toDouble() > 0);
+        QCOMPARE(summary.value("reason"), QJsonValue(QJsonValue::Null));
     }
 
-    void importOfAListThatFails() {
+    // The reasons' codes are the same in every language; their texts follow the language.
+    void jsonReasonCodesIgnoreTheLanguage() {
+        QList<Photo> photos;
+        makeCard(1, &photos);
+        photos << Photo(QStringLiteral("IMG_9999.JPG"), 4);
+        const QString list = writeList(m_dir->path(), QStringLiteral("run.json"), photos);
+        QHash<QString, QJsonObject> missing;
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+            cli::Options options = importFrom(list);
+            options.json = true;
+            options.target = path(QStringLiteral("out-") + language);
+            Collected collected;
+            QCOMPARE(
+                QCoro::waitFor(cli::run(options, AppText(*AppLocale::parse(language)), collected.output())),
+                cli::exitIncomplete);
+            for (const QString &line : std::as_const(collected.out)) {
+                const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+                if (object.value("entry") == QLatin1StringView("IMG_9999.JPG"))
+                    missing.insert(language, object);
+            }
+        }
+        QCOMPARE(missing["en"].value("reason").toString(), QStringLiteral("notOnCard"));
+        QCOMPARE(missing["de"].value("reason").toString(), QStringLiteral("notOnCard"));
+        QCOMPARE(missing["en"].value("reasonText").toString(), QStringLiteral("Missing: IMG_9999.JPG"));
+        QCOMPARE(missing["de"].value("reasonText").toString(), QStringLiteral("Fehlt: IMG_9999.JPG"));
+    }
+
+    // A list that cannot be read: the run does not start, and the summary says why.
+    void importJsonOfAListThatFails() {
         cli::Options options = importFrom(path(QStringLiteral("missing.csv")));
+        options.json = true;
         Collected collected;
-        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), 1);
-        QCOMPARE(collected.out.last(), QStringLiteral("❌ missing.csv: No such file or directory"));
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), cli::exitNotStarted);
+        QCOMPARE(collected.out.size(), 2);
+        const QJsonObject summary = QJsonDocument::fromJson(collected.out.last().toUtf8()).object();
+        QCOMPARE(summary.value("type").toString(), QStringLiteral("summary"));
+        QCOMPARE(summary.value("ending").toString(), QStringLiteral("refused"));
+        QCOMPARE(summary.value("reason").toString(), QStringLiteral("listUnreadable"));
+        QCOMPARE(summary.value("reasonText").toString(),
+                 QStringLiteral("missing.csv: No such file or directory"));
+        QCOMPARE(summary.value("exitCode").toInt(), int(cli::exitNotStarted));
+        QCOMPARE(summary.value("entries").toInt(), 0);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
     }
 
-    // An interrupt during copying cancels cleanly: the summary line, no temporary file, exit code 1.
+    // A dry run prints the plan and writes nothing anywhere, not even the destination folder; with
+    // --json each entry is planned, missing or filtered, with the names its copies would get.
+    void dryRunWritesNothing() {
+        QList<Photo> photos;
+        makeCard(2, &photos);
+        photos << Photo(QStringLiteral("IMG_9999.JPG"), 4);
+        cli::Options options = importFrom(writeList(m_dir->path(), QStringLiteral("run.json"), photos));
+        options.dryRun = true;
+        options.json = true;
+        const auto everything = [this] {
+            QStringList entries;
+            QDirIterator it(m_dir->path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo info(it.next());
+                entries << info.filePath() + u' ' + QString::number(info.size()) + u' ' +
+                               QString::number(info.lastModified().toMSecsSinceEpoch());
+            }
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = everything();
+        Collected collected;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), cli::exitIncomplete);
+        QCOMPARE(everything(), before);
+        QVERIFY(!QFileInfo::exists(options.target));
+        QVERIFY(collected.err.last().startsWith(QStringLiteral("⚠️ Dry run: 2 files (")));
+        QVERIFY(collected.err.contains(
+            QStringLiteral("ℹ️ The destination folder does not exist yet; the import "
+                           "would create it: ") +
+            options.target));
+
+        QCOMPARE(collected.out.size(), 5);
+        const QJsonObject first = QJsonDocument::fromJson(collected.out.at(1).toUtf8()).object();
+        QCOMPARE(first.value("outcome").toString(), QStringLiteral("planned"));
+        QCOMPARE(first.value("destinationPaths").toArray(),
+                 QJsonArray{QJsonValue(options.target + QStringLiteral("/IMG_0001.JPG"))});
+        QCOMPARE(QJsonDocument::fromJson(collected.out.at(3).toUtf8()).object().value("outcome").toString(),
+                 QStringLiteral("missing"));
+        const QJsonObject summary = QJsonDocument::fromJson(collected.out.last().toUtf8()).object();
+        QCOMPARE(summary.value("dryRun"), QJsonValue(true));
+        QCOMPARE(summary.value("ending").toString(), QStringLiteral("planned"));
+        QCOMPARE(summary.value("destinationMissing"), QJsonValue(true));
+        QCOMPARE(summary.value("counts").toObject().value("planned").toInt(), 2);
+        QCOMPARE(summary.value("plannedCopies").toInt(), 2);
+        QCOMPARE(summary.value("copied").toInt(), 0);
+
+        // Every photo found: exit code 0.
+        options.list = writeList(m_dir->path(), QStringLiteral("found.json"), photos.mid(0, 2));
+        Collected found;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), found.output())), cli::exitSuccess);
+        QVERIFY(!QFileInfo::exists(options.target));
+    }
+
+    // An interrupt during copying cancels cleanly: the summary line, no temporary file, exit code 4.
     void interruptCancelsTheCopying() {
         cli::Options options = importFrom(makeCard(6));
         cli::Interrupt interrupt;
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
-        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), cli::exitCancelled);
         // The copies in flight finish: the second, and one more for each further ExifTool session.
         const int copied = 1 + ExifToolSessions::countFor(6);
         QCOMPARE(out.last(),
@@ -460,7 +633,7 @@ private Q_SLOTS:
         cli::Interrupt interrupt;
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("📄 "));
-        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), 1);
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), cli::exitCancelled);
         QCOMPARE(out.last(), QStringLiteral("⏹ Canceled – nothing copied yet."));
         QVERIFY(!QFileInfo::exists(options.target));
     }
@@ -521,8 +694,9 @@ private Q_SLOTS:
         QProcess usage;
         usage.start(programPath(), {QStringLiteral("import"), list});
         QVERIFY(usage.waitForFinished(30000));
-        QCOMPARE(usage.exitCode(), 2);
-        QVERIFY(usage.readAllStandardError().startsWith("corvella: import needs --card DIR\nUsage:"));
+        QCOMPARE(usage.exitCode(), int(cli::exitUsage));
+        QCOMPARE(usage.readAllStandardError(),
+                 "corvella: import needs --card DIR\nTry 'corvella --help' for more information.\n");
         QVERIFY(usage.readAllStandardOutput().isEmpty());
 
         QProcess help;
@@ -591,7 +765,7 @@ private Q_SLOTS:
         seen += import.readAllStandardOutput();
         const QStringList lines = QString::fromUtf8(seen).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(import.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(import.exitCode(), 1);
+        QCOMPARE(import.exitCode(), int(cli::exitCancelled));
         QVERIFY2(lines.last().startsWith(QStringLiteral("⏹ Canceled: ")), qPrintable(lines.join(u'\n')));
         QVERIFY(lines.last().contains(QStringLiteral(" not copied.")));
         QVERIFY2(!seen.contains("without metadata"), seen.constData());
@@ -729,7 +903,7 @@ private Q_SLOTS:
         QVERIFY(import.waitForFinished(60000));
         const QStringList lines =
             QString::fromUtf8(import.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(import.exitCode(), 1);
+        QCOMPARE(import.exitCode(), int(cli::exitNotStarted));
         QCOMPARE(lines.last(),
                  QStringLiteral("⛔️ Another import is writing to the destination folder: ") + out +
                      QStringLiteral(" – wait until it has finished or choose another folder. "

@@ -79,6 +79,7 @@ private Q_SLOTS:
                                                .reason = {},
                                                .renamed = true}));
         QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata);
+        QCOMPARE(outcomeOfRow(2)->reasonCode, ReasonCode::exifToolFailed);
         QVERIFY2(outcomeOfRow(2)->reason.startsWith(QStringLiteral("Error")),
                  qPrintable(outcomeOfRow(2)->reason));
         QCOMPARE(outcomeOfRow(2)->destinationPaths, QStringList{target + "IMG_0003.JPG"});
@@ -86,12 +87,15 @@ private Q_SLOTS:
                                                .cardPaths = {},
                                                .destinationPaths = {},
                                                .reason = QStringLiteral("Missing: IMG_0004.JPG"),
+                                               .reasonCode = ReasonCode::notOnCard,
                                                .renamed = false}));
         QCOMPARE(outcomeOfRow(4)->kind, Kind::filtered);
+        QCOMPARE(outcomeOfRow(4)->reasonCode, ReasonCode::ratingFilter);
         QCOMPARE(*outcomeOfRow(5), (RowOutcome{.kind = Kind::notCopied,
                                                .cardPaths = {card + "IMG_0006.JPG"},
                                                .destinationPaths = {},
                                                .reason = QStringLiteral("No such file or directory"),
+                                               .reasonCode = ReasonCode::copyFailed,
                                                .renamed = false}));
         QCOMPARE(controller().outcomeCounts(), (ImportController::OutcomeCounts{2, 1, 1, 1, 1}));
 
@@ -228,24 +232,32 @@ private Q_SLOTS:
                                    .reason = {},
                                    .bytes = 9}));
         QVERIFY(collector.outcomes().isEmpty());
+        QVERIFY(!collector.isSettled(10) && !collector.isSettled(11));
         QVERIFY(collector.record({.entryIndex = 0,
                                   .outcome = CopyReport::Outcome::copiedWithoutMetadata,
                                   .cardPath = jpeg.path,
                                   .targetName = QStringLiteral("IMG_0001.JPG"),
                                   .reason = QStringLiteral("no XMP"),
+                                  .code = ReasonCode::exifToolFailed,
                                   .bytes = 5}));
         const RowOutcome both{.kind = Kind::copiedWithoutMetadata,
                               .cardPaths = {raw.path, jpeg.path},
                               .destinationPaths = {"/target/IMG_0001.CR3", "/target/IMG_0001.JPG"},
                               .reason = QStringLiteral("no XMP"),
+                              .reasonCode = ReasonCode::exifToolFailed,
                               .renamed = false};
         QCOMPARE(collector.outcomes().value(10), both);
         QCOMPARE(collector.outcomes().value(11), both);
+        // Settled once every copy of the row, or of the row whose copies serve it, is reported.
+        QVERIFY(collector.isSettled(10) && collector.isSettled(11));
+        QVERIFY(!collector.isSettled(12));
 
         OutcomeCollector broken({10, 11}, plan, QStringLiteral("/target"), QStringLiteral("stopped"));
         broken.finish(QStringLiteral("Unexpected error: disk gone"));
         QCOMPARE(broken.outcomes().value(10).kind, Kind::notCopied);
         QCOMPARE(broken.outcomes().value(11).reason, QStringLiteral("Unexpected error: disk gone"));
+        QCOMPARE(broken.outcomes().value(11).reasonCode, ReasonCode::runBrokenOff);
+        QVERIFY(broken.isSettled(10) && broken.isSettled(11));
     }
 };
 

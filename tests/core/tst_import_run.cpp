@@ -198,6 +198,49 @@ private Q_SLOTS:
         if (existsAfter) // the probe left nothing
             QCOMPARE(filesIn(path),
                      target == QLatin1StringView("card") ? QStringList{"IMG_0001.JPG"} : QStringList());
+        const RunRefusal refusal = message.isEmpty() ? RunRefusal::none
+                                   : message == QLatin1StringView("unreachable")
+                                       ? RunRefusal::targetUnreachable
+                                   : message == QLatin1StringView("busy") ? RunRefusal::targetBusy
+                                                                          : RunRefusal::targetNotWritable;
+        QCOMPARE(check.refusal, refusal);
+    }
+
+    // A dry run judges the target as the import would, and writes nothing: a missing folder that the
+    // import would make stays missing, and no probe or lock is left behind.
+    void previewTarget_data() { checkTarget_data(); }
+
+    void previewTarget() {
+        QFETCH(QString, target);
+        QFETCH(QString, message);
+        writeFile(m_root->filePath(QStringLiteral("file.txt")), "x");
+        writeFile(m_root->filePath(QStringLiteral("card/IMG_0001.JPG")), "x");
+        const QString path = m_root->filePath(target);
+        const bool existed = QFileInfo(path).isDir();
+        std::shared_ptr<Destination> other;
+        if (message == QLatin1StringView("busy"))
+            other = Destination::claim(path).destination;
+        const AppLocalizations &messages = controller().text().messages();
+        const detail::TargetPreview preview = QCoro::waitFor(detail::_previewTarget(path, messages));
+        const detail::TargetCheck check = QCoro::waitFor(detail::_checkTarget(path, messages));
+        // The same verdict as the check that follows it (which may then make the folder).
+        QCOMPARE(preview.problem, check.problem);
+        QCOMPARE(preview.refusal, check.refusal);
+        QCOMPARE(preview.missing, !existed && target == QLatin1StringView("new"));
+    }
+
+    // The preview alone leaves a missing folder missing, and a held one held.
+    void previewWritesNothing() {
+        const QString path = m_root->filePath(QStringLiteral("new"));
+        const AppLocalizations &messages = controller().text().messages();
+        QVERIFY(QCoro::waitFor(detail::_previewTarget(path, messages)).missing);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QDir().mkpath(path));
+        const Destination::Claim holder = Destination::claim(path);
+        QVERIFY(holder.destination);
+        QCOMPARE(QCoro::waitFor(detail::_previewTarget(path, messages)).refusal, RunRefusal::targetBusy);
+        QVERIFY(Destination::isClaimed(path));
+        QVERIFY(filesIn(path).isEmpty());
     }
 
     // A missing folder directly under a mount root names a drive that is not mounted.

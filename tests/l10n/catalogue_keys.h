@@ -152,6 +152,9 @@ inline QList<CatalogueKey> catalogueKeys() {
         {QStringLiteral("logChooseTargetFirst"),
          {},
          [](const AppLocalizations &m) { return m.logChooseTargetFirst(); }},
+        {QStringLiteral("logDryRunSpaceUnknown"),
+         {},
+         [](const AppLocalizations &m) { return m.logDryRunSpaceUnknown(); }},
         {QStringLiteral("logCommentChanged"),
          {QStringLiteral("<file {x}\n>")},
          [](const AppLocalizations &m) { return m.logCommentChanged(QStringLiteral("<file {x}\n>")); }},
@@ -167,6 +170,32 @@ inline QList<CatalogueKey> catalogueKeys() {
          {QStringLiteral("7"), QStringLiteral("<size {x}\n>"), QStringLiteral("<folder {x}\n>")},
          [](const AppLocalizations &m) {
              return m.logCopyPlan(7, QStringLiteral("<size {x}\n>"), QStringLiteral("<folder {x}\n>"));
+         }},
+        {QStringLiteral("logDryRunCopy"),
+         {QStringLiteral("<card {x}\n>"), QStringLiteral("<copy {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.logDryRunCopy(QStringLiteral("<card {x}\n>"), QStringLiteral("<copy {x}\n>"));
+         }},
+        {QStringLiteral("logDryRunCreatesTarget"),
+         {QStringLiteral("<folder {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.logDryRunCreatesTarget(QStringLiteral("<folder {x}\n>"));
+         }},
+        {QStringLiteral("logDryRunFinished"),
+         {QStringLiteral("7"), QStringLiteral("<size {x}\n>"), QStringLiteral("<folder {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.logDryRunFinished(7, QStringLiteral("<size {x}\n>"), QStringLiteral("<folder {x}\n>"));
+         }},
+        {QStringLiteral("logDryRunHeader"),
+         {QStringLiteral("<time {x}\n>")},
+         [](const AppLocalizations &m) { return m.logDryRunHeader(QStringLiteral("<time {x}\n>")); }},
+        {QStringLiteral("logDryRunNameTaken"),
+         {QStringLiteral("<name {x}\n>")},
+         [](const AppLocalizations &m) { return m.logDryRunNameTaken(QStringLiteral("<name {x}\n>")); }},
+        {QStringLiteral("logDryRunSpace"),
+         {QStringLiteral("<needed {x}\n>"), QStringLiteral("<available {x}\n>")},
+         [](const AppLocalizations &m) {
+             return m.logDryRunSpace(QStringLiteral("<needed {x}\n>"), QStringLiteral("<available {x}\n>"));
          }},
         {QStringLiteral("logExifToolError"),
          {QStringLiteral("<reason {x}\n>")},

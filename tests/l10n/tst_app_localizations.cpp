@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 162 keys, 97 texts and 65 messages, and the key list used above covers every
+    // The catalogue has 169 keys, 98 texts and 71 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 162);
-        QCOMPARE(texts, 97);
+        QCOMPARE(declared.size(), 169);
+        QCOMPARE(texts, 98);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 162);
-        QCOMPARE(messages, 65);
+        QCOMPARE(catalogueKeys().size(), 169);
+        QCOMPARE(messages, 71);
         QCOMPARE(listed, declared);
     }
 

@@ -98,12 +98,14 @@ private Q_SLOTS:
                                                   .cardPath = first.path,
                                                   .targetName = QStringLiteral("IMG_0001.JPG"),
                                                   .reason = messages().exifToolMissing(),
+                                                  .code = ReasonCode::noExifTool,
                                                   .bytes = 5},
                                                  {.entryIndex = 1,
                                                   .outcome = Outcome::copiedWithoutMetadata,
                                                   .cardPath = second.path,
                                                   .targetName = QStringLiteral("IMG_0002.JPG"),
                                                   .reason = messages().exifToolMissing(),
+                                                  .code = ReasonCode::noExifTool,
                                                   .bytes = 12}}));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), QByteArray("first"));

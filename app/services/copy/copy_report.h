@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/reason_code.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -28,6 +30,8 @@ struct CopyReport {
     QString targetName;
     // Why the copy has no rating and comment, or why it failed; "" otherwise.
     QString reason;
+    // The same as a stable name.
+    ReasonCode code = ReasonCode::none;
     // The bytes of the card file that were copied: its size when a copy was written, else 0.
     qint64 bytes = 0;
 

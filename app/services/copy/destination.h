@@ -30,6 +30,9 @@ public:
     // there (files of this program's own temporary and probe patterns only). Where the file system has
     // no locks the folder is taken unlocked and nothing is removed.
     static Claim claim(const QString &path);
+    // True when an import holds the existing folder `path`. Writes nothing: it takes a shared lock for
+    // an instant, which fails while a run holds the folder and never waits.
+    static bool isClaimed(const QString &path);
 
     ~Destination();
     Destination(const Destination &) = delete;

@@ -17,12 +17,14 @@ const QString errorMarker = QStringLiteral("⛔️ ");
 
 namespace detail {
 
-CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason) {
+CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason,
+                           ReasonCode code) {
     return CopyReport{.entryIndex = copy.entryIndex,
                       .outcome = outcome,
                       .cardPath = copy.file.path,
                       .targetName = {},
                       .reason = reason,
+                      .code = code,
                       .bytes = 0};
 }
 
@@ -63,7 +65,8 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
         log(errorMarker + reason);
         if (report) {
             for (const PlannedCopy &copy : std::as_const(plan.copies))
-                report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, reason));
+                report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, reason,
+                                               ReasonCode::destinationRefused));
         }
         co_return ImportResult{.copied = 0,
                                .failed = plan.copies.size(),

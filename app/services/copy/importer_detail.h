@@ -157,7 +157,8 @@ QString _sidecarPath(const QString &path);
 QString extensionOf(const QString &fileName);
 
 // The report of a planned copy that wrote nothing.
-CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason);
+CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason,
+                           ReasonCode code);
 
 // Why an ExifTool run failed, for the log.
 QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,

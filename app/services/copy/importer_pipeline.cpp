@@ -78,7 +78,8 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
         const QString reason = messages.logSkippedSourceFolder(cardName);
         log(errorMarker + reason);
         ++result.failed;
-        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, reason));
+        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, reason,
+                                       ReasonCode::cardFileInDestination));
         co_return true;
     }
 
@@ -125,6 +126,9 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
                           .cardPath = copy.file.path,
                           .targetName = choice.name,
                           .reason = withoutMetadata ? *written.withoutMetadata : QString(),
+                          .code = !withoutMetadata ? ReasonCode::none
+                                  : m_exifTool     ? ReasonCode::exifToolFailed
+                                                   : ReasonCode::noExifTool,
                           .bytes = copy.file.size});
     } catch (const detail::TargetLost &) {
         co_return false;
@@ -136,7 +140,8 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
             co_return false;
         ++result.failed;
         log(errorMarker + cardName + QStringLiteral(": ") + error.message());
-        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, error.message()));
+        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, error.message(),
+                                       ReasonCode::copyFailed));
     }
     co_return true;
 }
@@ -153,9 +158,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         reservedNames.insert(copy.targetName.toLower());
 
     // The copies from `first` on were not started.
-    const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason) {
+    const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason,
+                                   ReasonCode code) {
         for (qint64 left = first; left < total; ++left)
-            report(detail::unwrittenReport(plan.copies.at(left), outcome, reason));
+            report(detail::unwrittenReport(plan.copies.at(left), outcome, reason, code));
     };
     const QString lostReason = messages.logTargetLost(destination.path());
 
@@ -199,7 +205,7 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             if (started.empty() && m_cancelled) {
                 result.cancelled = true;
                 result.notCopied = total - i;
-                reportLeftOut(i, CopyReport::Outcome::cancelled, QString());
+                reportLeftOut(i, CopyReport::Outcome::cancelled, QString(), ReasonCode::cancelled);
                 co_return result;
             }
             if (started.empty() || !destination.unchanged()) {
@@ -225,7 +231,7 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
         std::rethrow_exception(unexpected);
     if (lost) {
         stopForLostTarget(result, total - i, log);
-        reportLeftOut(i, CopyReport::Outcome::failed, lostReason);
+        reportLeftOut(i, CopyReport::Outcome::failed, lostReason, ReasonCode::destinationLost);
     }
     co_return result;
 }

@@ -150,6 +150,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
         }
         if (found.files.isEmpty()) {
             entryPlan.missing = messages.planMissing(entry.fileName);
+            entryPlan.missingCode = ReasonCode::notOnCard;
             plan.log.append(warningMarker + entryPlan.missing);
             ++plan.missing;
             continue;
@@ -157,6 +158,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
         if (found.pools.isEmpty()) {
             entryPlan.missing =
                 messages.planNoMatchingFormat(base, text.copyMode(mode), availableExtensions(found.files));
+            entryPlan.missingCode = ReasonCode::noFileForCopyMode;
             plan.log.append(warningMarker + entryPlan.missing);
             ++plan.missing;
             continue;
@@ -214,9 +216,11 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             } else if (request.blocked[pool]) {
                 plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
             } else if (!warned) {
-                QString &missing = plan.entries[request.entryIndex].missing;
-                missing = missingLine(request, pool, clock, text);
-                plan.log.append(warningMarker + missing);
+                EntryPlan &entryPlan = plan.entries[request.entryIndex];
+                entryPlan.missing = missingLine(request, pool, clock, text);
+                entryPlan.missingCode =
+                    request.hadCandidates[pool] ? ReasonCode::filesTaken : ReasonCode::onlyOtherShot;
+                plan.log.append(warningMarker + entryPlan.missing);
                 ++plan.missing;
                 warned = true;
             }

@@ -3,6 +3,7 @@
 #include "model/import_options.h"
 #include "model/selection_list.h"
 #include "services/card/card_index.h"
+#include "services/reason_code.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,8 @@ struct EntryPlan {
     // Why nothing (or not everything) of the entry could be planned: the planner's log text without its
     // marker; "" when everything could.
     QString missing;
+    // The same as a stable name; none when nothing is missing.
+    ReasonCode missingCode = ReasonCode::none;
     // The entry whose copy serves this one too: the list names the same photo twice.
     std::optional<qsizetype> sameAs;
 

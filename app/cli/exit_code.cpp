@@ -1,0 +1,29 @@
+#include "cli/exit_code.h"
+
+namespace cli {
+
+ExitCode importExitCode(const RunEnding &ending, const ImportController::OutcomeCounts &counts) {
+    switch (ending.kind) {
+    case RunEnding::Kind::none:
+    case RunEnding::Kind::refused:
+        return exitNotStarted;
+    case RunEnding::Kind::cancelled:
+        return exitCancelled;
+    case RunEnding::Kind::nothingToCopy:
+    case RunEnding::Kind::brokenOff:
+        return exitIncomplete;
+    case RunEnding::Kind::planned:
+        return ending.plan && ending.plan->missing > 0 ? exitIncomplete : exitSuccess;
+    case RunEnding::Kind::finished:
+        break;
+    }
+    for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
+        if (RowOutcome::needsAttention(RowOutcome::Kind(kind)) && counts[std::size_t(kind)] > 0)
+            return exitIncomplete;
+    }
+    const ImportResult result = ending.result.value_or(ImportResult{});
+    const bool whole = result.failed == 0 && !result.targetLost && result.withoutMetadata == 0;
+    return whole ? exitSuccess : exitIncomplete;
+}
+
+} // namespace cli
