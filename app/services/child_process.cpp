@@ -10,6 +10,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif
@@ -63,6 +64,16 @@ void ProcessEndAwaiter::await_suspend(std::coroutine_handle<> handle) {
 namespace detail {
 
 void prepareChild(QProcess &process, int folder) {
+    // The child leads a process group of its own; whatever it started and left behind in that group
+    // ends with it, however it ended (a tool that crashes or exits early leaves no helper running). The
+    // group's number stays taken while any member lives, so it names no other program then.
+    auto leader = std::make_shared<qint64>(0);
+    QObject::connect(&process, &QProcess::started, &process,
+                     [&process, leader] { *leader = process.processId(); });
+    QObject::connect(&process, &QProcess::finished, &process, [leader] {
+        if (*leader > 0)
+            ::kill(-pid_t(std::exchange(*leader, 0)), SIGKILL);
+    });
     const pid_t parent = ::getpid();
     // Runs in the child between fork and exec: system calls only.
     process.setChildProcessModifier([parent, folder] {

@@ -46,8 +46,9 @@ inline ProcessEndAwaiter processEnd(QProcess &process, std::chrono::milliseconds
 
 // Makes `process` start the way every child of this program starts: in a session of its own, so that a
 // terminal's Ctrl-C and hang-up reach only this program, which then ends its children itself; and ended
-// by the system as soon as this program ends, in whatever way (on Linux). With `folder` (an open folder,
-// kept open until the process has started) the child works there.
+// by the system as soon as this program ends, in whatever way (on Linux). When the child ends, for any
+// reason, every process it left in its group is killed. With `folder` (an open folder, kept open until
+// the process has started) the child works there.
 void prepareChild(QProcess &process, int folder = -1);
 
 // Kills a child started with `prepareChild` together with every process it started that stayed in its

@@ -8,8 +8,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +26,24 @@ constexpr auto realExifTool = "/usr/bin/exiftool";
 
 bool processExists(const QString &pid) {
     return !pid.isEmpty() && QFileInfo::exists(QStringLiteral("/proc/") + pid);
+}
+
+// The processes of the group `group` that have not ended (zombies count as ended), found by walking
+// /proc.
+QStringList livingMembersOf(const QString &group) {
+    QStringList members;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // not a process, or gone meanwhile
+        // "pid (name) state ppid pgrp ...": the name may hold blanks and parentheses.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2) == group.toLatin1() && fields.at(0) != "Z")
+            members.append(pid);
+    }
+    return members;
 }
 
 } // namespace
@@ -264,6 +285,32 @@ private Q_SLOTS:
                  ExifToolResult::refused(u'\r'));
         QVERIFY(!QFileInfo::exists(m_fake + QStringLiteral(".starts")));
         QCoro::waitFor(session.close());
+    }
+
+    // A tool that ends, in whatever way, takes along what it started and left running in its process
+    // group (a wrapper script's real ExifTool, here a sleep that holds the tool's output streams).
+    void endingToolLeavesNothingRunning_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("crashes") << "kill -SEGV $$";
+        QTest::newRow("exits early") << "exit 3";
+        QTest::newRow("stops when told") << ": > \"$out\"";
+    }
+
+    void endingToolLeavesNothingRunning() {
+        QFETCH(QString, ending);
+        ExifTool::Session session(fake(QStringLiteral("sleep 300 &\n") + ending));
+        copies(session, {5s});
+        QCoro::waitFor(session.close());
+        const QString leader = recorded(QStringLiteral(".starts")).value(0);
+        QVERIFY(!leader.isEmpty());
+        // Whatever the outcome, nothing of the group outlives the test.
+        const auto cleanUp = qScopeGuard([&leader] { ::kill(-pid_t(leader.toLongLong()), SIGKILL); });
+        QStringList left = livingMembersOf(leader);
+        for (int wait = 0; wait < 100 && !left.isEmpty(); ++wait) {
+            QTest::qWait(20); // a killed process takes a moment to end
+            left = livingMembersOf(leader);
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u' ')));
     }
 
     // A process that does not stop when told is killed after the stop limit.
