@@ -19,8 +19,8 @@ private slots:
 
     void extensionAndImage_data();
     void extensionAndImage();
-    void lowerCasedMatchesToLower_data();
-    void lowerCasedMatchesToLower();
+    void nameKeyIsLowerCaseNfc_data();
+    void nameKeyIsLowerCaseNfc();
     void recursiveWalkGroupsRawAndImage();
     void topLevelWalkCountsSubfolders();
     void skipsHiddenAndSystemFoldersAtEveryDepth();
@@ -100,7 +100,7 @@ void TestCardIndex::extensionAndImage() {
     QCOMPARE(file.isImage(), isImage);
 }
 
-void TestCardIndex::lowerCasedMatchesToLower_data() {
+void TestCardIndex::nameKeyIsLowerCaseNfc_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("lower") << QStringLiteral("img_0001");
@@ -109,11 +109,12 @@ void TestCardIndex::lowerCasedMatchesToLower_data() {
     QTest::newRow("umlaut") << QStringLiteral("ÄPFEL_01");
     QTest::newRow("dotted capital I") << QStringLiteral("\u0130MG");
     QTest::newRow("Greek") << QStringLiteral("ΣΟΦΙΑ");
+    QTest::newRow("decomposed") << QStringLiteral("CAFE\u0301_01");
 }
 
-void TestCardIndex::lowerCasedMatchesToLower() {
+void TestCardIndex::nameKeyIsLowerCaseNfc() {
     QFETCH(QString, text);
-    QCOMPARE(detail::lowerCased(text), text.toLower());
+    QCOMPARE(detail::nameKey(text), text.toLower().normalized(QString::NormalizationForm_C));
 }
 
 void TestCardIndex::recursiveWalkGroupsRawAndImage() {

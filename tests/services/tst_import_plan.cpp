@@ -21,6 +21,8 @@ private slots:
     void copyModes_data();
     void copyModes();
     void numericSuffixFallback();
+    void namesMatchInEitherUnicodeForm_data();
+    void namesMatchInEitherUnicodeForm();
     void samePhotoListedTwiceIsCopiedOnce_data();
     void samePhotoListedTwiceIsCopiedOnce();
     void differentShotsOfOneNameStayOpen();
@@ -162,6 +164,30 @@ void TestImportPlan::numericSuffixFallback() {
     // A name found as it is needs no fallback.
     QCOMPARE(sourcePaths(plan({entry("IMG_0005_2.jpg")}, index)), QStringList{"/card/IMG_0005_2.JPG"});
     QCOMPARE(plan({entry("IMG_0009_2.jpg")}, index).log, QStringList{warn + "Missing: IMG_0009_2.jpg"});
+}
+
+void TestImportPlan::namesMatchInEitherUnicodeForm_data() {
+    QTest::addColumn<QString>("onCard");
+    QTest::addColumn<QString>("inList");
+    // "Café" with "é" as one character (composed, as most systems write it) or as "e" and a combining
+    // accent (decomposed, as macOS writes names).
+    const QString composed = QStringLiteral("Caf\u00e9_0001");
+    const QString decomposed = QStringLiteral("Cafe\u0301_0001");
+    QTest::newRow("card decomposed, list composed") << decomposed << composed;
+    QTest::newRow("card composed, list decomposed") << composed << decomposed;
+    QTest::newRow("card decomposed, list composed in upper case") << decomposed << composed.toUpper();
+}
+
+void TestImportPlan::namesMatchInEitherUnicodeForm() {
+    QFETCH(QString, onCard);
+    QFETCH(QString, inList);
+    const WrittenCard card({"DCIM/" + onCard + ".JPG"}, {local(9, 0)});
+    QVERIFY(card.index);
+    const ImportPlan result = plan({entry(inList + ".jpg")}, *card.index);
+    QCOMPARE(card.planned(result), QStringList{"DCIM/" + onCard + ".JPG"});
+    QCOMPARE(result.missing, 0);
+    // The copy keeps the card's own name.
+    QCOMPARE(targetNames(result), QStringList{onCard + ".JPG"});
 }
 
 void TestImportPlan::samePhotoListedTwiceIsCopiedOnce_data() {

@@ -42,13 +42,13 @@ QString prefixOf(const QString &path) {
 
 namespace detail {
 
-QString lowerCased(const QString &text) {
+QString nameKey(const QString &text) {
     const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = begin + text.size();
     const char16_t *firstUpper = nullptr;
     for (const char16_t *c = begin; c != end; ++c) {
         if (*c >= 0x80)
-            return text.toLower();
+            return text.toLower().normalized(QString::NormalizationForm_C);
         if (!firstUpper && *c >= u'A' && *c <= u'Z')
             firstUpper = c;
     }
@@ -126,7 +126,7 @@ bool CardFile::isImage() const {
 }
 
 QList<CardFile> CardIndex::lookup(const QString &baseName) const {
-    return byName.value(detail::lowerCased(baseName));
+    return byName.value(detail::nameKey(baseName));
 }
 
 qint64 CardIndex::fileCount() const {
@@ -172,7 +172,7 @@ QCoro::Task<CardIndex> CardIndex::build(QString root, std::function<bool()> isCa
                 ++index.subfolderCount;
             break;
         case detail::EntryKind::file: {
-            const QString key = detail::lowerCased(baseNameOf(entry.name));
+            const QString key = detail::nameKey(baseNameOf(entry.name));
             if (key.isEmpty())
                 break;
             const DateTime modified = DateTime::fromMicros(DateTime::Kind::utc, entry.modifiedMicros);

@@ -40,9 +40,11 @@ public:
     const char *what() const noexcept override { return "search cancelled"; }
 };
 
-// The files of one card walk, grouped by base name in lower case. Built for one import run.
+// The files of one card walk, grouped by base name in lower case and Unicode normal form C. Built for
+// one import run.
 struct CardIndex {
-    // Key: the file's base name (last path component without extension) in lower case, never empty.
+    // Key: the file's base name (last path component without extension) in lower case and normal form
+    // C, never empty.
     // Value: every file with that key, in the order the walk found them; never empty.
     QHash<QString, QList<CardFile>> byName;
     // Subfolders of the top folder that a non-recursive walk saw but did not enter (skipped folders not
@@ -58,7 +60,8 @@ struct CardIndex {
     // runs on a worker thread, so the event loop keeps running during a long walk.
     static QCoro::Task<CardIndex> build(QString root, std::function<bool()> isCancelled, bool recursive);
 
-    // The files whose key equals `baseName` in lower case, in index order; empty when there are none.
+    // The files whose key equals `baseName` in lower case and normal form C (however the name is
+    // composed), in index order; empty when there are none.
     QList<CardFile> lookup(const QString &baseName) const;
     // The number of files in the index.
     qint64 fileCount() const;

@@ -25,9 +25,11 @@ struct FolderListing {
     QList<ListedEntry> entries;
 };
 
-// The text in lower case, exactly as QString::toLower() gives it, but without its per-character
-// Unicode work when the text is ASCII (the usual camera file name). Index keys and lookups use it.
-QString lowerCased(const QString &text);
+// The form in which file names are compared: lower case (as QString::toLower() gives it) and in
+// Unicode normal form C, so that a name written decomposed (as macOS writes "é") finds the same name
+// written composed. ASCII text (the usual camera file name) skips the per-character Unicode work.
+// Index keys and lookups use it.
+QString nameKey(const QString &text);
 
 // True for the names the walk never looks at: a leading ".", "System Volume Information" and
 // "$RECYCLE.BIN" (exact case).

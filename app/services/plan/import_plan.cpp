@@ -74,7 +74,7 @@ public:
         , m_mode(mode) {}
 
     Found find(const QString &baseName) {
-        const QString key = detail::lowerCased(baseName);
+        const QString key = detail::nameKey(baseName);
         auto found = m_found.constFind(key);
         if (found == m_found.constEnd()) {
             Found result{m_index.lookup(key), {}};
@@ -206,10 +206,10 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                     plan.log.append(infoMarker + messages.planChosen(name, files.size(), folder, reason));
                 }
                 QString targetName = name;
-                QString key = detail::lowerCased(name);
+                QString key = detail::nameKey(name);
                 for (int number = 2; usedNames.contains(key); ++number) {
                     targetName = numberedName(name, number);
-                    key = detail::lowerCased(targetName);
+                    key = detail::nameKey(targetName);
                 }
                 usedNames.insert(key);
                 plan.copies.append(PlannedCopy{*chosen, targetName, entry, request.entryIndex});
