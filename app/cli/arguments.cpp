@@ -87,6 +87,11 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             reader.optionsEnded = true;
         } else if (argument == QLatin1StringView("--json")) {
             options.json = true;
+        } else if (argument == QLatin1StringView("--plain")) {
+            options.plain = true;
+        } else if (importing &&
+                   (argument == QLatin1StringView("--quiet") || argument == QLatin1StringView("-q"))) {
+            options.quiet = true;
         } else if (importing && argument == QLatin1StringView("--dry-run")) {
             options.dryRun = true;
         } else if (importing && argument == QLatin1StringView("--no-subfolders")) {

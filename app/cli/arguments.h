@@ -7,9 +7,9 @@
 #include <optional>
 
 // The arguments of the command-line program `corvella`:
-//   corvella show [--json] LIST
+//   corvella show [--json] [--plain] LIST
 //   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
-//       [--dry-run] [--json]
+//       [--dry-run] [--json] [--plain] [--quiet]
 //   corvella --help | --version
 namespace cli {
 
@@ -27,6 +27,10 @@ struct Options {
     bool sidecars = false;
     // Only the plan: nothing is written.
     bool dryRun = false;
+    // ASCII marks and ISO times (also chosen by the program where the locale is not UTF-8).
+    bool plain = false;
+    // No progress line on a terminal.
+    bool quiet = false;
 };
 
 // The options, or the reason the arguments are not a valid command line.

@@ -3,13 +3,14 @@
 #include "cli/help.h"
 #include "cli/import_command.h"
 #include "cli/log_follower.h"
+#include "cli/plain_text.h"
 #include "cli/show_output.h"
+#include "cli/terminal.h"
 #include "controller/import_controller.h"
 #include "platform/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
-#include <QTextStream>
 
 #include <optional>
 
@@ -17,7 +18,19 @@ namespace cli {
 
 namespace {
 
+QtMessageHandler qtMessages = nullptr;
+
+// Qt warns, in four lines on every start, when it switches a locale that is not UTF-8 (LANG=C) to one
+// that is. The program answers such a locale with plain output, so the warning is dropped.
+void withoutLocaleWarning(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1StringView("Detected locale \"")))
+        return;
+    if (qtMessages)
+        qtMessages(type, context, message);
+}
+
 QCoro::Task<int> runShow(Options options, AppText text, Output output) {
+    output.err = plainWhere(options.plain, std::move(output.err));
     ImportController controller(text);
     QStringList lines;
     LogFollower follower(controller, [&lines](const QString &line) { lines << line; });
@@ -36,13 +49,15 @@ QCoro::Task<int> runShow(Options options, AppText text, Output output) {
     if (options.json)
         writeShowJson(list, controller.rows(), output.out);
     else
-        writeShowTable(list, controller.rows(), controller.text(), output.out);
+        writeShowTable(list, controller.rows(), controller.text(), options.plain, output.out);
     co_return exitSuccess;
 }
 
 } // namespace
 
 QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *interrupt) {
+    if (options.plain)
+        text = text.withIsoTimes();
     switch (options.command) {
     case Command::help:
         output.out(helpText().chopped(1));
@@ -59,18 +74,23 @@ QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *in
 }
 
 int main(int argc, char **argv) {
+    // Read before the application exists: it switches a locale that is not UTF-8 to one that is.
+    const bool utf8 = Terminal::localeIsUtf8();
+    qtMessages = qInstallMessageHandler(withoutLocaleWarning);
     QCoreApplication application(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const Output output{[&out](const QString &line) { out << line << Qt::endl; },
-                        [&err](const QString &line) { err << line << Qt::endl; }};
+    Terminal terminal;
+    const Output output = terminal.output();
 
-    const ParsedArguments parsed = parseArguments(application.arguments().mid(1));
+    ParsedArguments parsed = parseArguments(application.arguments().mid(1));
     if (!parsed.options) {
         output.err(help().program + QStringLiteral(": ") + parsed.error);
         output.err(QStringLiteral("Try '%1 --help' for more information.").arg(help().program));
         return exitUsage;
     }
+
+    // A terminal or file that is not UTF-8 gets plain output.
+    if (!utf8)
+        parsed.options->plain = true;
 
     // Ctrl-C, a logout or a closed terminal cancel the import cleanly; a second one ends at once. The
     // other commands change nothing, so the first one ends them, as it ends any program.

@@ -2,6 +2,8 @@
 #include "cli/exit_code.h"
 #include "cli/import_output.h"
 #include "cli/log_follower.h"
+#include "cli/plain_text.h"
+#include "cli/progress_line.h"
 #include "controller/import_controller.h"
 #include "l10n/app_localizations.h"
 #include "platform/file_chooser.h"
@@ -54,13 +56,18 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     // A script's import never opens a file manager.
     controller.setRevealTarget([](QString) -> QCoro::Task<> { co_return; });
     // With --json, standard output carries only the JSON lines, and the log goes to standard error.
-    const std::function<void(const QString &)> print = options.json ? output.err : output.out;
+    const std::function<void(const QString &)> print =
+        plainWhere(options.plain, options.json ? output.err : output.out);
     std::optional<ImportEvents> events;
     if (options.json) {
         events.emplace(output.out);
         events->start(options);
     }
     LogFollower follower(controller, print);
+    // On a terminal, the progress of the copying below the log.
+    std::optional<ProgressLine> progress;
+    if (output.status && !options.quiet)
+        progress.emplace(controller, output.status, options.plain);
     // ExifTool is asked for its version in the destination, when that exists already: the process that
     // answers then writes the copies, so the program starts ExifTool once, not twice. A dry run starts
     // nothing there.

@@ -6,10 +6,13 @@
 
 namespace cli {
 
-// Where a command writes: each call is one line (without its line feed).
+// Where a command writes: each call of `out` or `err` is one line (without its line feed).
 struct Output {
     std::function<void(const QString &)> out;
     std::function<void(const QString &)> err;
+    // The one line a terminal shows below the others and redraws in place (an import's progress);
+    // empty text takes it away. Not set when standard error is no terminal.
+    std::function<void(const QString &)> status = {};
 };
 
 // Tells a running command that the user asked it to stop (Ctrl-C, SIGTERM, SIGHUP).

@@ -5,6 +5,15 @@ namespace cli {
 
 namespace {
 
+HelpOption plainOption() {
+    return {
+        QStringLiteral("--plain"),
+        {},
+        QStringLiteral("ASCII instead of emoji and other marks ([ok], [warning], * for a star), and dates "
+                       "and times in ISO form; chosen by itself where the locale is not UTF-8, as under "
+                       "LANG=C. JSON stays as it is")};
+}
+
 Help makeHelp() {
     Help help;
     help.program = QStringLiteral("corvella");
@@ -17,7 +26,7 @@ Help makeHelp() {
         "camera files on a memory card or in any folder, and copies them into a destination folder.");
     help.commands = {
         {QStringLiteral("show"),
-         {QStringLiteral("[--json]"), QStringLiteral("LIST")},
+         {QStringLiteral("[--json]"), QStringLiteral("[--plain]"), QStringLiteral("LIST")},
          QStringLiteral(
              "Prints the rows of the selection list LIST (TXT, CSV or JSON) as the window shows them, "
              "as a table. A file that is not a selection list prints the reason on standard error."),
@@ -25,18 +34,23 @@ Help makeHelp() {
            {},
            QStringLiteral("one JSON object with \"format\", \"name\", \"fromNewerVersion\" and \"entries\" "
                           "(fileName, originalName, rating, comment, byline, capturedAt, withoutSeconds) "
-                          "instead of the table")}},
+                          "instead of the table")},
+          plainOption()},
          {}},
         {QStringLiteral("import"),
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
           QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
           QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
-          QStringLiteral("[--json]")},
+          QStringLiteral("[--json]"), QStringLiteral("[--plain]"), QStringLiteral("[--quiet]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
              "when it is installed. Every log line is printed as it is written."),
-         {{QStringLiteral("--copy-mode"),
+         {{QStringLiteral("--card"), QStringLiteral("DIR"),
+           QStringLiteral("the memory card, or any folder, to search for the photos")},
+          {QStringLiteral("--target"), QStringLiteral("DIR"),
+           QStringLiteral("the destination folder of the copies; made when it does not exist yet")},
+          {QStringLiteral("--copy-mode"),
            QStringLiteral("MODE"),
            QStringLiteral("rawOnly, imageOnly, auto (default) or both"),
            {QStringLiteral("rawOnly"), QStringLiteral("imageOnly"), QStringLiteral("auto"),
@@ -60,7 +74,14 @@ Help makeHelp() {
            {},
            QStringLiteral("print the log on standard error and JSON Lines on standard output, as the run "
                           "goes: a \"start\" object, one \"entry\" object per entry of the list, and a "
-                          "\"summary\" object last (see JSON OUTPUT in the manual page)")}},
+                          "\"summary\" object last (see JSON OUTPUT in the manual page)")},
+          plainOption(),
+          {QStringLiteral("--quiet"),
+           {},
+           QStringLiteral("no progress line (-q for short). Without it, while copying, a line on standard "
+                          "error shows the "
+                          "percentage, the files copied, the speed and the time left, redrawn in place, when "
+                          "standard error is a terminal")}},
          QStringLiteral(
              "These options apply to this run only; the window's stored settings stay as they are. "
              "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "

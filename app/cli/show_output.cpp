@@ -1,4 +1,5 @@
 #include "cli/show_output.h"
+#include "cli/plain_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,11 +91,14 @@ void writeShowJson(const SelectionList &list, const QList<ListRow> &rows, const 
         pieces.add(rootLines.at(i));
 }
 
-void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text,
+void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text, bool plain,
                     const Write &write) {
     const AppLocalizations &messages = text.messages();
-    const QStringList captions{messages.columnFile(), messages.columnStars(), messages.columnComment(),
-                               messages.columnAuthor(), messages.columnCaptured()};
+    const auto shown = [plain](const QString &cell) { return plain ? plainText(cell) : cell; };
+    QStringList captions{messages.columnFile(), messages.columnStars(), messages.columnComment(),
+                         messages.columnAuthor(), messages.columnCaptured()};
+    for (QString &caption : captions)
+        caption = shown(caption);
     // The cells of one row; the capture times are formatted once and kept for the second pass.
     QStringList captured;
     captured.reserve(rows.size());
@@ -104,7 +108,8 @@ void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const
         const SelectionEntry &entry = rows.at(i).entry;
         QString comment = entry.comment;
         comment.replace(u'\r', u' ').replace(u'\n', u' ');
-        return QStringList{entry.fileName, starsOf(entry.rating), comment, entry.byline, captured.at(i)};
+        return QStringList{shown(entry.fileName), shown(starsOf(entry.rating)), shown(comment),
+                           shown(entry.byline), captured.at(i)};
     };
 
     QList<qsizetype> widths;
@@ -128,7 +133,7 @@ void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const
     };
 
     Pieces pieces(write);
-    pieces.add(list.name + QStringLiteral(" (") + text.listFormat(list.format) + u')');
+    pieces.add(shown(list.name + QStringLiteral(" (") + text.listFormat(list.format) + u')'));
     pieces.add(lineOf(captions));
     for (qsizetype i = 0; i < rows.size(); ++i)
         pieces.add(lineOf(cellsOf(i)));

@@ -18,8 +18,9 @@ using Write = std::function<void(const QString &)>;
 // The rows as one JSON object, indented: format, name, fromNewerVersion and the entries with every
 // field. Written a few hundred entries at a time, so a long list never lies in memory twice.
 void writeShowJson(const SelectionList &list, const QList<ListRow> &rows, const Write &write);
-// The rows as a table with the captions of the window's table, written a few hundred lines at a time.
-void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text,
+// The rows as a table with the captions of the window's table, written a few hundred lines at a time;
+// `plain`: every cell in plain form (see plain_text.h), the columns lined up after that.
+void writeShowTable(const SelectionList &list, const QList<ListRow> &rows, const AppText &text, bool plain,
                     const Write &write);
 
 } // namespace cli

@@ -75,6 +75,14 @@ QString AppLocalizationsDe::columnStars() const {
     return QStringLiteral("Sterne");
 }
 
+QString AppLocalizationsDe::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(total))
+        return QString::number(done) + QStringLiteral(" von ") + QString::number(total) +
+               QStringLiteral(" Datei");
+    return QString::number(done) + QStringLiteral(" von ") + QString::number(total) +
+           QStringLiteral(" Dateien");
+}
+
 QString AppLocalizationsDe::copyingProgress(const QString &percent) const {
     return QStringLiteral("Kopiere … ") + percent;
 }

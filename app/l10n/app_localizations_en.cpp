@@ -75,6 +75,13 @@ QString AppLocalizationsEn::columnStars() const {
     return QStringLiteral("Stars");
 }
 
+QString AppLocalizationsEn::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(total))
+        return QString::number(done) + QStringLiteral(" of ") + QString::number(total) +
+               QStringLiteral(" file");
+    return QString::number(done) + QStringLiteral(" of ") + QString::number(total) + QStringLiteral(" files");
+}
+
 QString AppLocalizationsEn::copyingProgress(const QString &percent) const {
     return QStringLiteral("Copying… ") + percent;
 }

@@ -75,6 +75,14 @@ QString AppLocalizationsEs::columnStars() const {
     return QStringLiteral("Estrellas");
 }
 
+QString AppLocalizationsEs::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(total))
+        return QString::number(done) + QStringLiteral(" de ") + QString::number(total) +
+               QStringLiteral(" archivo");
+    return QString::number(done) + QStringLiteral(" de ") + QString::number(total) +
+           QStringLiteral(" archivos");
+}
+
 QString AppLocalizationsEs::copyingProgress(const QString &percent) const {
     return QStringLiteral("Copiando… ") + percent;
 }

@@ -75,6 +75,12 @@ QString AppLocalizationsFr::columnStars() const {
     return QStringLiteral("Étoiles");
 }
 
+QString AppLocalizationsFr::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(done))
+        return QString::number(done) + QStringLiteral(" fichier sur ") + QString::number(total);
+    return QString::number(done) + QStringLiteral(" fichiers sur ") + QString::number(total);
+}
+
 QString AppLocalizationsFr::copyingProgress(const QString &percent) const {
     return QStringLiteral("Copie en cours… ") + percent;
 }

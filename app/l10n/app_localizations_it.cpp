@@ -75,6 +75,13 @@ QString AppLocalizationsIt::columnStars() const {
     return QStringLiteral("Stelle");
 }
 
+QString AppLocalizationsIt::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(total))
+        return QString::number(done) + QStringLiteral(" di ") + QString::number(total) +
+               QStringLiteral(" file");
+    return QString::number(done) + QStringLiteral(" di ") + QString::number(total) + QStringLiteral(" file");
+}
+
 QString AppLocalizationsIt::copyingProgress(const QString &percent) const {
     return QStringLiteral("Copia in corso… ") + percent;
 }

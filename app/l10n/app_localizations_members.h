@@ -110,6 +110,7 @@
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
     PREFIX QString attentionFilter(qint64 count) const SUFFIX; \
     PREFIX QString checkMetadataUnreadable(const QString &reason) const SUFFIX; \
+    PREFIX QString copyingFiles(qint64 done, qint64 total) const SUFFIX; \
     PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
     PREFIX QString copySpeed(const QString &value) const SUFFIX; \
     PREFIX QString entryCount(qint64 count) const SUFFIX; \

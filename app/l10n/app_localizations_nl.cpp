@@ -75,6 +75,14 @@ QString AppLocalizationsNl::columnStars() const {
     return QStringLiteral("Sterren");
 }
 
+QString AppLocalizationsNl::copyingFiles(qint64 done, qint64 total) const {
+    if (usesOneForm(total))
+        return QString::number(done) + QStringLiteral(" van ") + QString::number(total) +
+               QStringLiteral(" bestand");
+    return QString::number(done) + QStringLiteral(" van ") + QString::number(total) +
+           QStringLiteral(" bestanden");
+}
+
 QString AppLocalizationsNl::copyingProgress(const QString &percent) const {
     return QStringLiteral("Kopiëren… ") + percent;
 }

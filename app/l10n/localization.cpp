@@ -39,6 +39,12 @@ AppText AppText::system() {
     return AppText(resolveAppLocale(systemPreferredLocales()));
 }
 
+AppText AppText::withIsoTimes() const {
+    AppText iso = *this;
+    iso.m_isoTimes = true;
+    return iso;
+}
+
 QString AppText::listFormat(ListFormat format) const {
     switch (format) {
     case ListFormat::text:
@@ -73,6 +79,8 @@ QString AppText::timeLeft(qint64 seconds) const {
 }
 
 QString AppText::date(const DateTime &time) const {
+    if (m_isoTimes)
+        return time.toLocal().date().toString(Qt::ISODate);
     return m_formats->date(time.toLocal());
 }
 
@@ -81,6 +89,13 @@ QString AppText::dateTime(const DateTime &time) const {
 }
 
 QString AppText::clock(const DateTime &time) const {
+    if (m_isoTimes) {
+        const DateTime local = time.toLocal();
+        return QStringLiteral("%1:%2:%3")
+            .arg(local.hour(), 2, 10, QLatin1Char('0'))
+            .arg(local.minute(), 2, 10, QLatin1Char('0'))
+            .arg(local.second(), 2, 10, QLatin1Char('0'));
+    }
     return m_formats->clock(time.toLocal());
 }
 

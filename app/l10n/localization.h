@@ -37,6 +37,9 @@ public:
 
     // The text of the operating system's preferred languages.
     static AppText system();
+    // The same text with dates and times in ISO 8601 form, whatever the language: "2024-03-05",
+    // "14:07:09" (for plain output that any reader and any script understands).
+    AppText withIsoTimes() const;
 
     const AppLocale &locale() const { return m_locale; }
     const AppLocalizations &messages() const { return *m_messages; }
@@ -68,4 +71,5 @@ private:
     std::shared_ptr<const AppLocalizations> m_messages;
     QString m_formatLocale;
     std::shared_ptr<detail::Formats> m_formats;
+    bool m_isoTimes = false;
 };

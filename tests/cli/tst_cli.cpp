@@ -3,6 +3,8 @@
 #include "cli/command_run.h"
 #include "cli/exit_code.h"
 #include "cli/help.h"
+#include "cli/plain_text.h"
+#include "cli/progress_line.h"
 #include "core/controller_fixture.h"
 #include "services/copy/destination.h"
 #include "services/exiftool/exiftool_sessions.h"
@@ -22,6 +24,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fixture;
@@ -159,6 +163,79 @@ private:
         return text.mid(text.lastIndexOf(')') + 2).split(' ').value(3).toLongLong();
     }
 
+    // Runs `program` with standard output and standard error on a pseudo-terminal of 100 columns, as
+    // in a terminal window; gives all it wrote there, and its exit code in `exitCode`.
+    static QByteArray runOnTerminal(const QString &program, const QStringList &arguments,
+                                    const QProcessEnvironment &environment, int &exitCode) {
+        // Everything the child needs is made before the fork.
+        QList<QByteArray> argumentBytes{program.toLocal8Bit()};
+        for (const QString &argument : arguments)
+            argumentBytes << argument.toLocal8Bit();
+        QList<QByteArray> environmentBytes;
+        for (const QString &variable : environment.toStringList())
+            environmentBytes << variable.toLocal8Bit();
+        std::vector<char *> argv;
+        for (QByteArray &argument : argumentBytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<char *> envp;
+        for (QByteArray &variable : environmentBytes)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        winsize size{};
+        size.ws_col = 100;
+        size.ws_row = 30;
+        int terminal = -1;
+        const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
+        if (pid == 0) {
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        exitCode = -1;
+        if (pid < 0)
+            return {};
+        QByteArray written;
+        char buffer[4096];
+        // Reading ends with an error once the child has closed the terminal.
+        for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            written.append(buffer, got);
+        ::close(terminal);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return written;
+    }
+
+    // The lines a terminal shows after `written`: a carriage return goes back to the start of the line,
+    // later characters overwrite earlier ones, blanks at the ends of lines do not count.
+    static QStringList screenOf(const QByteArray &written) {
+        QStringList lines{QString()};
+        qsizetype column = 0;
+        for (const QChar c : QString::fromUtf8(written)) {
+            if (c == u'\r') {
+                column = 0;
+            } else if (c == u'\n') {
+                lines << QString();
+                column = 0;
+            } else {
+                QString &line = lines.last();
+                if (column < line.size())
+                    line[column] = c;
+                else
+                    line += c;
+                ++column;
+            }
+        }
+        for (QString &line : lines) {
+            while (line.endsWith(u' '))
+                line.chop(1);
+        }
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
 private Q_SLOTS:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
 
@@ -189,6 +266,12 @@ private Q_SLOTS:
         QTest::newRow("bad copy mode")
             << QStringList{"import", "a.csv", "--card", "c", "--target", "t", "--copy-mode", "automatic"}
             << "invalid value for --copy-mode: 'automatic'";
+        QTest::newRow("plain show") << QStringList{"show", "--plain", "a.csv"} << "";
+        QTest::newRow("plain quiet import")
+            << QStringList{"import", "a.csv", "--card", "c", "--target", "t", "--plain", "-q", "--quiet"}
+            << "";
+        QTest::newRow("quiet show") << QStringList{"show", "--quiet", "a.csv"}
+                                    << "unknown option for show: '--quiet'";
         QTest::newRow("bad rating") << QStringList{"import",   "a.csv", "--card",   "c",
                                                    "--target", "t",     "--rating", ">6"}
                                     << "invalid value for --rating: '>6'";
@@ -703,7 +786,7 @@ private Q_SLOTS:
         help.start(programPath(), {QStringLiteral("--help")});
         QVERIFY(help.waitForFinished(30000));
         QCOMPARE(help.exitCode(), 0);
-        QVERIFY(help.readAllStandardOutput().startsWith("Usage:\n  corvella show [--json] LIST\n"));
+        QVERIFY(help.readAllStandardOutput().startsWith("Usage:\n  corvella show [--json] [--plain] LIST\n"));
 
         QProcess version;
         version.start(programPath(), {QStringLiteral("--version")});
@@ -712,6 +795,201 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(version.readAllStandardOutput()),
                  QStringLiteral("corvella ") + cli::version() + u'\n');
         QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(cli::version()).hasMatch());
+    }
+
+    // Plain output: the log's markers as words, the program's typographic marks in ASCII, letters kept.
+    void plainText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("done") << "✅ Done: 3 files copied."
+                              << "[ok] Done: 3 files copied.";
+        QTest::newRow("warning") << "⚠️ Done: 3 files copied, 1 not found."
+                                 << "[warning] Done: 3 files copied, 1 not found.";
+        QTest::newRow("refused") << "⛔️ No matching files – nothing copied."
+                                 << "[error] No matching files - nothing copied.";
+        QTest::newRow("marker without emoji form") << "⛔ Card empty"
+                                                   << "[error] Card empty";
+        QTest::newRow("cancelled") << "⏹ Canceled: 2 files copied."
+                                   << "[cancelled] Canceled: 2 files copied.";
+        QTest::newRow("copy") << "→ IMG_0002.JPG ★★ [note 2]"
+                              << "-> IMG_0002.JPG ** [note 2]";
+        QTest::newRow("detail") << "   ↳ ExifTool: stopped by signal 11 – file copied without metadata"
+                                << "   -> ExifTool: stopped by signal 11 - file copied without metadata";
+        QTest::newRow("unknown marker") << "🧾 Receipt written"
+                                        << "[*] Receipt written";
+        QTest::newRow("progress") << QString::fromUtf16(u"Copying… 45\u202F% · 3 of 7 files · 1,5\u00A0Mo/s")
+                                  << "Copying... 45 % | 3 of 7 files | 1,5 Mo/s";
+        QTest::newRow("letters and quotes") << "ℹ️ Liste „Hochzeit“ übernommen"
+                                            << "[info] Liste \"Hochzeit\" übernommen";
+        QTest::newRow("name first") << "Ärger.JPG ★"
+                                    << "Ärger.JPG *";
+        QTest::newRow("lines") << "✅ a\n🔧 b\n"
+                               << "[ok] a\n[tool] b\n";
+    }
+
+    void plainText() {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QCOMPARE(cli::plainText(text), plain);
+    }
+
+    // Where the locale is not UTF-8, or with --plain, the program writes plain output: markers as words,
+    // stars as asterisks, times in ISO form; without a word from Qt about the locale. JSON stays as it is.
+    void programPlainOutput_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("plainOption");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("LANG=C") << "C" << false << true;
+        QTest::newRow("--plain in UTF-8") << "C.UTF-8" << true << true;
+        QTest::newRow("UTF-8") << "C.UTF-8" << false << false;
+    }
+
+    void programPlainOutput() {
+        QFETCH(QString, locale);
+        QFETCH(bool, plainOption);
+        QFETCH(bool, plain);
+        const QString program = installWithExifTool(QStringLiteral("act"));
+        QVERIFY(!program.isEmpty());
+        const QString list = writeList(m_dir->path(), QStringLiteral("list.json"),
+                                       {Photo(QStringLiteral("IMG_0001.JPG"), 3, QStringLiteral("Grüße"),
+                                              QStringLiteral("2024-05-01T14:11:12"))});
+        writeFile(path(QStringLiteral("card/DCIM/IMG_0001.JPG")), tinyJpeg());
+        QProcessEnvironment environment = englishEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        const QStringList plainArgument =
+            plainOption ? QStringList{QStringLiteral("--plain")} : QStringList();
+        const auto run = [&](const QStringList &arguments) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            process.start(program, arguments + plainArgument);
+            process.waitForFinished(60000);
+            return std::pair{
+                QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                QString::fromUtf8(process.readAllStandardError())};
+        };
+
+        const auto [table, showErrors] = run({QStringLiteral("show"), list});
+        QCOMPARE(showErrors, QString());
+        // The author's column stays empty between the note and the capture time.
+        const QString row = QStringLiteral("IMG_0001.JPG  %1    Grüße          %2");
+        QCOMPARE(table.value(2),
+                 plain ? row.arg(QStringLiteral("***"), QStringLiteral("2024-05-01  14:11:12"))
+                       : row.arg(QStringLiteral("★★★"), QString::fromUtf16(u"05/01/2024  2:11:12\u202FPM")));
+
+        const auto [log, importErrors] = run(importArguments(list));
+        QCOMPARE(importErrors, QString());
+        QCOMPARE(log.first(), plain ? QStringLiteral("[tool] ExifTool 99.0 found")
+                                    : QStringLiteral("🔧 ExifTool 99.0 found"));
+        QVERIFY2(log.contains(plain ? QStringLiteral("-> IMG_0001.JPG *** [Grüße]")
+                                    : QStringLiteral("→ IMG_0001.JPG ★★★ [Grüße]")),
+                 qPrintable(log.join(u'\n')));
+        QCOMPARE(log.last(), plain ? QStringLiteral("[ok] Done: 1 file copied.")
+                                   : QStringLiteral("✅ Done: 1 file copied."));
+        if (plain) {
+            // Only the list's own words are not ASCII.
+            for (const QString &line : log)
+                QVERIFY2(QString(line).remove(QStringLiteral("Grüße")).toLatin1() ==
+                             QString(line).remove(QStringLiteral("Grüße")).toUtf8(),
+                         qPrintable(line));
+        }
+
+        QVERIFY(QDir(path(QStringLiteral("out"))).removeRecursively());
+        const auto [json, jsonLog] = run(importArguments(list) + QStringList{QStringLiteral("--json")});
+        QCOMPARE(json.size(), 3);
+        QCOMPARE(QJsonDocument::fromJson(json.at(1).toUtf8()).object().value("outcome").toString(),
+                 QStringLiteral("copied"));
+        QVERIFY2(jsonLog.contains(plain ? QStringLiteral("[ok] Done") : QStringLiteral("✅ Done")),
+                 qPrintable(jsonLog));
+    }
+
+    // The progress line follows the copying: percentage and files at each copy, then the speed and the
+    // time left once they can be told, and it goes away when the copying ends.
+    void progressLineFollowsTheCopying() {
+        fixture::Harness harness;
+        qint64 now = 0;
+        // Every look at the clock is a second later.
+        const auto clock = [&now] { return now += 1000; };
+        harness.controller.setClock(clock);
+        QList<Photo> photos;
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+            writeFile(path(QStringLiteral("card/") + name), QByteArray(200'000, 'x'));
+            photos << Photo(name);
+        }
+        QCoro::waitFor(
+            harness.controller.loadList(writeList(m_dir->path(), QStringLiteral("list.json"), photos)));
+        harness.chooser.answers = {path(QStringLiteral("card")), path(QStringLiteral("out"))};
+        QCoro::waitFor(harness.controller.chooseSourceFolder());
+        QCoro::waitFor(harness.controller.chooseTargetFolder());
+
+        QStringList shown;
+        {
+            const cli::ProgressLine line(
+                harness.controller, [&shown](const QString &text) { shown << text; },
+                /*plain=*/false, clock);
+            QCoro::waitFor(harness.controller.startImport());
+        }
+        QCOMPARE(filesIn(path(QStringLiteral("out"))).size(), 5);
+        QVERIFY2(shown.size() >= 3, qPrintable(shown.join(u'\n')));
+        QCOMPARE(shown.first(), QStringLiteral("Copying… 0% · 0 of 5 files"));
+        QCOMPARE(shown.last(), QString());
+        static const QRegularExpression full(
+            QStringLiteral("^Copying… (\\d+)% · (\\d) of 5 files · \\d+\\.\\d MB/s · About \\d+ \\w+ left$"));
+        int lastFiles = 0;
+        bool withSpeed = false;
+        for (const QString &text : shown.mid(1, shown.size() - 2)) {
+            const QRegularExpressionMatch match = full.match(text);
+            if (!match.hasMatch()) {
+                QVERIFY2(!withSpeed && text.startsWith(QStringLiteral("Copying… ")), qPrintable(text));
+                continue;
+            }
+            withSpeed = true;
+            QCOMPARE(match.captured(1).toInt(), match.captured(2).toInt() * 20);
+            QVERIFY(match.captured(2).toInt() >= lastFiles);
+            lastFiles = match.captured(2).toInt();
+        }
+        QVERIFY2(withSpeed, qPrintable(shown.join(u'\n')));
+    }
+
+    // On a terminal the copying's progress is drawn on standard error and redrawn in place; when it
+    // ends, only the log's lines are left on the screen. Not with --quiet, and never into a pipe.
+    void progressLineOnlyOnATerminal_data() {
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("terminal") << true << false;
+        QTest::newRow("terminal, --quiet") << true << true;
+        QTest::newRow("pipe") << false << false;
+    }
+
+    void progressLineOnlyOnATerminal() {
+        QFETCH(bool, terminal);
+        QFETCH(bool, quiet);
+        const QString program = installWithExifTool(QStringLiteral("act"));
+        QVERIFY(!program.isEmpty());
+        const QString list = makeCard(3);
+        const QStringList arguments =
+            importArguments(list) + (quiet ? QStringList{"--quiet"} : QStringList());
+        int exitCode = -1;
+        QByteArray written;
+        if (terminal) {
+            written = runOnTerminal(program, arguments, englishEnvironment(), exitCode);
+        } else {
+            QProcess import;
+            import.setProcessEnvironment(englishEnvironment());
+            import.start(program, arguments);
+            QVERIFY(import.waitForFinished(60000));
+            exitCode = import.exitCode();
+            written = import.readAllStandardOutput() + import.readAllStandardError();
+        }
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(written.contains("\rCopying… 0% · 0 of 3 files"), terminal && !quiet);
+        QCOMPARE(written.contains("Copying…"), terminal && !quiet);
+        const QStringList screen = screenOf(written);
+        QCOMPARE(screen.first(), QStringLiteral("🔧 ExifTool 99.0 found"));
+        QCOMPARE(screen.last(), QStringLiteral("✅ Done: 3 files copied."));
+        QCOMPARE(screen.filter(QStringLiteral("→ IMG_")).size(), 3);
+        for (const QString &line : screen)
+            QVERIFY2(!line.contains(QStringLiteral("Copying")), qPrintable(line));
     }
 
     // The program, installed beside an ExifTool of its own that crashes on the second photo: that photo

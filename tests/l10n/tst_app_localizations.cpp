@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 169 keys, 98 texts and 71 messages, and the key list used above covers every
+    // The catalogue has 170 keys, 98 texts and 72 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,7 +72,7 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 169);
+        QCOMPARE(declared.size(), 170);
         QCOMPARE(texts, 98);
 
         QSet<QString> listed;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 169);
-        QCOMPARE(messages, 71);
+        QCOMPARE(catalogueKeys().size(), 170);
+        QCOMPARE(messages, 72);
         QCOMPARE(listed, declared);
     }
 

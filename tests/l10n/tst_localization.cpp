@@ -234,6 +234,20 @@ private Q_SLOTS:
         QCOMPARE(textFor(QStringLiteral("en-GB")).clock(time), QStringLiteral("09:07:09"));
     }
 
+    // Plain output: ISO dates and 24-hour times in every language, from local and UTC times alike.
+    void isoTimes() {
+        const DateTime evening = localTime(2024, 3, 5, 21, 7, 9, 999'999);
+        for (const char *locale : {"en", "de", "nl"}) {
+            const AppText iso = textFor(QString::fromLatin1(locale)).withIsoTimes();
+            QCOMPARE(iso.dateTime(evening), QStringLiteral("2024-03-05  21:07:09"));
+            QCOMPARE(iso.dateTime(evening.toUtc()), QStringLiteral("2024-03-05  21:07:09"));
+            QCOMPARE(iso.clock(localTime(2024, 3, 5, 9, 7, 9)), QStringLiteral("09:07:09"));
+            QCOMPARE(iso.date(localTime(1969, 12, 31, 23, 59, 59)), QStringLiteral("1969-12-31"));
+            // Only the times change: the words stay in the language.
+            QCOMPARE(iso.messages().cancel(), textFor(QString::fromLatin1(locale)).messages().cancel());
+        }
+    }
+
     void speed_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("bytesPerSecond");
