@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree, installs it and runs what it installed: both programs'
 # --version and --help, `corvella show` and `corvella import` (with a copy of ExifTool in its bundled
-# place), the manual pages, and the window under Xvfb; lintian must find no error and no warning, the
+# place), the manual pages, the shell completions of bash, zsh and fish, and the window under Xvfb; lintian must find no error and no warning, the
 # desktop entry and the AppStream metadata must pass their validators, and the entry must not make the
 # window the opener of plain text. The package goes into a scratch folder; in CI (CI=true, as root) it is also
 # installed into the machine with apt-get, checked there and removed again.
@@ -16,7 +16,7 @@ if ! command -v dpkg-deb >/dev/null; then
 fi
 missing=()
 for tool in cpack dpkg-shlibdeps apt-get lintian desktop-file-validate update-desktop-database xdg-mime \
-    appstreamcli man xvfb-run xauth xdotool; do
+    appstreamcli man xvfb-run xauth xdotool zsh fish; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -113,6 +113,41 @@ for program in corvella corvella-desktop; do
     absent=$(comm -23 <(words <"$work/help.txt") <(words <"$work/manual.txt"))
     [ -z "$absent" ] || fail "words of $program --help missing in its manual page: $absent"
 done
+
+# The completions of corvella, where bash, zsh and fish look for those of packages: bash and fish
+# complete the commands, the options, the values of --copy-mode, folders after --card and selection
+# lists; zsh reads its script.
+bash_completion="$share/bash-completion/completions/corvella"
+zsh_completion="$share/zsh/vendor-completions/_corvella"
+fish_completion="$share/fish/vendor_completions.d/corvella.fish"
+for file in "$bash_completion" "$zsh_completion" "$fish_completion"; do
+    [ -f "$file" ] || fail "no completion $file"
+done
+mkdir -p "$work/complete/CARD_A" "$work/complete/CARD_B"
+touch "$work/complete/a.csv" "$work/complete/b.TXT" "$work/complete/c.json" "$work/complete/photo.jpg"
+# The candidates bash offers for the words $2..., the last one being completed; sorted, one line.
+bash_offers() {
+    (cd "$work/complete" && bash --norc -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _corvella; printf "%s\n" "${COMPREPLY[@]}"' _ "$bash_completion" "$@") | sort | paste -sd ' '
+}
+fish_offers() {
+    (cd "$work/complete" && fish --no-config -c "source '$fish_completion'; complete -C '$1'") | cut -f1 | sort | paste -sd ' '
+}
+check_offers() {
+    [ "$2" = "$3" ] || fail "the $1 completion offers '$2', not '$3'"
+}
+check_offers bash "$(bash_offers corvella '')" "--help --version import show"
+check_offers bash "$(bash_offers corvella import list.csv --copy-mode '')" "auto both imageOnly rawOnly"
+check_offers bash "$(bash_offers corvella import list.csv --dr)" "--dry-run"
+check_offers bash "$(bash_offers corvella import list.csv --card CA)" "CARD_A CARD_B"
+check_offers bash "$(bash_offers corvella show '')" "CARD_A CARD_B a.csv b.TXT c.json"
+check_offers fish "$(fish_offers 'corvella ')" "import show"
+check_offers fish "$(fish_offers 'corvella import list.csv --copy-mode ')" "auto both imageOnly rawOnly"
+check_offers fish "$(fish_offers 'corvella import list.csv --q')" "--quiet"
+check_offers fish "$(fish_offers 'corvella import list.csv --target CA')" "CARD_A/ CARD_B/"
+zsh -n "$zsh_completion" || fail "zsh cannot read $zsh_completion"
+head -n 1 "$zsh_completion" | grep -qx '#compdef corvella' || fail "$zsh_completion names no command"
+grep -qF '(rawOnly imageOnly auto both)' "$zsh_completion" || fail "$zsh_completion lacks the copy modes"
 
 # Runs the installed programs under the prefix $1 (the scratch root's usr, or /usr).
 check_programs() {

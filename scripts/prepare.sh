@@ -10,10 +10,10 @@ corvella_packages=(
     xdg-utils qt6-translations-l10n librsvg2-bin
 )
 # What the tests need beyond the build: the package test builds, checks (lintian), validates and
-# installs the Debian package and starts the installed window on a virtual display; strace shows the
-# order of flushes and renames of an import.
+# installs the Debian package and starts the installed window on a virtual display, and tries the
+# package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import.
 corvella_test_packages=(
-    dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace
+    dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace zsh fish
 )
 
 corvella_install_packages() {

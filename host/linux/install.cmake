@@ -1,6 +1,7 @@
 # `cmake --install`: the two programs, the window's private library, and what a Linux desktop needs
 # to offer the window — the desktop entry, AppStream metadata, icons — plus the manual pages, the
-# copyright and the changelog, each in its usual place under the prefix. Included by host/CMakeLists.txt.
+# shell completions, the copyright and the changelog, each in its usual place under the prefix.
+# Included by host/CMakeLists.txt.
 set(corvella_app_id com.corvella.desktop)
 # The window's private library goes into a folder of its own, under the multiarch folder where there
 # is one (Debian's), so that it stays out of the folders the dynamic linker searches and the package
@@ -52,6 +53,25 @@ foreach(program corvella corvella-desktop)
 endforeach()
 install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The completions of `corvella` for bash, zsh and fish, made from its help, each in the folder where
+# its shell looks for the completions that packages bring.
+set(completions)
+foreach(shell bash zsh fish)
+    set(completion ${CMAKE_CURRENT_BINARY_DIR}/completions/${shell})
+    add_custom_command(OUTPUT ${completion}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/completions
+        COMMAND corvella-manual --completion ${shell} ${completion}
+        DEPENDS corvella-manual
+        VERBATIM)
+    list(APPEND completions ${completion})
+endforeach()
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME corvella)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/zsh
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions RENAME _corvella)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/fish
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d RENAME corvella.fish)
+
 # Who may use it and what changed, where Debian keeps them.
 set(corvella_docdir ${CMAKE_INSTALL_DATADIR}/doc/corvella-desktop)
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
@@ -64,4 +84,4 @@ install(FILES linux/copyright ${changelog} DESTINATION ${corvella_docdir})
 install(FILES linux/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
     RENAME corvella-desktop)
 
-add_custom_target(corvella_install_files ALL DEPENDS ${icons} ${manuals} ${changelog})
+add_custom_target(corvella_install_files ALL DEPENDS ${icons} ${manuals} ${completions} ${changelog})
