@@ -95,9 +95,10 @@ QString plainLine(QStringView line) {
     const qsizetype blank = line.indexOf(u' ');
     const QStringView first = line.first(blank < 0 ? line.size() : blank);
     const QStringView rest = line.mid(first.size());
+    // The variation selector is optional: a marker is known with it and without.
+    const QString bare = first.toString().remove(emojiForm);
     for (const Marker &marker : markers) {
-        // The variation selector is optional: some lines are written without it.
-        if (first == marker.emoji || (marker.emoji.endsWith(emojiForm) && first == marker.emoji.chopped(1)))
+        if (bare == marker.emoji.toString().remove(emojiForm))
             return marker.plain + plainCharacters(rest);
     }
     QString word = plainCharacters(first);

@@ -12,15 +12,17 @@ bool takesFolder(const HelpOption &option) {
     return option.argument == QLatin1StringView("DIR");
 }
 
-// A short description for a completion menu: the text up to its first pause, at most about 60
-// characters, cut at a word.
+// A short description for a completion menu: the text without its remarks in brackets, up to its
+// first pause, at most about 60 characters, cut at a word.
 QString summary(const QString &text) {
     constexpr qsizetype longest = 60;
-    QString shown = text;
-    const qsizetype pause = shown.indexOf(QRegularExpression(QStringLiteral("[:;(.]")));
-    if (pause > 0)
-        shown.truncate(pause);
-    shown = shown.trimmed();
+    static const QRegularExpression remark(QStringLiteral(" *\\([^)]*\\)"));
+    static const QRegularExpression pause(QStringLiteral("[:;]|\\. "));
+    QString shown = QString(text).remove(remark);
+    if (const qsizetype at = shown.indexOf(pause); at > 0)
+        shown.truncate(at);
+    if (shown.endsWith(u'.'))
+        shown.chop(1);
     if (shown.size() > longest) {
         shown.truncate(shown.lastIndexOf(u' ', longest));
         shown += QStringLiteral("...");
@@ -55,7 +57,7 @@ QString bash(const Help &help) {
         QStringLiteral("    case ${COMP_WORDS[1]} in"),
     };
     for (const HelpCommand &command : help.commands) {
-        lines << QStringLiteral("    %1)").arg(command.name) << QStringLiteral("        case $prev in");
+        QStringList arguments;
         for (const HelpOption &option : command.options) {
             if (takesFolder(option))
                 lines << QStringLiteral("        %1) COMPREPLY=($(compgen -d -- \"$cur\")); return ;;")
@@ -146,10 +148,18 @@ QString fishQuoted(const QString &text) {
 
 QString fish(const Help &help) {
     const QString complete = QStringLiteral("complete -c ") + help.program;
-    QStringList commands;
-    for (const HelpCommand &command : help.commands)
-        commands << command.name;
+    // The selection lists, and folders to find them in.
+    const QString lists = QStringLiteral("__%1_lists").arg(help.program);
     QStringList lines{QStringLiteral("# fish completion for %1").arg(help.program),
+                      QStringLiteral("function %1").arg(lists),
+                      QStringLiteral("    for path in (commandline -ct)*"),
+                      QStringLiteral("        if test -d $path"),
+                      QStringLiteral("            echo $path/"),
+                      QStringLiteral("        else if string match -qir '\\.(txt|csv|json)$' -- $path"),
+                      QStringLiteral("            echo $path"),
+                      QStringLiteral("        end"),
+                      QStringLiteral("    end"),
+                      QStringLiteral("end"),
                       complete + QStringLiteral(" -f")};
     const QString first = QStringLiteral(" -n '__fish_use_subcommand'");
     for (const HelpCommand &command : help.commands)
@@ -170,10 +180,7 @@ QString fish(const Help &help) {
                 line += QStringLiteral(" -x");
             lines << line + QStringLiteral(" -d ") + fishQuoted(summary(option.text));
         }
-        // The selection list.
-        lines << complete + after +
-                     QStringLiteral(" -k -a '(__fish_complete_suffix .txt; __fish_complete_suffix .csv; "
-                                    "__fish_complete_suffix .json)'");
+        lines << complete + after + QStringLiteral(" -a '(%1)'").arg(lists);
     }
     return lines.join(u'\n') + u'\n';
 }

@@ -811,6 +811,8 @@ private Q_SLOTS:
                                                    << "[error] Card empty";
         QTest::newRow("cancelled") << "⏹ Canceled: 2 files copied."
                                    << "[cancelled] Canceled: 2 files copied.";
+        QTest::newRow("marker in emoji form") << "⏹️ Canceled"
+                                              << "[cancelled] Canceled";
         QTest::newRow("copy") << "→ IMG_0002.JPG ★★ [note 2]"
                               << "-> IMG_0002.JPG ** [note 2]";
         QTest::newRow("detail") << "   ↳ ExifTool: stopped by signal 11 – file copied without metadata"
