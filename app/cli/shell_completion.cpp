@@ -57,19 +57,23 @@ QString bash(const Help &help) {
         QStringLiteral("    case ${COMP_WORDS[1]} in"),
     };
     for (const HelpCommand &command : help.commands) {
+        // What follows an option that takes an argument.
         QStringList arguments;
         for (const HelpOption &option : command.options) {
             if (takesFolder(option))
-                lines << QStringLiteral("        %1) COMPREPLY=($(compgen -d -- \"$cur\")); return ;;")
-                             .arg(option.name);
+                arguments << QStringLiteral("        %1) COMPREPLY=($(compgen -d -- \"$cur\")); return ;;")
+                                 .arg(option.name);
             else if (!option.values.isEmpty())
-                lines << QStringLiteral("        %1) COMPREPLY=($(compgen -W '%2' -- \"$cur\")); return ;;")
-                             .arg(option.name, option.values.join(QStringLiteral("\n")));
+                arguments << QStringLiteral(
+                                 "        %1) COMPREPLY=($(compgen -W '%2' -- \"$cur\")); return ;;")
+                                 .arg(option.name, option.values.join(QStringLiteral("\n")));
             else if (!option.argument.isEmpty())
-                lines << QStringLiteral("        %1) return ;;").arg(option.name);
+                arguments << QStringLiteral("        %1) return ;;").arg(option.name);
         }
-        lines << QStringLiteral("        esac")
-              << QStringLiteral("        options='%1'")
+        lines << QStringLiteral("    %1)").arg(command.name);
+        if (!arguments.isEmpty())
+            lines << QStringLiteral("        case $prev in") << arguments << QStringLiteral("        esac");
+        lines << QStringLiteral("        options='%1'")
                      .arg(optionNames(command.options).join(QStringLiteral("\n")))
               << QStringLiteral("        ;;");
     }
