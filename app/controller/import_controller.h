@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/list_history.h"
 #include "controller/list_rows.h"
 #include "controller/row_outcomes.h"
 #include "controller/run_ending.h"
@@ -55,6 +56,8 @@ public:
     using RevealTarget = std::function<QCoro::Task<>(QString)>;
     // Asks whether the current list with corrected comments may be replaced.
     using ConfirmReplaceList = std::function<QCoro::Task<bool>()>;
+    // Asks whether a list with corrected comments may be cleared.
+    using ConfirmClearList = std::function<QCoro::Task<bool>()>;
     // Commits the open comment editor.
     using CommitEditing = std::function<void()>;
     // Milliseconds of a steady clock, for the copying speed.
@@ -82,6 +85,9 @@ public:
     // Installed by the main page; without it a list is replaced without asking.
     const ConfirmReplaceList &confirmReplaceList() const { return m_confirmReplaceList; }
     void setConfirmReplaceList(ConfirmReplaceList hook) { m_confirmReplaceList = std::move(hook); }
+    // Installed by the main page; without it `askThenClearList` clears without asking.
+    const ConfirmClearList &confirmClearList() const { return m_confirmClearList; }
+    void setConfirmClearList(ConfirmClearList hook) { m_confirmClearList = std::move(hook); }
     // Installed by the selection table.
     const CommitEditing &commitEditing() const { return m_commitEditing; }
     void setCommitEditing(CommitEditing hook) { m_commitEditing = std::move(hook); }
@@ -173,6 +179,8 @@ public:
     QCoro::Task<> dropFiles(QStringList paths);
     QCoro::Task<> openList();
     void clearList();
+    // Clears the list, asking first (through the confirmation hook) when comments were corrected.
+    QCoro::Task<> askThenClearList();
     void removeRows(const QSet<qint64> &ids);
     void removeSelected();
     void selectAll();
@@ -182,6 +190,12 @@ public:
     void beginEditing(qint64 id);
     void cancelEditing();
     void updateComment(qint64 id, const QString &comment);
+    // Removing rows, clearing the list and correcting comments can be taken back, step by step back to
+    // the loaded list, and done again; only while no import runs.
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
 
     // --- The import run -----------------------------------------------------------------------------
     QCoro::Task<> startImport();
@@ -212,6 +226,10 @@ private:
     // Opens the settings store and reads the options, then notifies; the first part of `load`. Runs once.
     QCoro::Task<> readSettings();
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
+    // The list as it stands, for the edit history.
+    ListState listState() const;
+    // Brings back a list from the edit history; the open editor closes.
+    void restoreListState(ListHistory::Step step);
     // Waits while ExifTool is searched for, or until `cancel` is requested.
     QCoro::Task<> searchEnded(std::shared_ptr<const Cancellation> cancel);
     // No import, start-up or search for ExifTool is under way.
@@ -247,6 +265,7 @@ private:
     RevealTarget m_revealTarget;
     Clock m_clock;
     ConfirmReplaceList m_confirmReplaceList;
+    ConfirmClearList m_confirmClearList;
     CommitEditing m_commitEditing;
     AppText m_text;
     Settings m_settings;
@@ -273,6 +292,7 @@ private:
     std::optional<SelectionList> m_selectionList;
     qint64 m_nextRowId = 0;
     bool m_commentsEdited = false;
+    ListHistory m_history;
     QStringList m_logLines;
     qint64 m_loggedLineCount = 0;
     std::optional<ExifTool> m_exifTool;

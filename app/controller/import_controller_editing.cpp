@@ -40,18 +40,34 @@ QCoro::Task<> ImportController::openList() {
 void ImportController::clearList() {
     if (m_phase != ImportPhase::idle)
         return;
+    const QString cleared = m_text.messages().logListCleared();
+    m_history.record({listState(), cleared, false});
     m_rows.clear();
     m_selected.clear();
     m_editingId.reset();
     m_commentsEdited = false;
     m_selectionList.reset();
     clearOutcomes();
-    log(QStringLiteral("🗑️ ") + m_text.messages().logListCleared());
+    log(QStringLiteral("🗑️ ") + cleared);
+}
+
+QCoro::Task<> ImportController::askThenClearList() {
+    if (m_phase != ImportPhase::idle)
+        co_return;
+    if (m_commentsEdited && !m_rows.isEmpty() && m_confirmClearList) {
+        // A local copy keeps the hook alive while it is awaited, even if it is replaced meanwhile.
+        const ConfirmClearList confirm = m_confirmClearList;
+        const bool clear = co_await confirm();
+        if (!clear)
+            co_return;
+    }
+    clearList();
 }
 
 void ImportController::removeRows(const QSet<qint64> &ids) {
     if (ids.isEmpty() || m_phase != ImportPhase::idle)
         return;
+    const ListState before = listState();
     QList<ListRow> removed;
     m_rows.removeIf([&](const ListRow &row) {
         if (!ids.contains(row.id))
@@ -63,10 +79,11 @@ void ImportController::removeRows(const QSet<qint64> &ids) {
     if (m_editingId && ids.contains(*m_editingId))
         m_editingId.reset();
     const AppLocalizations &messages = m_text.messages();
-    if (removed.size() == 1)
-        log(QStringLiteral("🗑️ ") + messages.logRemovedFile(removed.first().entry.fileName));
-    else
-        log(QStringLiteral("🗑️ ") + messages.logRemovedRows(removed.size()));
+    const QString description = removed.size() == 1 ? messages.logRemovedFile(removed.first().entry.fileName)
+                                                    : messages.logRemovedRows(removed.size());
+    if (!removed.isEmpty())
+        m_history.record({before, description, false});
+    log(QStringLiteral("🗑️ ") + description);
 }
 
 void ImportController::removeSelected() {
@@ -131,6 +148,7 @@ void ImportController::updateComment(qint64 id, const QString &comment) {
         return;
     }
     const SelectionEntry photo = edited->entry;
+    const ListState before = listState();
     qint64 changed = 0;
     for (ListRow &row : m_rows) {
         if (!row.entry.isSamePhoto(photo))
@@ -144,8 +162,53 @@ void ImportController::updateComment(qint64 id, const QString &comment) {
     clearOutcomes();
     const AppLocalizations &messages = m_text.messages();
     const qint64 others = changed - 1;
-    if (others == 0)
-        log(QStringLiteral("✏️ ") + messages.logCommentChanged(photo.fileName));
-    else
-        log(QStringLiteral("✏️ ") + messages.logCommentChangedWithSiblings(photo.fileName, others));
+    const QString description = others == 0 ? messages.logCommentChanged(photo.fileName)
+                                            : messages.logCommentChangedWithSiblings(photo.fileName, others);
+    m_history.record({before, description, true});
+    log(QStringLiteral("✏️ ") + description);
+}
+
+bool ImportController::canUndo() const {
+    return m_phase == ImportPhase::idle && m_history.canUndo();
+}
+
+bool ImportController::canRedo() const {
+    return m_phase == ImportPhase::idle && m_history.canRedo();
+}
+
+void ImportController::undo() {
+    if (m_phase != ImportPhase::idle)
+        return;
+    std::optional<ListHistory::Step> step = m_history.undo(listState());
+    if (!step)
+        return;
+    const QString description = step->description;
+    restoreListState(*std::move(step));
+    log(QStringLiteral("↩️ ") + m_text.messages().logUndone(description));
+}
+
+void ImportController::redo() {
+    if (m_phase != ImportPhase::idle)
+        return;
+    std::optional<ListHistory::Step> step = m_history.redo(listState());
+    if (!step)
+        return;
+    const QString description = step->description;
+    restoreListState(*std::move(step));
+    log(QStringLiteral("↪️ ") + m_text.messages().logRedone(description));
+}
+
+ListState ImportController::listState() const {
+    return ListState{m_rows, m_selectionList, m_selected, m_commentsEdited};
+}
+
+void ImportController::restoreListState(ListHistory::Step step) {
+    m_rows = std::move(step.state.rows);
+    m_selectionList = std::move(step.state.selectionList);
+    m_selected = std::move(step.state.selected);
+    m_commentsEdited = step.state.commentsEdited;
+    m_editingId.reset();
+    // The last import's outcomes were made with the notes as they were then.
+    if (step.changesNotes)
+        clearOutcomes();
 }

@@ -156,6 +156,7 @@ QCoro::Task<> ImportController::loadList(QString path) {
     m_anchorId.reset();
     m_editingId.reset();
     m_commentsEdited = false;
+    m_history.clear();
     clearOutcomes();
     const ListFormat format = list.format;
     const qint64 count = list.entries.size();

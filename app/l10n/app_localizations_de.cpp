@@ -55,6 +55,14 @@ QString AppLocalizationsDe::clear() const {
     return QStringLiteral("Leeren");
 }
 
+QString AppLocalizationsDe::clearListMessage() const {
+    return QStringLiteral("In der aktuellen Auswahlliste sind Bemerkungen korrigiert. Wenn du die Liste leerst, sind auch diese Korrekturen weg (Widerrufen holt sie zurück).");
+}
+
+QString AppLocalizationsDe::clearListTitle() const {
+    return QStringLiteral("Liste leeren?");
+}
+
 QString AppLocalizationsDe::columnAuthor() const {
     return QStringLiteral("Autor");
 }
@@ -214,6 +222,10 @@ QString AppLocalizationsDe::importButton() const {
     return QStringLiteral("Importieren");
 }
 
+QString AppLocalizationsDe::keepCopying() const {
+    return QStringLiteral("Weiter kopieren");
+}
+
 QString AppLocalizationsDe::listFormatText() const {
     return QStringLiteral("Textliste");
 }
@@ -371,6 +383,10 @@ QString AppLocalizationsDe::logReady() const {
     return QStringLiteral("Bereit. Auswahlliste öffnen oder ins Fenster ziehen.");
 }
 
+QString AppLocalizationsDe::logRedone(const QString &action) const {
+    return QStringLiteral("Wiederholt: ") + action;
+}
+
 QString AppLocalizationsDe::logRemovedFile(const QString &file) const {
     return QStringLiteral("Entfernt: ") + file;
 }
@@ -461,6 +477,10 @@ QString AppLocalizationsDe::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsDe::logTitle() const {
     return QStringLiteral("Protokoll");
+}
+
+QString AppLocalizationsDe::logUndone(const QString &action) const {
+    return QStringLiteral("Widerrufen: ") + action;
 }
 
 QString AppLocalizationsDe::logUnexpectedError(const QString &error) const {
@@ -691,6 +711,22 @@ QString AppLocalizationsDe::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsDe::stillNeeded(const QString &items) const {
     return QStringLiteral("Noch nötig: ") + items;
+}
+
+QString AppLocalizationsDe::stopAndCloseConfirm() const {
+    return QStringLiteral("Abbrechen und schließen");
+}
+
+QString AppLocalizationsDe::stopImportConfirm() const {
+    return QStringLiteral("Import abbrechen");
+}
+
+QString AppLocalizationsDe::stopImportMessage() const {
+    return QStringLiteral("Der Import läuft noch. Die schon gemachten Kopien sind vollständig; der Rest wird nicht kopiert.");
+}
+
+QString AppLocalizationsDe::stopImportTitle() const {
+    return QStringLiteral("Import abbrechen?");
 }
 
 QString AppLocalizationsDe::summaryCopied(qint64 count) const {

@@ -55,6 +55,14 @@ QString AppLocalizationsEn::clear() const {
     return QStringLiteral("Clear");
 }
 
+QString AppLocalizationsEn::clearListMessage() const {
+    return QStringLiteral("You've corrected notes in the current selection list. Clearing the list removes these corrections too (Undo brings them back).");
+}
+
+QString AppLocalizationsEn::clearListTitle() const {
+    return QStringLiteral("Clear list?");
+}
+
 QString AppLocalizationsEn::columnAuthor() const {
     return QStringLiteral("Author");
 }
@@ -210,6 +218,10 @@ QString AppLocalizationsEn::exifToolTimedOut(qint64 seconds) const {
 
 QString AppLocalizationsEn::importButton() const {
     return QStringLiteral("Import");
+}
+
+QString AppLocalizationsEn::keepCopying() const {
+    return QStringLiteral("Keep Copying");
 }
 
 QString AppLocalizationsEn::listFormatText() const {
@@ -370,6 +382,10 @@ QString AppLocalizationsEn::logReady() const {
     return QStringLiteral("Ready. Open a selection list or drag it into the window.");
 }
 
+QString AppLocalizationsEn::logRedone(const QString &action) const {
+    return QStringLiteral("Redone: ") + action;
+}
+
 QString AppLocalizationsEn::logRemovedFile(const QString &file) const {
     return QStringLiteral("Removed: ") + file;
 }
@@ -459,6 +475,10 @@ QString AppLocalizationsEn::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsEn::logTitle() const {
     return QStringLiteral("Log");
+}
+
+QString AppLocalizationsEn::logUndone(const QString &action) const {
+    return QStringLiteral("Undone: ") + action;
 }
 
 QString AppLocalizationsEn::logUnexpectedError(const QString &error) const {
@@ -688,6 +708,22 @@ QString AppLocalizationsEn::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsEn::stillNeeded(const QString &items) const {
     return QStringLiteral("Still needed: ") + items;
+}
+
+QString AppLocalizationsEn::stopAndCloseConfirm() const {
+    return QStringLiteral("Stop and Close");
+}
+
+QString AppLocalizationsEn::stopImportConfirm() const {
+    return QStringLiteral("Stop Import");
+}
+
+QString AppLocalizationsEn::stopImportMessage() const {
+    return QStringLiteral("The import is still running. The copies already made are complete; the rest will not be copied.");
+}
+
+QString AppLocalizationsEn::stopImportTitle() const {
+    return QStringLiteral("Stop the import?");
 }
 
 QString AppLocalizationsEn::summaryCopied(qint64 count) const {

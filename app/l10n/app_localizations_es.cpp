@@ -55,6 +55,14 @@ QString AppLocalizationsEs::clear() const {
     return QStringLiteral("Vaciar");
 }
 
+QString AppLocalizationsEs::clearListMessage() const {
+    return QStringLiteral("Has corregido notas en la lista de selección actual. Si vacías la lista, esas correcciones también desaparecen (Deshacer las recupera).");
+}
+
+QString AppLocalizationsEs::clearListTitle() const {
+    return QStringLiteral("¿Vaciar la lista?");
+}
+
 QString AppLocalizationsEs::columnAuthor() const {
     return QStringLiteral("Autor");
 }
@@ -213,6 +221,10 @@ QString AppLocalizationsEs::exifToolTimedOut(qint64 seconds) const {
 
 QString AppLocalizationsEs::importButton() const {
     return QStringLiteral("Importar");
+}
+
+QString AppLocalizationsEs::keepCopying() const {
+    return QStringLiteral("Seguir copiando");
 }
 
 QString AppLocalizationsEs::listFormatText() const {
@@ -375,6 +387,10 @@ QString AppLocalizationsEs::logReady() const {
     return QStringLiteral("Listo. Abre una lista de selección o arrástrala a la ventana.");
 }
 
+QString AppLocalizationsEs::logRedone(const QString &action) const {
+    return QStringLiteral("Rehecho: ") + action;
+}
+
 QString AppLocalizationsEs::logRemovedFile(const QString &file) const {
     return QStringLiteral("Quitado: ") + file;
 }
@@ -464,6 +480,10 @@ QString AppLocalizationsEs::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsEs::logTitle() const {
     return QStringLiteral("Registro");
+}
+
+QString AppLocalizationsEs::logUndone(const QString &action) const {
+    return QStringLiteral("Deshecho: ") + action;
 }
 
 QString AppLocalizationsEs::logUnexpectedError(const QString &error) const {
@@ -694,6 +714,22 @@ QString AppLocalizationsEs::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsEs::stillNeeded(const QString &items) const {
     return QStringLiteral("Falta: ") + items;
+}
+
+QString AppLocalizationsEs::stopAndCloseConfirm() const {
+    return QStringLiteral("Detener y cerrar");
+}
+
+QString AppLocalizationsEs::stopImportConfirm() const {
+    return QStringLiteral("Detener la importación");
+}
+
+QString AppLocalizationsEs::stopImportMessage() const {
+    return QStringLiteral("La importación sigue en marcha. Las copias ya hechas están completas; el resto no se copiará.");
+}
+
+QString AppLocalizationsEs::stopImportTitle() const {
+    return QStringLiteral("¿Detener la importación?");
 }
 
 QString AppLocalizationsEs::summaryCopied(qint64 count) const {

@@ -55,6 +55,14 @@ QString AppLocalizationsFr::clear() const {
     return QStringLiteral("Vider");
 }
 
+QString AppLocalizationsFr::clearListMessage() const {
+    return QStringLiteral("Des remarques ont été corrigées dans la liste de sélection actuelle. Vider la liste efface aussi ces corrections (Annuler les rétablit).");
+}
+
+QString AppLocalizationsFr::clearListTitle() const {
+    return QStringLiteral("Vider la liste\u00A0?");
+}
+
 QString AppLocalizationsFr::columnAuthor() const {
     return QStringLiteral("Auteur");
 }
@@ -212,6 +220,10 @@ QString AppLocalizationsFr::exifToolTimedOut(qint64 seconds) const {
 
 QString AppLocalizationsFr::importButton() const {
     return QStringLiteral("Importer");
+}
+
+QString AppLocalizationsFr::keepCopying() const {
+    return QStringLiteral("Continuer la copie");
 }
 
 QString AppLocalizationsFr::listFormatText() const {
@@ -378,6 +390,10 @@ QString AppLocalizationsFr::logReady() const {
     return QStringLiteral("Prêt. Ouvrez une liste de sélection ou faites-la glisser dans la fenêtre.");
 }
 
+QString AppLocalizationsFr::logRedone(const QString &action) const {
+    return QStringLiteral("Rétabli\u00A0: ") + action;
+}
+
 QString AppLocalizationsFr::logRemovedFile(const QString &file) const {
     return QStringLiteral("Retiré\u00A0: ") + file;
 }
@@ -471,6 +487,10 @@ QString AppLocalizationsFr::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsFr::logTitle() const {
     return QStringLiteral("Journal");
+}
+
+QString AppLocalizationsFr::logUndone(const QString &action) const {
+    return QStringLiteral("Annulé\u00A0: ") + action;
 }
 
 QString AppLocalizationsFr::logUnexpectedError(const QString &error) const {
@@ -701,6 +721,22 @@ QString AppLocalizationsFr::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsFr::stillNeeded(const QString &items) const {
     return QStringLiteral("Encore requis\u00A0: ") + items;
+}
+
+QString AppLocalizationsFr::stopAndCloseConfirm() const {
+    return QStringLiteral("Arrêter et fermer");
+}
+
+QString AppLocalizationsFr::stopImportConfirm() const {
+    return QStringLiteral("Arrêter l'import");
+}
+
+QString AppLocalizationsFr::stopImportMessage() const {
+    return QStringLiteral("L'import est toujours en cours. Les copies déjà faites sont complètes\u00A0; le reste ne sera pas copié.");
+}
+
+QString AppLocalizationsFr::stopImportTitle() const {
+    return QStringLiteral("Arrêter l'import\u00A0?");
 }
 
 QString AppLocalizationsFr::summaryCopied(qint64 count) const {

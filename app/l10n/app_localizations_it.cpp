@@ -55,6 +55,14 @@ QString AppLocalizationsIt::clear() const {
     return QStringLiteral("Svuota");
 }
 
+QString AppLocalizationsIt::clearListMessage() const {
+    return QStringLiteral("Hai corretto delle note nell'elenco di selezione attuale. Svuotando l'elenco spariscono anche queste correzioni (Annulla le ripristina).");
+}
+
+QString AppLocalizationsIt::clearListTitle() const {
+    return QStringLiteral("Svuotare l'elenco?");
+}
+
 QString AppLocalizationsIt::columnAuthor() const {
     return QStringLiteral("Autore");
 }
@@ -212,6 +220,10 @@ QString AppLocalizationsIt::exifToolTimedOut(qint64 seconds) const {
 
 QString AppLocalizationsIt::importButton() const {
     return QStringLiteral("Importa");
+}
+
+QString AppLocalizationsIt::keepCopying() const {
+    return QStringLiteral("Continua a copiare");
 }
 
 QString AppLocalizationsIt::listFormatText() const {
@@ -375,6 +387,10 @@ QString AppLocalizationsIt::logReady() const {
     return QStringLiteral("Pronto. Apri un elenco di selezione o trascinalo nella finestra.");
 }
 
+QString AppLocalizationsIt::logRedone(const QString &action) const {
+    return QStringLiteral("Ripristinato: ") + action;
+}
+
 QString AppLocalizationsIt::logRemovedFile(const QString &file) const {
     return QStringLiteral("Rimosso: ") + file;
 }
@@ -465,6 +481,10 @@ QString AppLocalizationsIt::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsIt::logTitle() const {
     return QStringLiteral("Registro");
+}
+
+QString AppLocalizationsIt::logUndone(const QString &action) const {
+    return QStringLiteral("Annullato: ") + action;
 }
 
 QString AppLocalizationsIt::logUnexpectedError(const QString &error) const {
@@ -694,6 +714,22 @@ QString AppLocalizationsIt::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsIt::stillNeeded(const QString &items) const {
     return QStringLiteral("Manca ancora: ") + items;
+}
+
+QString AppLocalizationsIt::stopAndCloseConfirm() const {
+    return QStringLiteral("Interrompi e chiudi");
+}
+
+QString AppLocalizationsIt::stopImportConfirm() const {
+    return QStringLiteral("Interrompi l'importazione");
+}
+
+QString AppLocalizationsIt::stopImportMessage() const {
+    return QStringLiteral("L'importazione è ancora in corso. Le copie già fatte sono complete; il resto non verrà copiato.");
+}
+
+QString AppLocalizationsIt::stopImportTitle() const {
+    return QStringLiteral("Interrompere l'importazione?");
 }
 
 QString AppLocalizationsIt::summaryCopied(qint64 count) const {

@@ -20,6 +20,8 @@
     PREFIX QString chooseCardPlaceholder() const SUFFIX; \
     PREFIX QString chooseTargetPlaceholder() const SUFFIX; \
     PREFIX QString clear() const SUFFIX; \
+    PREFIX QString clearListMessage() const SUFFIX; \
+    PREFIX QString clearListTitle() const SUFFIX; \
     PREFIX QString columnAuthor() const SUFFIX; \
     PREFIX QString columnCaptured() const SUFFIX; \
     PREFIX QString columnComment() const SUFFIX; \
@@ -47,6 +49,7 @@
     PREFIX QString exifToolRefusedLineBreak() const SUFFIX; \
     PREFIX QString exifToolSearching() const SUFFIX; \
     PREFIX QString importButton() const SUFFIX; \
+    PREFIX QString keepCopying() const SUFFIX; \
     PREFIX QString listFormatText() const SUFFIX; \
     PREFIX QString listTitle() const SUFFIX; \
     PREFIX QString listTypeLabel() const SUFFIX; \
@@ -104,6 +107,10 @@
     PREFIX QString replaceListTitle() const SUFFIX; \
     PREFIX QString searchSubfolders() const SUFFIX; \
     PREFIX QString searchSubfoldersTooltip() const SUFFIX; \
+    PREFIX QString stopAndCloseConfirm() const SUFFIX; \
+    PREFIX QString stopImportConfirm() const SUFFIX; \
+    PREFIX QString stopImportMessage() const SUFFIX; \
+    PREFIX QString stopImportTitle() const SUFFIX; \
     PREFIX QString targetFolder() const SUFFIX; \
     PREFIX QString writeSidecars() const SUFFIX; \
     PREFIX QString writeSidecarsHint() const SUFFIX; \
@@ -141,6 +148,7 @@
     PREFIX QString logImportHeader(const QString &time) const SUFFIX; \
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logRedone(const QString &action) const SUFFIX; \
     PREFIX QString logRemovedFile(const QString &file) const SUFFIX; \
     PREFIX QString logRemovedRows(qint64 count) const SUFFIX; \
     PREFIX QString logRenamed(const QString &name) const SUFFIX; \
@@ -155,6 +163,7 @@
     PREFIX QString logTargetLost(const QString &folder) const SUFFIX; \
     PREFIX QString logTargetNotWritable(const QString &folder) const SUFFIX; \
     PREFIX QString logTargetUnreachable(const QString &folder) const SUFFIX; \
+    PREFIX QString logUndone(const QString &action) const SUFFIX; \
     PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \

@@ -55,6 +55,14 @@ QString AppLocalizationsNl::clear() const {
     return QStringLiteral("Leegmaken");
 }
 
+QString AppLocalizationsNl::clearListMessage() const {
+    return QStringLiteral("Je hebt opmerkingen in de huidige selectielijst gecorrigeerd. Als je de lijst leegmaakt, verdwijnen ook die correcties (Herstel haalt ze terug).");
+}
+
+QString AppLocalizationsNl::clearListTitle() const {
+    return QStringLiteral("Lijst leegmaken?");
+}
+
 QString AppLocalizationsNl::columnAuthor() const {
     return QStringLiteral("Auteur");
 }
@@ -212,6 +220,10 @@ QString AppLocalizationsNl::exifToolTimedOut(qint64 seconds) const {
 
 QString AppLocalizationsNl::importButton() const {
     return QStringLiteral("Importeren");
+}
+
+QString AppLocalizationsNl::keepCopying() const {
+    return QStringLiteral("Doorgaan met kopiëren");
 }
 
 QString AppLocalizationsNl::listFormatText() const {
@@ -376,6 +388,10 @@ QString AppLocalizationsNl::logReady() const {
     return QStringLiteral("Gereed. Open een selectielijst of sleep die naar het venster.");
 }
 
+QString AppLocalizationsNl::logRedone(const QString &action) const {
+    return QStringLiteral("Opnieuw gedaan: ") + action;
+}
+
 QString AppLocalizationsNl::logRemovedFile(const QString &file) const {
     return QStringLiteral("Verwijderd: ") + file;
 }
@@ -465,6 +481,10 @@ QString AppLocalizationsNl::logTargetUnreachable(const QString &folder) const {
 
 QString AppLocalizationsNl::logTitle() const {
     return QStringLiteral("Logboek");
+}
+
+QString AppLocalizationsNl::logUndone(const QString &action) const {
+    return QStringLiteral("Ongedaan gemaakt: ") + action;
 }
 
 QString AppLocalizationsNl::logUnexpectedError(const QString &error) const {
@@ -695,6 +715,22 @@ QString AppLocalizationsNl::sizeMegabytes(const QString &value) const {
 
 QString AppLocalizationsNl::stillNeeded(const QString &items) const {
     return QStringLiteral("Nog nodig: ") + items;
+}
+
+QString AppLocalizationsNl::stopAndCloseConfirm() const {
+    return QStringLiteral("Stoppen en sluiten");
+}
+
+QString AppLocalizationsNl::stopImportConfirm() const {
+    return QStringLiteral("Import stoppen");
+}
+
+QString AppLocalizationsNl::stopImportMessage() const {
+    return QStringLiteral("De import loopt nog. De al gemaakte kopieën zijn volledig; de rest wordt niet gekopieerd.");
+}
+
+QString AppLocalizationsNl::stopImportTitle() const {
+    return QStringLiteral("Import stoppen?");
 }
 
 QString AppLocalizationsNl::summaryCopied(qint64 count) const {

@@ -7,23 +7,20 @@
 #include "ui/empty_drop_zone.h"
 #include "ui/list_header.h"
 #include "ui/log_panel.h"
+#include "ui/question_dialog.h"
 #include "ui/selection_table.h"
 #include "ui/sidebar.h"
 
-#include <QCoro/QCoroSignal>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// The page's hook for the controller. Knows its page, so that the page removes the hook only while it
-// is still its own.
+// The page's questions for the controller. Each knows its page, so that the page removes a hook only
+// while it is still its own.
 struct ConfirmHook {
     QPointer<HomePage> page;
     QCoro::Task<bool> operator()() const {
@@ -34,15 +31,14 @@ struct ConfirmHook {
     }
 };
 
-// Carries the dialog's answer: yes, or no when it was closed any other way or went away.
-class DialogAnswer : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-signals:
-    void answered(bool yes);
+struct ConfirmClearHook {
+    QPointer<HomePage> page;
+    QCoro::Task<bool> operator()() const {
+        QPointer<HomePage> target = page;
+        if (!target)
+            co_return false;
+        co_return co_await target->_confirmClearList();
+    }
 };
 
 } // namespace
@@ -94,6 +90,7 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
 
     buildMenus();
     m_controller.setConfirmReplaceList(ConfirmHook{this});
+    m_controller.setConfirmClearList(ConfirmClearHook{this});
     connect(&m_controller, &ImportController::changed, this, &HomePage::refresh);
     if (fileDrop) {
         connect(fileDrop, &FileDrop::dragEntered, this, [this] { setDragging(true); });
@@ -112,6 +109,9 @@ HomePage::~HomePage() {
     const auto *hook = m_controller.confirmReplaceList().target<ConfirmHook>();
     if (hook && hook->page == this)
         m_controller.setConfirmReplaceList({});
+    const auto *clearHook = m_controller.confirmClearList().target<ConfirmClearHook>();
+    if (clearHook && clearHook->page == this)
+        m_controller.setConfirmClearList({});
 }
 
 bool HomePage::showsTable() const {
@@ -140,7 +140,10 @@ void HomePage::refresh() {
     enable(MenuItem::chooseTarget, idle);
     enable(MenuItem::startImport, m_controller.canStart());
     enable(MenuItem::closeWindow, idle);
-    for (MenuItem item : {MenuItem::undo, MenuItem::redo, MenuItem::cut, MenuItem::copy, MenuItem::paste})
+    // Undo and Redo serve the open note, otherwise the list's edits.
+    enable(MenuItem::undo, editing || m_controller.canUndo());
+    enable(MenuItem::redo, editing || m_controller.canRedo());
+    for (MenuItem item : {MenuItem::cut, MenuItem::copy, MenuItem::paste})
         enable(item, editing);
     enable(MenuItem::selectAll, hasRows && !editing);
     enable(MenuItem::removeSelection, !m_controller.selected().isEmpty() && idle);
@@ -149,6 +152,12 @@ void HomePage::refresh() {
 
 void HomePage::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    if (m_window != window()) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = window();
+        m_window->installEventFilter(this);
+    }
     if (!m_focusTaken) {
         m_focusTaken = true;
         m_focusArea->setFocus(Qt::OtherFocusReason);
@@ -162,9 +171,64 @@ void HomePage::keyPressEvent(QKeyEvent *event) {
         QWidget::keyPressEvent(event);
 }
 
+bool HomePage::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_window && event->type() == QEvent::Close && !m_closing &&
+        m_controller.phase() != ImportPhase::idle) {
+        event->ignore();
+        detail::runDetached(closeAfterAsking());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> HomePage::closeAfterAsking() {
+    if (m_askingToStop)
+        co_return;
+    QPointer<HomePage> self = this;
+    m_askingToStop = true;
+    const bool stop = co_await _confirmStopImport(m_controller.text().messages().stopAndCloseConfirm());
+    if (!self)
+        co_return;
+    m_askingToStop = false;
+    if (!stop)
+        co_return;
+    m_closing = true;
+    // Stopping ends like Cancel, with the summary in the log; then the window closes.
+    m_controller.cancelThen([self] {
+        if (self && self->m_window)
+            self->m_window->close();
+    });
+}
+
+QCoro::Task<> HomePage::stopOnEscape() {
+    if (m_askingToStop)
+        co_return;
+    if (m_controller.phase() == ImportPhase::copying) {
+        QPointer<HomePage> self = this;
+        m_askingToStop = true;
+        const bool stop = co_await _confirmStopImport(m_controller.text().messages().stopImportConfirm());
+        if (!self)
+            co_return;
+        m_askingToStop = false;
+        if (!stop)
+            co_return;
+    }
+    m_controller.cancelImport();
+}
+
+QCoro::Task<bool> HomePage::_confirmStopImport(const QString &yesText) {
+    const AppLocalizations &messages = m_controller.text().messages();
+    co_return co_await detail::ask(this, {QStringLiteral("stopImportDialog"), messages.stopImportTitle(),
+                                          messages.stopImportMessage(), messages.keepCopying(), yesText});
+}
+
 bool HomePage::_handleKey(QKeyEvent *event) {
     if (event->type() != QEvent::KeyPress || event->isAutoRepeat())
         return false;
+    if (event->key() == Qt::Key_Escape && m_controller.phase() != ImportPhase::idle) {
+        detail::runDetached(stopOnEscape());
+        return true;
+    }
     if (m_controller.editingId())
         return false;
     if (event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete)
@@ -182,48 +246,17 @@ QCoro::Task<bool> HomePage::_confirmReplaceList() {
     if (!isVisible())
         co_return false;
     const AppLocalizations &messages = m_controller.text().messages();
+    co_return co_await detail::ask(this, {QStringLiteral("replaceListDialog"), messages.replaceListTitle(),
+                                          messages.replaceListMessage(), messages.cancel(),
+                                          messages.replaceListConfirm()});
+}
 
-    QPointer<QDialog> dialog = new QDialog(window());
-    dialog->setWindowTitle(messages.replaceListTitle());
-    dialog->setModal(true);
-    dialog->setObjectName(QStringLiteral("replaceListDialog"));
-    dialog->setStyleSheet(
-        QStringLiteral("QDialog#replaceListDialog { background: #222328; border: 1px solid #3A3B42; }"));
-    auto *title = new QLabel(messages.replaceListTitle(), dialog);
-    title->setFont(AppTheme::textFont(17, QFont::DemiBold));
-    auto *message = new QLabel(messages.replaceListMessage(), dialog);
-    message->setWordWrap(true);
-    message->setStyleSheet(QStringLiteral("color: #D5D6DB;"));
-    auto *cancel = new QPushButton(messages.cancel(), dialog);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setProperty("role", QStringLiteral("text"));
-    auto *replace = new QPushButton(messages.replaceListConfirm(), dialog);
-    replace->setObjectName(QStringLiteral("replaceButton"));
-    replace->setProperty("role", QStringLiteral("filled"));
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(replace, &QPushButton::clicked, dialog, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(replace);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 22, 24, 18);
-    layout->setSpacing(14);
-    layout->addWidget(title);
-    layout->addWidget(message);
-    layout->addLayout(buttons);
-    dialog->setFixedWidth(440);
-
-    auto *answer = new DialogAnswer;
-    QObject::connect(dialog, &QDialog::finished, answer,
-                     [answer](int result) { emit answer->answered(result == QDialog::Accepted); });
-    QObject::connect(dialog, &QObject::destroyed, answer, [answer] { emit answer->answered(false); });
-    dialog->open();
-    const bool yes = co_await qCoro(answer, &DialogAnswer::answered);
-    answer->deleteLater();
-    if (dialog)
-        dialog->deleteLater();
-    co_return yes;
+QCoro::Task<bool> HomePage::_confirmClearList() {
+    if (!isVisible())
+        co_return false;
+    const AppLocalizations &messages = m_controller.text().messages();
+    co_return co_await detail::ask(this, {QStringLiteral("clearListDialog"), messages.clearListTitle(),
+                                          messages.clearListMessage(), messages.cancel(), messages.clear()});
 }
 
 #include "home_page.moc"

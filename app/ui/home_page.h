@@ -54,6 +54,8 @@ public:
 
     // Asks whether the current list may be replaced; false when the page is not shown.
     QCoro::Task<bool> _confirmReplaceList();
+    // Asks whether the current list with its corrected notes may be cleared; false when not shown.
+    QCoro::Task<bool> _confirmClearList();
 
     enum class MenuItem {
         openList,
@@ -75,15 +77,23 @@ public:
     };
     QAction *action(MenuItem item) const;
 
+    // Asks whether the running import may stop, with the yes button saying what follows.
+    QCoro::Task<bool> _confirmStopImport(const QString &yesText);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
     void setDragging(bool dragging);
     // Handles the keys that no control inside the page consumed; true when handled.
     bool _handleKey(QKeyEvent *event);
+    // Escape stops a running import; once copies are being made, only after asking.
+    QCoro::Task<> stopOnEscape();
+    // A window closed during an import closes once the user agreed and the import has stopped.
+    QCoro::Task<> closeAfterAsking();
 
     ImportController &m_controller;
     // Tells the destructor whether the controller is still there to take the hook back from.
@@ -99,4 +109,10 @@ private:
     QHash<int, QAction *> m_actions;
     bool m_dragging = false;
     bool m_focusTaken = false;
+    // The window whose closing the page watches.
+    QPointer<QWidget> m_window;
+    // A question about stopping the import is open.
+    bool m_askingToStop = false;
+    // The user agreed to close: the window closes once the import has stopped.
+    bool m_closing = false;
 };

@@ -97,12 +97,19 @@ void HomePage::buildMenus() {
         m_actions.insert(int(item), action);
         return action;
     };
-    // The text items serve the comment editor: Command plus the key, Shift only for redo.
-    const auto textItem = [&](QMenu *menu, MenuItem item, const QString &label, Qt::Key key,
-                              TextIntent intent, bool shift) {
-        const QKeyCombination combination = shift ? (Qt::CTRL | Qt::SHIFT | key) : (Qt::CTRL | key);
-        const QKeySequence shortcut(combination);
-        add(menu, item, label, shortcut, [intent] { invokeTextAction(intent); });
+    // Cut, Copy and Paste serve the comment editor: Command plus the key.
+    const auto textItem = [&](QMenu *menu, MenuItem item, const QString &label, Qt::Key key, TextIntent intent) {
+        add(menu, item, label, QKeySequence(Qt::CTRL | key), [intent] { invokeTextAction(intent); });
+    };
+    // Undo and Redo act on the open note, otherwise on the list's edits.
+    const auto historyItem = [&](QMenu *menu, MenuItem item, const QString &label, QKeySequence shortcut,
+                                 TextIntent intent, void (ImportController::*listStep)()) {
+        add(menu, item, label, shortcut, [this, intent, listStep] {
+            if (m_controller.editingId())
+                invokeTextAction(intent);
+            else
+                (m_controller.*listStep)();
+        });
     };
 
     QMenu *file = addMenu(messages.menuFile());
@@ -126,19 +133,21 @@ void HomePage::buildMenus() {
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu *edit = addMenu(messages.menuEdit());
-    textItem(edit, MenuItem::undo, messages.menuUndo(), Qt::Key_Z, TextIntent::undo, false);
-    textItem(edit, MenuItem::redo, messages.menuRedo(), Qt::Key_Z, TextIntent::redo, true);
+    historyItem(edit, MenuItem::undo, messages.menuUndo(), QKeySequence(Qt::CTRL | Qt::Key_Z), TextIntent::undo,
+                &ImportController::undo);
+    historyItem(edit, MenuItem::redo, messages.menuRedo(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                TextIntent::redo, &ImportController::redo);
     edit->addSeparator();
-    textItem(edit, MenuItem::cut, messages.menuCut(), Qt::Key_X, TextIntent::cut, false);
-    textItem(edit, MenuItem::copy, messages.menuCopy(), Qt::Key_C, TextIntent::copy, false);
-    textItem(edit, MenuItem::paste, messages.menuPaste(), Qt::Key_V, TextIntent::paste, false);
+    textItem(edit, MenuItem::cut, messages.menuCut(), Qt::Key_X, TextIntent::cut);
+    textItem(edit, MenuItem::copy, messages.menuCopy(), Qt::Key_C, TextIntent::copy);
+    textItem(edit, MenuItem::paste, messages.menuPaste(), Qt::Key_V, TextIntent::paste);
     add(edit, MenuItem::selectAll, messages.menuSelectAll(), QKeySequence(Qt::CTRL | Qt::Key_A),
         [this] { m_controller.selectAll(); });
     edit->addSeparator();
     add(edit, MenuItem::removeSelection, messages.menuRemoveSelection(), QKeySequence(),
         [this] { m_controller.removeSelected(); });
     add(edit, MenuItem::clearList, messages.menuClearList(), QKeySequence(),
-        [this] { m_controller.clearList(); });
+        [this] { detail::runDetached(m_controller.askThenClearList()); });
 
     QMenu *windowMenu = addMenu(messages.menuWindow());
     add(windowMenu, MenuItem::minimize, toolkitText("QMdiSubWindow", "Minimize"),

@@ -119,7 +119,8 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     m_clear->setText(messages.clear());
     m_clear->setIcon(AppTheme::makeIcon(AppTheme::Icon::deleteOutline, QColor(AppTheme::secondary)));
     m_clear->setCursor(Qt::PointingHandCursor);
-    connect(m_clear, &QPushButton::clicked, this, [this] { m_controller.clearList(); });
+    connect(m_clear, &QPushButton::clicked, this,
+            [this] { detail::runDetached(m_controller.askThenClearList()); });
 
     m_open->setProperty("role", QStringLiteral("pill"));
     m_open->setText(messages.open());

@@ -280,6 +280,99 @@ private Q_SLOTS:
         QVERIFY(!controller().editingId());
         QVERIFY(!controller().commentsEdited());
     }
+
+    // Every edit goes back, one step at a time, to the list as it was loaded and no further; redo walks
+    // forward again to the cleared list.
+    void undoAndRedoWalkTheEdits() {
+        loadRows(4);
+        const QList<ListRow> loaded = controller().rows();
+        QVERIFY(!controller().canUndo() && !controller().canRedo());
+        controller().select(2);
+        controller().updateComment(1, QStringLiteral("warmer"));
+        controller().removeRows({0, 2});
+        const QList<ListRow> afterRemoval = controller().rows();
+        controller().beginEditing(1);
+        controller().clearList();
+
+        controller().undo();
+        QCOMPARE(controller().logLines().last(), QStringLiteral("↩️ Undone: Selection list cleared."));
+        QCOMPARE(controller().rows(), afterRemoval);
+        QVERIFY(controller().selectionList() && controller().commentsEdited());
+        QVERIFY(!controller().editingId());
+        controller().undo();
+        QCOMPARE(controller().logLines().last(), QStringLiteral("↩️ Undone: Removed: 2 rows"));
+        QCOMPARE(rowIds(controller()), ids({0, 1, 2, 3}));
+        // The removed rows come back selected as they were.
+        QCOMPARE(controller().selected().ids(), ids({2}));
+        QCOMPARE(commentOf(controller(), 1), QStringLiteral("warmer"));
+        controller().undo();
+        QCOMPARE(controller().logLines().last(), QStringLiteral("↩️ Undone: Note changed: IMG_0002.JPG"));
+        QCOMPARE(controller().rows(), loaded);
+        QVERIFY(!controller().commentsEdited());
+        QVERIFY(!controller().canUndo());
+        const qsizetype lines = controller().logLines().size();
+        controller().undo();
+        QCOMPARE(controller().logLines().size(), lines);
+
+        controller().redo();
+        QCOMPARE(controller().logLines().last(), QStringLiteral("↪️ Redone: Note changed: IMG_0002.JPG"));
+        QCOMPARE(commentOf(controller(), 1), QStringLiteral("warmer"));
+        controller().redo();
+        controller().redo();
+        QCOMPARE(controller().logLines().last(), QStringLiteral("↪️ Redone: Selection list cleared."));
+        QVERIFY(controller().rows().isEmpty() && !controller().selectionList());
+        QVERIFY(!controller().canRedo());
+        // Row ids stay unique across the steps.
+        QCOMPARE(controller().nextRowId(), 4);
+    }
+
+    void aNewEditOrListEndsTheSteps() {
+        loadRows(3);
+        controller().removeRows({0});
+        controller().undo();
+        QVERIFY(controller().canRedo());
+        controller().removeRows({1});
+        QVERIFY(!controller().canRedo());
+        // Removing nothing is no step.
+        controller().removeRows({42});
+        controller().undo();
+        QCOMPARE(rowIds(controller()), ids({0, 1, 2}));
+
+        loadRows(2);
+        QVERIFY(!controller().canUndo() && !controller().canRedo());
+    }
+
+    // Clearing asks first only when notes were corrected; no answer keeps the list.
+    void clearingAsksAboutCorrectedNotes_data() {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("no corrections") << false << false << false << true;
+        QTest::newRow("corrections, yes") << true << true << true << true;
+        QTest::newRow("corrections, no") << true << false << true << false;
+    }
+
+    void clearingAsksAboutCorrectedNotes() {
+        QFETCH(bool, edited);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, cleared);
+        loadRows(2);
+        if (edited)
+            controller().updateComment(0, QStringLiteral("new"));
+        int questions = 0;
+        controller().setConfirmClearList([&questions, answer]() -> QCoro::Task<bool> {
+            ++questions;
+            co_return answer;
+        });
+        const QStringList log = controller().logLines();
+        QCoro::waitFor(controller().askThenClearList());
+        QCOMPARE(questions, asked ? 1 : 0);
+        QCOMPARE(controller().rows().isEmpty(), cleared);
+        if (!cleared)
+            QCOMPARE(controller().logLines(), log);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListEditing)

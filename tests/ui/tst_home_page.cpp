@@ -261,7 +261,7 @@ void TestHomePage::replaceDialog() {
     else if (answer == QLatin1String("cancel"))
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
     else
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("replaceButton")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton")), Qt::LeftButton);
     QCoro::waitFor(std::move(loading));
 
     if (replaced) {
