@@ -6,6 +6,7 @@
 #include "platform/qsettings_store.h"
 #include "system_channel.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -13,12 +14,19 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
 namespace {
+
+// The user's settings file, which also keeps the options.
+QSettings placeSettings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvella"),
+                     QStringLiteral("Corvella Desktop"));
+}
 
 // A registration that fails is reported on standard output; start-up goes on.
 void registerPlugin(AppEngine &engine, const QString &name, QObject *plugin) {
@@ -44,8 +52,10 @@ MainWindow::MainWindow(const QStringList &commandLine, QWidget *parent)
     setAutoFillBackground(true);
 
     applyMinimumSize();
-    resize(initialContentSize);
-    centre();
+    if (!restorePlace()) {
+        resize(initialContentSize);
+        centre();
+    }
     registerPlugins();
     registerSystemChannel(*m_engine, this);
     setAcceptDrops(true);
@@ -87,6 +97,20 @@ void MainWindow::showEvent(QShowEvent *event) {
     // The library has set up its page by now.
     applyMinimumSize();
     QMainWindow::showEvent(event);
+}
+
+bool MainWindow::restorePlace() {
+    const QByteArray place = placeSettings().value(placeKey).toByteArray();
+    // A place on a screen that is gone is moved onto one that is there.
+    if (place.isEmpty() || !restoreGeometry(place))
+        return false;
+    m_centredWithFrame = true;
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    placeSettings().setValue(placeKey, saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::centre() {

@@ -25,8 +25,12 @@ public:
 
     // The arguments the library receives: the command line without the program path.
     static QStringList entryArguments(const QStringList &commandLine);
+    // Where the window's size, place and maximised state are kept between runs (in the user's
+    // settings file).
+    static constexpr QLatin1StringView placeKey{"windowGeometry"};
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -38,6 +42,8 @@ private:
     // Keeps the frame (title bar included, a menu bar inside the window not) at least at the minimum size.
     void applyMinimumSize();
     void centre();
+    // Gives the window the size, place and state it had when it was last closed; false when none is kept.
+    bool restorePlace();
     void frameChanged();
     void registerPlugins();
     FileDrop *fileDrop() const;

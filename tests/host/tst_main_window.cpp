@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,6 +36,9 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void placeIsRemembered_data();
+    void placeIsRemembered();
     void entryArguments_data();
     void entryArguments();
     void windowSetUp();
@@ -45,7 +49,56 @@ private slots:
     void entryLoadsTheListAndEndsCleanly();
     void programEndsCleanlyWhenAskedTo_data();
     void programEndsCleanlyWhenAskedTo();
+
+private:
+    static QSettings settingsFile();
 };
+
+// The window's kept place goes to a settings file of the tests' own, empty at first.
+void TestMainWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    settingsFile().remove(MainWindow::placeKey);
+}
+
+QSettings TestMainWindow::settingsFile() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Corvella"),
+                     QStringLiteral("Corvella Desktop"));
+}
+
+void TestMainWindow::placeIsRemembered_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("a size and place") << false;
+    QTest::newRow("maximised") << true;
+}
+
+// Closed at one size and place, or maximised, the window opens the same way the next time.
+void TestMainWindow::placeIsRemembered() {
+    QFETCH(bool, maximised);
+    const QRect place(40, 30, 1000, 700);
+    {
+        MainWindow window({QStringLiteral("corvella-desktop")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(place);
+        QTRY_COMPARE(window.geometry(), place);
+        if (maximised) {
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+        }
+        QVERIFY(window.close());
+    }
+    MainWindow window({QStringLiteral("corvella-desktop")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.isMaximized(), maximised);
+    if (!maximised)
+        QTRY_COMPARE(window.geometry(), place);
+    // Back to normal, a maximised window has the size it had before.
+    window.showNormal();
+    QTRY_COMPARE(window.geometry().size(), place.size());
+    QVERIFY(window.close());
+    settingsFile().remove(MainWindow::placeKey);
+}
 
 void TestMainWindow::entryArguments_data() {
     QTest::addColumn<QStringList>("commandLine");
