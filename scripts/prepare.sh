@@ -13,7 +13,7 @@ corvella_packages=(
 # installs the Debian package and starts the installed window on a virtual display, and tries the
 # package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import.
 corvella_test_packages=(
-    dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace zsh fish
+    dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace zsh fish dbus-daemon
 )
 
 corvella_install_packages() {

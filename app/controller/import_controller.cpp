@@ -121,8 +121,20 @@ QCoro::Task<> ImportController::readSettings() {
         m_copyMode = options.copyMode;
         m_ratingFilter = options.ratingFilter;
         m_writeSidecars = options.writeSidecars;
+        // A width set while the store was opening stays.
+        for (auto it = options.columnWidths.cbegin(); it != options.columnWidths.cend(); ++it) {
+            if (!m_columnWidths.contains(it.key()))
+                m_columnWidths.insert(it.key(), it.value());
+        }
     }
     notifyListeners();
+}
+
+void ImportController::setColumnWidth(const QString &column, int width) {
+    if (width <= 0 || m_columnWidths.value(column) == width)
+        return;
+    m_columnWidths.insert(column, width);
+    m_settings.setString(SettingsKey::columnWidths, columnWidthsText(m_columnWidths));
 }
 
 void ImportController::setRecursive(bool value) {

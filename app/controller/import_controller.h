@@ -147,6 +147,8 @@ public:
     bool cancelRequested() const;
     // How the last import or dry run ended; reset when the next one starts.
     const RunEnding &lastRun() const { return m_lastRun; }
+    // The table's column widths as the user left them, by column name.
+    const QHash<QString, int> &columnWidths() const { return m_columnWidths; }
     // The settings as the controller reads and writes them.
     const Settings &settings() const { return m_settings; }
 
@@ -168,6 +170,8 @@ public:
     void setWriteSidecars(bool value);
     void setCopyMode(CopyMode mode);
     void setRatingFilter(RatingFilter filter);
+    // Keeps a column's width for the next start. Only the table shows it, so nothing is notified.
+    void setColumnWidth(const QString &column, int width);
 
     // Appends one line, drops the oldest beyond 5000, notifies.
     void log(const QString &line);
@@ -230,6 +234,8 @@ private:
     ListState listState() const;
     // Brings back a list from the edit history; the open editor closes.
     void restoreListState(ListHistory::Step step);
+    // Undo (back) or redo (forward) one step, and says so in the log.
+    void stepThroughHistory(bool forward);
     // Waits while ExifTool is searched for, or until `cancel` is requested.
     QCoro::Task<> searchEnded(std::shared_ptr<const Cancellation> cancel);
     // No import, start-up or search for ExifTool is under way.
@@ -285,6 +291,7 @@ private:
     CopyMode m_copyMode = CopyMode::automatic;
     RatingFilter m_ratingFilter;
     bool m_writeSidecars = false;
+    QHash<QString, int> m_columnWidths;
     QList<ListRow> m_rows;
     RowIdSet m_selected;
     std::optional<qint64> m_anchorId;

@@ -89,8 +89,11 @@ QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocaliz
 // The free space an import of `totalBytes` needs: the bytes plus the larger of 2 % and 200,000,000.
 qint64 neededBytes(qint64 totalBytes);
 
-// The import summary: the parts of the result and the plan's counts, joined with ", ".
-QString importSummary(const ImportResult &result, const ImportPlan &plan, const AppLocalizations &messages);
+// The import summary: the parts of the result and the plan's counts, joined with ", ". The copies are
+// files; where a list entry brought more than one file (RAW and JPG), the entries copied follow in
+// brackets, so that the summary speaks of the entries the table counts, too.
+QString importSummary(const ImportResult &result, const ImportPlan &plan, qint64 entriesCopied,
+                      const AppLocalizations &messages);
 
 // The program that shows a folder or opens an address: "xdg-open" here, "open" on macOS.
 QString openCommand();

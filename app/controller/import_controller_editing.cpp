@@ -177,25 +177,25 @@ bool ImportController::canRedo() const {
 }
 
 void ImportController::undo() {
-    if (m_phase != ImportPhase::idle)
-        return;
-    std::optional<ListHistory::Step> step = m_history.undo(listState());
-    if (!step)
-        return;
-    const QString description = step->description;
-    restoreListState(*std::move(step));
-    log(QStringLiteral("↩️ ") + m_text.messages().logUndone(description));
+    stepThroughHistory(false);
 }
 
 void ImportController::redo() {
+    stepThroughHistory(true);
+}
+
+void ImportController::stepThroughHistory(bool forward) {
     if (m_phase != ImportPhase::idle)
         return;
-    std::optional<ListHistory::Step> step = m_history.redo(listState());
+    std::optional<ListHistory::Step> step =
+        forward ? m_history.redo(listState()) : m_history.undo(listState());
     if (!step)
         return;
     const QString description = step->description;
     restoreListState(*std::move(step));
-    log(QStringLiteral("↪️ ") + m_text.messages().logRedone(description));
+    const AppLocalizations &messages = m_text.messages();
+    log(forward ? QStringLiteral("↪️ ") + messages.logRedone(description)
+                : QStringLiteral("↩️ ") + messages.logUndone(description));
 }
 
 ListState ImportController::listState() const {

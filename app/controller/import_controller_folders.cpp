@@ -216,6 +216,14 @@ QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &
     request.title = target ? m_text.messages().targetFolder() : m_text.messages().memoryCard();
     request.confirmButtonText = m_text.messages().choose();
     request.initialDirectory = detail::_existingDir(stored);
+    if (!request.initialDirectory && target) {
+        // The destination chooser starts in the user's pictures folder (the desktop's own, which may be
+        // named in the user's language), or at home where there is none.
+        request.initialDirectory =
+            detail::_existingDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        if (!request.initialDirectory)
+            request.initialDirectory = detail::_existingDir(QDir::homePath());
+    }
     if (!request.initialDirectory && !target) {
         // The card chooser starts among the mounted drives and cards.
         for (const QString &root : detail::mountRoots()) {

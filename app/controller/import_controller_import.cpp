@@ -38,8 +38,12 @@ qint64 neededBytes(qint64 totalBytes) {
     return totalBytes + qMax(totalBytes / 50, ImportController::minimumReserveBytes);
 }
 
-QString importSummary(const ImportResult &result, const ImportPlan &plan, const AppLocalizations &messages) {
-    QStringList parts{messages.summaryCopied(result.copied)};
+QString importSummary(const ImportResult &result, const ImportPlan &plan, qint64 entriesCopied,
+                      const AppLocalizations &messages) {
+    QString copied = messages.summaryCopied(result.copied);
+    if (entriesCopied != result.copied)
+        copied += QStringLiteral(" (") + messages.entryCount(entriesCopied) + u')';
+    QStringList parts{copied};
     if (result.withoutMetadata > 0)
         parts << messages.summaryWithoutMetadata(result.withoutMetadata);
     if (result.sidecars > 0)
@@ -264,7 +268,7 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     }
 
     m_phase = ImportPhase::copying;
-    m_rate.start(m_clock(), totalBytes);
+    m_rate.start(totalBytes);
     notifyListeners();
     const auto importer =
         std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
@@ -288,7 +292,10 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     m_lastRun.result = result;
     m_lastRun.kind = result.cancelled ? RunEnding::Kind::cancelled : RunEnding::Kind::finished;
 
-    const QString summary = detail::importSummary(result, plan, messages);
+    const OutcomeCounts counts = outcomeCounts();
+    const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
+                                 counts.at(std::size_t(RowOutcome::Kind::copiedWithoutMetadata));
+    const QString summary = detail::importSummary(result, plan, entriesCopied, messages);
     if (result.cancelled) {
         log(QStringLiteral("⏹ ") + messages.logCancelledFinished(summary));
     } else {

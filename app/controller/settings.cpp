@@ -26,7 +26,30 @@ StoredOptions Settings::read() const {
     // The stored value is used as it is, without clamping.
     options.ratingFilter.value = int(store.getInt(SettingsKey::ratingValue).value_or(1));
     options.writeSidecars = store.getBool(SettingsKey::writeSidecars).value_or(false);
+    options.columnWidths =
+        columnWidthsFromText(store.getString(SettingsKey::columnWidths).value_or(QString()));
     return options;
+}
+
+QString columnWidthsText(const QHash<QString, int> &widths) {
+    QStringList names = widths.keys();
+    names.sort();
+    QStringList parts;
+    for (const QString &name : std::as_const(names))
+        parts << name + u':' + QString::number(widths.value(name));
+    return parts.join(u',');
+}
+
+QHash<QString, int> columnWidthsFromText(const QString &text) {
+    QHash<QString, int> widths;
+    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList pair = part.split(u':');
+        bool ok = false;
+        const int width = pair.size() == 2 ? pair.at(1).trimmed().toInt(&ok) : 0;
+        if (ok && width > 0 && !pair.at(0).trimmed().isEmpty())
+            widths.insert(pair.at(0).trimmed(), width);
+    }
+    return widths;
 }
 
 std::optional<QString> Settings::listFolder() const {

@@ -3,6 +3,7 @@
 #include "model/import_options.h"
 #include "platform/settings_store.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -21,6 +22,8 @@ inline constexpr QLatin1StringView ratingComparison("ratingComparison");
 inline constexpr QLatin1StringView ratingValue("ratingValue");
 inline constexpr QLatin1StringView writeSidecars("writeSidecars");
 inline constexpr QLatin1StringView listFolder("listFolder");
+// The table's column widths as the user left them: "file:200,stars:84".
+inline constexpr QLatin1StringView columnWidths("columnWidths");
 } // namespace SettingsKey
 
 // The options as read from the store, each with its default when missing.
@@ -31,7 +34,13 @@ struct StoredOptions {
     CopyMode copyMode = CopyMode::automatic;
     RatingFilter ratingFilter;
     bool writeSidecars = false;
+    // Column name → width in pixels; only the columns the user resized.
+    QHash<QString, int> columnWidths;
 };
+
+// "file:200,stars:84" and back; parts that are not a name and a positive width are left out.
+QString columnWidthsText(const QHash<QString, int> &widths);
+QHash<QString, int> columnWidthsFromText(const QString &text);
 
 // The controller's typed view of the settings store. Writes go through at once without waiting. A write
 // made before the store is open is held in memory, in order, and written when the store opens, before

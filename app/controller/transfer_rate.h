@@ -6,15 +6,19 @@
 
 // The copying speed of a running import as a moving average over the last seconds, and the time left
 // at that speed. Fed with the bytes of each settled copy; times are milliseconds of a steady clock.
+// The pace is taken from the copies after the first: the first one also pays for starting the run
+// (ExifTool's first write, the card waking up), which says nothing about the rest.
 class TransferRate {
 public:
     // The speed is averaged over about this much of the recent past.
     static constexpr qint64 windowMs = 8'000;
-    // No estimate before the copying has run this long: the first file alone says little.
+    // No estimate before the copies after the first have run this long...
     static constexpr qint64 settleMs = 1'000;
+    // ...and this many of them have settled.
+    static constexpr int settleCopies = 2;
 
-    // Begins a run of `totalBytes` at `nowMs`.
-    void start(qint64 nowMs, qint64 totalBytes);
+    // Begins a run of `totalBytes`.
+    void start(qint64 totalBytes);
     // One copy is settled: `copiedBytes` were written (0 when it failed or was left out), and
     // `settledBytes` of the plan are done with, whatever became of them.
     void add(qint64 nowMs, qint64 copiedBytes, qint64 settledBytes);
@@ -34,4 +38,6 @@ private:
     qint64 m_copied = 0;
     qint64 m_settled = 0;
     qint64 m_total = 0;
+    // Copies settled so far, the first included.
+    int m_copies = 0;
 };

@@ -56,7 +56,8 @@ QString AppLocalizationsDe::clear() const {
 }
 
 QString AppLocalizationsDe::clearListMessage() const {
-    return QStringLiteral("In der aktuellen Auswahlliste sind Bemerkungen korrigiert. Wenn du die Liste leerst, sind auch diese Korrekturen weg (Widerrufen holt sie zurück).");
+    return QStringLiteral("In der aktuellen Auswahlliste sind Bemerkungen korrigiert. Wenn du die Liste "
+                          "leerst, sind auch diese Korrekturen weg (Widerrufen holt sie zurück).");
 }
 
 QString AppLocalizationsDe::clearListTitle() const {
@@ -579,6 +580,10 @@ QString AppLocalizationsDe::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Kopiert als ") + name;
 }
 
+QString AppLocalizationsDe::outcomeCountsCaption() const {
+    return QStringLiteral("Einträge:");
+}
+
 QString AppLocalizationsDe::outcomeFiltered() const {
     return QStringLiteral("Durch Bewertungsfilter übersprungen");
 }
@@ -722,7 +727,8 @@ QString AppLocalizationsDe::stopImportConfirm() const {
 }
 
 QString AppLocalizationsDe::stopImportMessage() const {
-    return QStringLiteral("Der Import läuft noch. Die schon gemachten Kopien sind vollständig; der Rest wird nicht kopiert.");
+    return QStringLiteral(
+        "Der Import läuft noch. Die schon gemachten Kopien sind vollständig; der Rest wird nicht kopiert.");
 }
 
 QString AppLocalizationsDe::stopImportTitle() const {

@@ -56,7 +56,8 @@ QString AppLocalizationsEn::clear() const {
 }
 
 QString AppLocalizationsEn::clearListMessage() const {
-    return QStringLiteral("You've corrected notes in the current selection list. Clearing the list removes these corrections too (Undo brings them back).");
+    return QStringLiteral("You've corrected notes in the current selection list. Clearing the list removes "
+                          "these corrections too (Undo brings them back).");
 }
 
 QString AppLocalizationsEn::clearListTitle() const {
@@ -577,6 +578,10 @@ QString AppLocalizationsEn::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copied as ") + name;
 }
 
+QString AppLocalizationsEn::outcomeCountsCaption() const {
+    return QStringLiteral("Entries:");
+}
+
 QString AppLocalizationsEn::outcomeFiltered() const {
     return QStringLiteral("Skipped by the rating filter");
 }
@@ -719,7 +724,8 @@ QString AppLocalizationsEn::stopImportConfirm() const {
 }
 
 QString AppLocalizationsEn::stopImportMessage() const {
-    return QStringLiteral("The import is still running. The copies already made are complete; the rest will not be copied.");
+    return QStringLiteral(
+        "The import is still running. The copies already made are complete; the rest will not be copied.");
 }
 
 QString AppLocalizationsEn::stopImportTitle() const {

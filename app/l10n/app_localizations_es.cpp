@@ -56,7 +56,8 @@ QString AppLocalizationsEs::clear() const {
 }
 
 QString AppLocalizationsEs::clearListMessage() const {
-    return QStringLiteral("Has corregido notas en la lista de selección actual. Si vacías la lista, esas correcciones también desaparecen (Deshacer las recupera).");
+    return QStringLiteral("Has corregido notas en la lista de selección actual. Si vacías la lista, esas "
+                          "correcciones también desaparecen (Deshacer las recupera).");
 }
 
 QString AppLocalizationsEs::clearListTitle() const {
@@ -582,6 +583,10 @@ QString AppLocalizationsEs::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copiado como ") + name;
 }
 
+QString AppLocalizationsEs::outcomeCountsCaption() const {
+    return QStringLiteral("Entradas:");
+}
+
 QString AppLocalizationsEs::outcomeFiltered() const {
     return QStringLiteral("Omitido por el filtro de valoración");
 }
@@ -725,7 +730,8 @@ QString AppLocalizationsEs::stopImportConfirm() const {
 }
 
 QString AppLocalizationsEs::stopImportMessage() const {
-    return QStringLiteral("La importación sigue en marcha. Las copias ya hechas están completas; el resto no se copiará.");
+    return QStringLiteral(
+        "La importación sigue en marcha. Las copias ya hechas están completas; el resto no se copiará.");
 }
 
 QString AppLocalizationsEs::stopImportTitle() const {

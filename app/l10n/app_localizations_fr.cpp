@@ -56,7 +56,8 @@ QString AppLocalizationsFr::clear() const {
 }
 
 QString AppLocalizationsFr::clearListMessage() const {
-    return QStringLiteral("Des remarques ont été corrigées dans la liste de sélection actuelle. Vider la liste efface aussi ces corrections (Annuler les rétablit).");
+    return QStringLiteral("Des remarques ont été corrigées dans la liste de sélection actuelle. Vider la "
+                          "liste efface aussi ces corrections (Annuler les rétablit).");
 }
 
 QString AppLocalizationsFr::clearListTitle() const {
@@ -589,6 +590,10 @@ QString AppLocalizationsFr::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copié sous ") + name;
 }
 
+QString AppLocalizationsFr::outcomeCountsCaption() const {
+    return QStringLiteral("Entrées\u00A0:");
+}
+
 QString AppLocalizationsFr::outcomeFiltered() const {
     return QStringLiteral("Ignoré par le filtre de note");
 }
@@ -732,7 +737,8 @@ QString AppLocalizationsFr::stopImportConfirm() const {
 }
 
 QString AppLocalizationsFr::stopImportMessage() const {
-    return QStringLiteral("L'import est toujours en cours. Les copies déjà faites sont complètes\u00A0; le reste ne sera pas copié.");
+    return QStringLiteral("L'import est toujours en cours. Les copies déjà faites sont complètes\u00A0; le "
+                          "reste ne sera pas copié.");
 }
 
 QString AppLocalizationsFr::stopImportTitle() const {

@@ -56,7 +56,8 @@ QString AppLocalizationsIt::clear() const {
 }
 
 QString AppLocalizationsIt::clearListMessage() const {
-    return QStringLiteral("Hai corretto delle note nell'elenco di selezione attuale. Svuotando l'elenco spariscono anche queste correzioni (Annulla le ripristina).");
+    return QStringLiteral("Hai corretto delle note nell'elenco di selezione attuale. Svuotando l'elenco "
+                          "spariscono anche queste correzioni (Annulla le ripristina).");
 }
 
 QString AppLocalizationsIt::clearListTitle() const {
@@ -583,6 +584,10 @@ QString AppLocalizationsIt::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copiato come ") + name;
 }
 
+QString AppLocalizationsIt::outcomeCountsCaption() const {
+    return QStringLiteral("Voci:");
+}
+
 QString AppLocalizationsIt::outcomeFiltered() const {
     return QStringLiteral("Saltato dal filtro di valutazione");
 }
@@ -725,7 +730,8 @@ QString AppLocalizationsIt::stopImportConfirm() const {
 }
 
 QString AppLocalizationsIt::stopImportMessage() const {
-    return QStringLiteral("L'importazione è ancora in corso. Le copie già fatte sono complete; il resto non verrà copiato.");
+    return QStringLiteral(
+        "L'importazione è ancora in corso. Le copie già fatte sono complete; il resto non verrà copiato.");
 }
 
 QString AppLocalizationsIt::stopImportTitle() const {

@@ -91,6 +91,7 @@
     PREFIX QString open() const SUFFIX; \
     PREFIX QString outcomeCancelled() const SUFFIX; \
     PREFIX QString outcomeCopied() const SUFFIX; \
+    PREFIX QString outcomeCountsCaption() const SUFFIX; \
     PREFIX QString outcomeFiltered() const SUFFIX; \
     PREFIX QString outcomeMissing() const SUFFIX; \
     PREFIX QString outcomeNotCopied() const SUFFIX; \

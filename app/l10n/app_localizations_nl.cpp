@@ -56,7 +56,8 @@ QString AppLocalizationsNl::clear() const {
 }
 
 QString AppLocalizationsNl::clearListMessage() const {
-    return QStringLiteral("Je hebt opmerkingen in de huidige selectielijst gecorrigeerd. Als je de lijst leegmaakt, verdwijnen ook die correcties (Herstel haalt ze terug).");
+    return QStringLiteral("Je hebt opmerkingen in de huidige selectielijst gecorrigeerd. Als je de lijst "
+                          "leegmaakt, verdwijnen ook die correcties (Herstel haalt ze terug).");
 }
 
 QString AppLocalizationsNl::clearListTitle() const {
@@ -583,6 +584,10 @@ QString AppLocalizationsNl::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Gekopieerd als ") + name;
 }
 
+QString AppLocalizationsNl::outcomeCountsCaption() const {
+    return QStringLiteral("Items:");
+}
+
 QString AppLocalizationsNl::outcomeFiltered() const {
     return QStringLiteral("Overgeslagen door het waarderingsfilter");
 }
@@ -726,7 +731,8 @@ QString AppLocalizationsNl::stopImportConfirm() const {
 }
 
 QString AppLocalizationsNl::stopImportMessage() const {
-    return QStringLiteral("De import loopt nog. De al gemaakte kopieën zijn volledig; de rest wordt niet gekopieerd.");
+    return QStringLiteral(
+        "De import loopt nog. De al gemaakte kopieën zijn volledig; de rest wordt niet gekopieerd.");
 }
 
 QString AppLocalizationsNl::stopImportTitle() const {

@@ -50,12 +50,28 @@ public:
     }
 
 private:
+    // A control reached with the keyboard shows an amber ring around its mark.
+    static void drawFocusRing(const QStyleOption *option, QPainter *painter, bool round) {
+        if (!(option->state & State_HasFocus))
+            return;
+        painter->save();
+        painter->setPen(QPen(QColor(accent), 1.5));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF ring = QRectF(option->rect).adjusted(-1.5, -1.5, 1.5, 1.5);
+        if (round)
+            painter->drawEllipse(ring);
+        else
+            painter->drawRoundedRect(ring, 4, 4);
+        painter->restore();
+    }
+
     static void drawCheckBox(const QStyleOption *option, QPainter *painter) {
         const bool enabled = option->state & State_Enabled;
         const bool on = option->state & State_On;
         const QRectF box = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
+        drawFocusRing(option, painter, false);
         painter->setOpacity(enabled ? 1.0 : 0.5);
         if (on) {
             painter->setPen(Qt::NoPen);
@@ -83,6 +99,7 @@ private:
         const QRectF ring = QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
+        drawFocusRing(option, painter, true);
         painter->setOpacity(enabled ? 1.0 : 0.5);
         painter->setPen(QPen(QColor(on ? accent : secondary), 1.6));
         painter->setBrush(Qt::NoBrush);
@@ -163,6 +180,9 @@ QPushButton[role="toggle"]:checked { background: #FFB020; color: #000000; }
 QLineEdit { background: #24252A; color: #FFFFFF; border: 1px solid #FFB020; border-radius: 4px;
   padding: 0 6px; selection-background-color: rgba(255, 176, 32, 110); selection-color: #FFFFFF; }
 QLineEdit:focus { border: 1.5px solid #FFB020; }
+QPushButton:focus { border: 2px solid #FFB020; }
+QPushButton[role="filled"]:focus, QPushButton[role="toggle"]:checked:focus { border: 2px solid #FFFFFF; }
+QComboBox:focus { border: 1px solid #FFB020; }
 QComboBox { background: #24252A; color: #FFFFFF; border: 1px solid #2E2F35; border-radius: 6px;
   padding: 3px 8px; }
 QComboBox::drop-down { border: none; background: transparent; width: 24px; }

@@ -44,25 +44,13 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment) {
     update();
 }
 
-void ElidedLabel::setShrinkToPixelSize(qreal pixelSize) {
-    m_shrinkToPixelSize = pixelSize;
+void ElidedLabel::setElideMode(Qt::TextElideMode mode) {
+    m_elideMode = mode;
     update();
 }
 
-QFont ElidedLabel::shownFont() const {
-    QFont shown = font();
-    if (m_shrinkToPixelSize <= 0)
-        return shown;
-    const qreal width = contentsRect().width();
-    // Points are pixels * 0.75 at the 96 dpi of the screens' logical pixels.
-    const qreal smallest = m_shrinkToPixelSize * 0.75;
-    while (QFontMetricsF(shown).horizontalAdvance(m_text) > width && shown.pointSizeF() - 0.25 >= smallest)
-        shown.setPointSizeF(shown.pointSizeF() - 0.25);
-    return shown;
-}
-
 QString ElidedLabel::shownText() const {
-    return QFontMetrics(shownFont()).elidedText(m_text, Qt::ElideRight, contentsRect().width());
+    return fontMetrics().elidedText(m_text, m_elideMode, contentsRect().width());
 }
 
 QSize ElidedLabel::sizeHint() const {
@@ -77,6 +65,5 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(m_color);
-    painter.setFont(shownFont());
     painter.drawText(contentsRect(), int(m_alignment), shownText());
 }

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-// One line of text, cut with an ellipsis at the end when it does not fit. It may first shrink its font
-// down to a smallest size.
+// One line of text, cut with an ellipsis when it does not fit: at the end, or where the elide mode says.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 
@@ -20,12 +19,9 @@ public:
     void setColor(QColor color);
     void setTextFont(const QFont &font);
     void setAlignment(Qt::Alignment alignment);
-    // A text too wide for the label is drawn smaller, down to `pixelSize`, before it is cut.
-    void setShrinkToPixelSize(qreal pixelSize);
+    void setElideMode(Qt::TextElideMode mode);
     // The text as it is drawn at the current width.
     QString shownText() const;
-    // The font it is drawn in at the current width.
-    QFont shownFont() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,5 +33,5 @@ private:
     QString m_text;
     QColor m_color;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    qreal m_shrinkToPixelSize = 0;
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };

@@ -147,10 +147,3 @@ void drawTextWithEmoji(QPainter *painter, const QRect &rect, const QString &text
     const qreal top = rect.top() + (rect.height() - drawn.line.height()) / 2;
     drawn.layout.draw(painter, QPointF(rect.left(), top));
 }
-
-void EmojiHighlighter::highlightBlock(const QString &text) {
-    QTextCharFormat emoji;
-    emoji.setFontFamilies({emojiFontFamily()});
-    for (const auto &[start, length] : emojiRuns(text))
-        setFormat(int(start), int(length), emoji);
-}

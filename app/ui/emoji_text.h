@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <QSyntaxHighlighter>
 #include <utility>
 
 class QPainter;
@@ -24,14 +23,3 @@ QString emojiFontFamily();
 // Draws one line of `text` in `font`, its emoji in the colour emoji font, vertically centred and left
 // aligned in `rect`, cut with an ellipsis when it is too wide. Uses the painter's pen.
 void drawTextWithEmoji(QPainter *painter, const QRect &rect, const QString &text, const QFont &font);
-
-// Gives the emoji of a document the colour emoji font.
-class EmojiHighlighter : public QSyntaxHighlighter {
-    Q_OBJECT
-
-public:
-    using QSyntaxHighlighter::QSyntaxHighlighter;
-
-protected:
-    void highlightBlock(const QString &text) override;
-};

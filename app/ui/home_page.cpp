@@ -5,6 +5,7 @@
 #include "ui/app_theme.h"
 #include "ui/detached_task.h"
 #include "ui/empty_drop_zone.h"
+#include "ui/import_end_notice.h"
 #include "ui/list_header.h"
 #include "ui/log_panel.h"
 #include "ui/question_dialog.h"
@@ -53,7 +54,8 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
     , m_listArea(new QStackedWidget(m_focusArea))
     , m_table(new SelectionTable(controller, m_listArea))
     , m_log(new LogPanel(controller, m_focusArea))
-    , m_sidebar(new Sidebar(controller, m_focusArea)) {
+    , m_sidebar(new Sidebar(controller, m_focusArea))
+    , m_notice(new ImportEndNotice(controller, this)) {
     const AppLocalizations &messages = controller.text().messages();
     m_dropZone = new detail::EmptyDropZone(
         messages.emptyTitle(), messages.emptyHint(), messages.emptyFormats(),
@@ -131,6 +133,7 @@ void HomePage::refresh() {
     m_listArea->setCurrentWidget(hasRows ? static_cast<QWidget *>(m_table) : m_dropZone);
     m_log->refresh();
     m_sidebar->refresh();
+    m_notice->refresh();
 
     const bool idle = m_controller.phase() == ImportPhase::idle;
     const bool editing = m_controller.editingId().has_value();
@@ -145,7 +148,7 @@ void HomePage::refresh() {
     enable(MenuItem::redo, editing || m_controller.canRedo());
     for (MenuItem item : {MenuItem::cut, MenuItem::copy, MenuItem::paste})
         enable(item, editing);
-    enable(MenuItem::selectAll, hasRows && !editing);
+    enable(MenuItem::selectAll, hasRows || editing);
     enable(MenuItem::removeSelection, !m_controller.selected().isEmpty() && idle);
     enable(MenuItem::clearList, hasRows && idle);
 }
@@ -181,16 +184,23 @@ bool HomePage::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QCoro::Task<> HomePage::closeAfterAsking() {
+QCoro::Task<bool> HomePage::askToStop(QString yesText) {
+    // One question at a time; a second Escape or close while it is open adds none.
     if (m_askingToStop)
-        co_return;
+        co_return false;
     QPointer<HomePage> self = this;
     m_askingToStop = true;
-    const bool stop = co_await _confirmStopImport(m_controller.text().messages().stopAndCloseConfirm());
+    const bool stop = co_await _confirmStopImport(yesText);
     if (!self)
-        co_return;
+        co_return false;
     m_askingToStop = false;
-    if (!stop)
+    co_return stop;
+}
+
+QCoro::Task<> HomePage::closeAfterAsking() {
+    QPointer<HomePage> self = this;
+    const bool stop = co_await askToStop(m_controller.text().messages().stopAndCloseConfirm());
+    if (!self || !stop)
         co_return;
     m_closing = true;
     // Stopping ends like Cancel, with the summary in the log; then the window closes.
@@ -201,17 +211,13 @@ QCoro::Task<> HomePage::closeAfterAsking() {
 }
 
 QCoro::Task<> HomePage::stopOnEscape() {
-    if (m_askingToStop)
-        co_return;
     if (m_controller.phase() == ImportPhase::copying) {
         QPointer<HomePage> self = this;
-        m_askingToStop = true;
-        const bool stop = co_await _confirmStopImport(m_controller.text().messages().stopImportConfirm());
-        if (!self)
+        const bool stop = co_await askToStop(m_controller.text().messages().stopImportConfirm());
+        if (!self || !stop)
             co_return;
-        m_askingToStop = false;
-        if (!stop)
-            co_return;
+    } else if (m_askingToStop) {
+        co_return;
     }
     m_controller.cancelImport();
 }
@@ -258,5 +264,3 @@ QCoro::Task<bool> HomePage::_confirmClearList() {
     co_return co_await detail::ask(this, {QStringLiteral("clearListDialog"), messages.clearListTitle(),
                                           messages.clearListMessage(), messages.cancel(), messages.clear()});
 }
-
-#include "home_page.moc"

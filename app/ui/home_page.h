@@ -19,7 +19,7 @@ class ListHeader;
 } // namespace detail
 
 // The standard text-editing requests of the Edit menu.
-enum class TextIntent { undo, redo, cut, copy, paste };
+enum class TextIntent { undo, redo, cut, copy, paste, selectAll };
 
 // Sends a text-editing request to the control that has the keyboard focus. Nothing happens when no
 // control has the focus or the focused control does not handle the request.
@@ -29,6 +29,8 @@ void invokeTextAction(TextIntent intent);
 // the sidebar on the right, the menu bar with its shortcuts, the Backspace/Delete key for removing the
 // selected rows, the drop highlight, and the question before an edited list is replaced. It redraws
 // from the controller on every change; its only own state is whether files are dragged over the window.
+class ImportEndNotice;
+
 class HomePage : public QWidget {
     Q_OBJECT
 
@@ -49,6 +51,7 @@ public:
     detail::EmptyDropZone *dropZone() const { return m_dropZone; }
     LogPanel *logPanel() const { return m_log; }
     Sidebar *sidebar() const { return m_sidebar; }
+    ImportEndNotice *importEndNotice() const { return m_notice; }
     // True while the table (not the drop zone) is shown.
     bool showsTable() const;
 
@@ -90,6 +93,9 @@ private:
     void setDragging(bool dragging);
     // Handles the keys that no control inside the page consumed; true when handled.
     bool _handleKey(QKeyEvent *event);
+    // Asks whether the running import may stop; false without asking while another such question is
+    // open, or when the page went away meanwhile.
+    QCoro::Task<bool> askToStop(QString yesText);
     // Escape stops a running import; once copies are being made, only after asking.
     QCoro::Task<> stopOnEscape();
     // A window closed during an import closes once the user agreed and the import has stopped.
@@ -106,6 +112,7 @@ private:
     detail::EmptyDropZone *m_dropZone;
     LogPanel *m_log;
     Sidebar *m_sidebar;
+    ImportEndNotice *m_notice;
     QHash<int, QAction *> m_actions;
     bool m_dragging = false;
     bool m_focusTaken = false;

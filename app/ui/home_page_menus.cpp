@@ -28,6 +28,8 @@ const char *slotName(TextIntent intent) {
         return "copy()";
     case TextIntent::paste:
         return "paste()";
+    case TextIntent::selectAll:
+        return "selectAll()";
     }
     return "";
 }
@@ -98,7 +100,8 @@ void HomePage::buildMenus() {
         return action;
     };
     // Cut, Copy and Paste serve the comment editor: Command plus the key.
-    const auto textItem = [&](QMenu *menu, MenuItem item, const QString &label, Qt::Key key, TextIntent intent) {
+    const auto textItem = [&](QMenu *menu, MenuItem item, const QString &label, Qt::Key key,
+                              TextIntent intent) {
         add(menu, item, label, QKeySequence(Qt::CTRL | key), [intent] { invokeTextAction(intent); });
     };
     // Undo and Redo act on the open note, otherwise on the list's edits.
@@ -133,16 +136,21 @@ void HomePage::buildMenus() {
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu *edit = addMenu(messages.menuEdit());
-    historyItem(edit, MenuItem::undo, messages.menuUndo(), QKeySequence(Qt::CTRL | Qt::Key_Z), TextIntent::undo,
-                &ImportController::undo);
+    historyItem(edit, MenuItem::undo, messages.menuUndo(), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                TextIntent::undo, &ImportController::undo);
     historyItem(edit, MenuItem::redo, messages.menuRedo(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                 TextIntent::redo, &ImportController::redo);
     edit->addSeparator();
     textItem(edit, MenuItem::cut, messages.menuCut(), Qt::Key_X, TextIntent::cut);
     textItem(edit, MenuItem::copy, messages.menuCopy(), Qt::Key_C, TextIntent::copy);
     textItem(edit, MenuItem::paste, messages.menuPaste(), Qt::Key_V, TextIntent::paste);
-    add(edit, MenuItem::selectAll, messages.menuSelectAll(), QKeySequence(Qt::CTRL | Qt::Key_A),
-        [this] { m_controller.selectAll(); });
+    // Select All selects the open note's text, otherwise every row.
+    add(edit, MenuItem::selectAll, messages.menuSelectAll(), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+        if (m_controller.editingId())
+            invokeTextAction(TextIntent::selectAll);
+        else
+            m_controller.selectAll();
+    });
     edit->addSeparator();
     add(edit, MenuItem::removeSelection, messages.menuRemoveSelection(), QKeySequence(),
         [this] { m_controller.removeSelected(); });

@@ -105,7 +105,8 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     left->setSpacing(8);
     left->addWidget(icon);
     left->addWidget(title);
-    left->addWidget(new ShortcutHint(QStringLiteral("1"), QColor::fromRgba(AppTheme::nearWhite), m_left));
+    m_hint = new ShortcutHint(QStringLiteral("1"), QColor::fromRgba(AppTheme::nearWhite), m_left);
+    left->addWidget(m_hint);
     left->addSpacing(4);
     left->addWidget(m_count);
     left->addWidget(m_format);
@@ -140,6 +141,12 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     auto *outcomes = new QHBoxLayout(m_outcomeRow);
     outcomes->setContentsMargins(4, 0, 0, 0);
     outcomes->setSpacing(6);
+    // The chips count list entries, as the entry count above does (a copy of RAW and JPG is one entry).
+    auto *caption = new QLabel(messages.outcomeCountsCaption(), m_outcomeRow);
+    caption->setObjectName(QStringLiteral("outcomeCaption"));
+    caption->setFont(AppTheme::textFont(12));
+    caption->setStyleSheet(QStringLiteral("color: #9A9BA2;"));
+    outcomes->addWidget(caption);
     for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
         auto *chip = new OutcomeChip(RowOutcome::Kind(kind), m_outcomeRow);
         chip->setToolTip(outcomeName(RowOutcome::Kind(kind), messages));
@@ -151,7 +158,7 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     m_attention->setProperty("role", QStringLiteral("toggle"));
     m_attention->setCheckable(true);
     m_attention->setCursor(Qt::PointingHandCursor);
-    m_attention->setFocusPolicy(Qt::NoFocus);
+    m_attention->setFocusPolicy(Qt::TabFocus);
     m_attention->setToolTip(messages.attentionFilterTooltip());
     m_attention->setFixedHeight(AppTheme::pillHeight - 4);
     connect(m_attention, &QPushButton::clicked, this,
@@ -206,6 +213,19 @@ bool ListHeader::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_left && event->type() == QEvent::Resize)
         updateFormatChip();
     return QWidget::eventFilter(watched, event);
+}
+
+void ListHeader::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    updateCompactness();
+}
+
+void ListHeader::updateCompactness() {
+    const bool compact = width() < compactBelow;
+    m_hint->setVisible(!compact);
+    const QString clear = m_controller.text().messages().clear();
+    m_clear->setText(compact ? QString() : clear);
+    m_clear->setToolTip(compact ? clear : QString());
 }
 
 void ListHeader::updateFormatChip() {

@@ -50,6 +50,9 @@ class ListHeader : public QWidget {
 public:
     // The left part shows the format chip only when it is wider than this.
     static constexpr int formatChipMinWidth = 520;
+    // A header narrower than this leaves the key hint out and shows Clear as its icon alone, so that
+    // the list's name keeps room.
+    static constexpr int compactBelow = 700;
 
     explicit ListHeader(ImportController &controller, QWidget *parent = nullptr);
 
@@ -59,6 +62,7 @@ public:
     Chip *formatChip() const { return m_format; }
     ElidedLabel *nameLabel() const { return m_name; }
     QPushButton *clearButton() const { return m_clear; }
+    ShortcutHint *keyHint() const { return m_hint; }
     QPushButton *openButton() const { return m_open; }
     QWidget *leftPart() const { return m_left; }
     QWidget *outcomeRow() const { return m_outcomeRow; }
@@ -67,14 +71,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateFormatChip();
+    void updateCompactness();
 
     ImportController &m_controller;
     QWidget *m_left;
     Chip *m_count;
     Chip *m_format;
+    ShortcutHint *m_hint;
     ElidedLabel *m_name;
     QPushButton *m_clear;
     QPushButton *m_open;

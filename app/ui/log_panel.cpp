@@ -2,7 +2,7 @@
 
 #include "controller/import_controller.h"
 #include "ui/app_theme.h"
-#include "ui/emoji_text.h"
+#include "ui/log_highlighter.h"
 #include "ui/spinner.h"
 
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ LogPanel::LogPanel(ImportController &controller, QWidget *parent)
     m_view->setFont(AppTheme::monospaceFont(12));
     m_view->setFrameShape(QFrame::NoFrame);
     m_view->document()->setDocumentMargin(12);
-    new EmojiHighlighter(m_view->document());
+    new LogHighlighter(m_view->document());
     m_view->setStyleSheet(
         QStringLiteral("QPlainTextEdit#logView { background: %1; color: %2; border: 1px solid %3;"
                        " border-radius: 8px; }")

@@ -32,8 +32,8 @@ QCoro::Task<bool> ask(QWidget *parent, Question question) {
     dialog->setWindowTitle(question.title);
     dialog->setModal(true);
     dialog->setObjectName(question.name);
-    dialog->setStyleSheet(QStringLiteral("QDialog#%1 { background: #222328; border: 1px solid #3A3B42; }")
-                              .arg(question.name));
+    dialog->setStyleSheet(
+        QStringLiteral("QDialog#%1 { background: #222328; border: 1px solid #3A3B42; }").arg(question.name));
     auto *title = new QLabel(question.title, dialog);
     title->setFont(AppTheme::textFont(17, QFont::DemiBold));
     auto *message = new QLabel(question.message, dialog);

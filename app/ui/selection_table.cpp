@@ -46,10 +46,14 @@ SelectionTable::SelectionTable(ImportController &controller, QWidget *parent)
         if (column == SelectionTableModel::commentColumn) {
             header->setSectionResizeMode(column, QHeaderView::Stretch);
         } else {
-            header->setSectionResizeMode(column, QHeaderView::Fixed);
+            // The text columns can be widened or narrowed by dragging their caption's edge.
+            header->setSectionResizeMode(column, columnName(column).isEmpty() ? QHeaderView::Fixed
+                                                                              : QHeaderView::Interactive);
             header->resizeSection(column, columnWidths[column]);
         }
     }
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -75,6 +79,8 @@ void SelectionTable::refresh(bool dragging) {
         m_dragging = dragging;
         update();
     }
+    // A reset of the rows takes the editor with it; the keys then stay with the table.
+    const bool editorHadFocus = m_editor && m_editor->hasFocus();
     {
         QScopedValueRollback guard(m_closingEditor, true);
         m_model->refresh();
@@ -86,6 +92,8 @@ void SelectionTable::refresh(bool dragging) {
     }
     updateColumns();
     syncEditor();
+    if (editorHadFocus && !m_editor)
+        m_view->setFocus(Qt::OtherFocusReason);
 }
 
 bool SelectionTable::isWide() const {
@@ -97,8 +105,66 @@ void SelectionTable::resizeEvent(QResizeEvent *event) {
     updateColumns();
 }
 
+QString SelectionTable::columnName(int column) {
+    switch (column) {
+    case SelectionTableModel::fileColumn:
+        return QStringLiteral("file");
+    case SelectionTableModel::starsColumn:
+        return QStringLiteral("stars");
+    case SelectionTableModel::authorColumn:
+        return QStringLiteral("author");
+    case SelectionTableModel::capturedColumn:
+        return QStringLiteral("captured");
+    default:
+        return QString();
+    }
+}
+
+void SelectionTable::applyColumnWidths() {
+    const QHash<QString, int> &widths = m_controller.columnWidths();
+    if (widths == m_appliedWidths)
+        return;
+    m_appliedWidths = widths;
+    QScopedValueRollback guard(m_sizingColumns, true);
+    QHeaderView *header = m_view->horizontalHeader();
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        for (int column = 0; column < SelectionTableModel::columnCount_; ++column) {
+            if (columnName(column) == it.key() && header->sectionSize(column) != it.value())
+                header->resizeSection(column, it.value());
+        }
+    }
+}
+
+void SelectionTable::columnResized(int column, int width) {
+    const QString name = columnName(column);
+    if (m_sizingColumns || name.isEmpty() || width <= 0)
+        return;
+    // Widening a column never squeezes the note below its minimum.
+    QHeaderView *header = m_view->horizontalHeader();
+    int others = 0;
+    for (int i = 0; i < SelectionTableModel::columnCount_; ++i) {
+        if (i != column && i != SelectionTableModel::commentColumn && !header->isSectionHidden(i))
+            others += header->sectionSize(i);
+    }
+    const int most =
+        qMax(header->minimumSectionSize(), m_view->viewport()->width() - others - minimumNoteWidth);
+    if (width > most) {
+        QScopedValueRollback guard(m_sizingColumns, true);
+        header->resizeSection(column, most);
+        width = most;
+    }
+    m_appliedWidths.insert(name, width);
+    m_controller.setColumnWidth(name, width);
+}
+
 void SelectionTable::updateColumns() {
-    m_view->setColumnHidden(SelectionTableModel::authorColumn, !isWide());
+    applyColumnWidths();
+    // Columns that would stay empty give their room to the note.
+    QScopedValueRollback guard(m_sizingColumns, true);
+    for (int column : {SelectionTableModel::starsColumn, SelectionTableModel::capturedColumn})
+        m_view->setColumnHidden(column, !m_model->hasValues(column));
+    m_view->setColumnHidden(SelectionTableModel::authorColumn,
+                            !isWide() || !m_model->hasValues(SelectionTableModel::authorColumn));
     // The outcome icons take room only once an import has something to say.
     m_view->setColumnHidden(SelectionTableModel::outcomeColumn, !m_model->hasOutcomes());
 }
@@ -139,9 +205,93 @@ void SelectionTable::rowPressed(qint64 id, int column, Qt::MouseButtons buttons,
     _select(id, modifiers);
 }
 
+std::optional<qint64> SelectionTable::cursorId() const {
+    const auto anchor = m_controller.anchorId();
+    if (m_cursorId && m_model->rowOf(*m_cursorId) >= 0 && anchor == m_cursorAnchor)
+        return m_cursorId;
+    if (anchor && m_model->rowOf(*anchor) >= 0)
+        return anchor;
+    return std::nullopt;
+}
+
+void SelectionTable::focusEntered() {
+    // The keyboard shows where it stands at once: on the anchor, else on the first row.
+    if (!cursorId() && m_model->rowCount() > 0) {
+        m_cursorId = m_model->rowIdAt(0);
+        m_cursorAnchor = m_controller.anchorId();
+    }
+    m_view->viewport()->update();
+}
+
+bool SelectionTable::_handleKey(QKeyEvent *event) {
+    const int count = m_model->rowCount();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (count == 0 || (modifiers & ~Qt::ShiftModifier))
+        return false;
+    const auto cursor = cursorId();
+    const int current = cursor ? m_model->rowOf(*cursor) : -1;
+    // A page is the rows in sight but one, so that one row stays in view.
+    const int page = qMax(1, m_view->viewport()->height() / rowHeight - 1);
+    int target = 0;
+    switch (event->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers != Qt::NoModifier || !cursor)
+            return false;
+        if (m_controller.phase() == ImportPhase::idle)
+            _beginEditing(*cursor);
+        return true;
+    case Qt::Key_Up:
+        target = current < 0 ? 0 : current - 1;
+        break;
+    case Qt::Key_Down:
+        target = current < 0 ? 0 : current + 1;
+        break;
+    case Qt::Key_PageUp:
+        target = current - page;
+        break;
+    case Qt::Key_PageDown:
+        target = current < 0 ? page : current + page;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    default:
+        return false;
+    }
+    moveCursor(qBound(0, target, count - 1), modifiers.testFlag(Qt::ShiftModifier));
+    return true;
+}
+
+void SelectionTable::moveCursor(int row, bool extend) {
+    const auto id = m_model->rowIdAt(row);
+    if (!id)
+        return;
+    m_cursorId = id;
+    const auto anchor = m_controller.anchorId();
+    if (extend && anchor && m_model->rowOf(*anchor) >= 0) {
+        // The rows from the anchor to the cursor, and only those, as Shift and a click would give them
+        // after a plain click on the anchor.
+        m_controller.select(*anchor);
+        m_controller.select(*id, true);
+    } else {
+        m_controller.select(*id);
+    }
+    m_cursorAnchor = m_controller.anchorId();
+    m_view->scrollTo(m_model->index(row, SelectionTableModel::fileColumn));
+    m_view->viewport()->update();
+}
+
 void SelectionTable::_select(qint64 id, Qt::KeyboardModifiers modifiers) {
     // Qt's Control is the Command key on macOS.
     m_controller.select(id, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier));
+    // The keys go on from the row clicked, also when Shift kept the anchor elsewhere.
+    m_cursorId = id;
+    m_cursorAnchor = m_controller.anchorId();
 }
 
 void SelectionTable::_showContextMenu(qint64 id, const QPoint &globalPos) {
@@ -232,7 +382,6 @@ void SelectionTable::syncEditor() {
     editor->setText(text);
     editor->selectAll();
     editor->installEventFilter(this);
-    connect(editor, &QLineEdit::returnPressed, this, &SelectionTable::_commit);
     m_editor = editor;
     m_editorRowId = editing;
     m_view->setIndexWidget(index, editor);
@@ -266,9 +415,17 @@ void SelectionTable::closeEditor() {
 
 bool SelectionTable::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_editor) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            m_controller.cancelEditing();
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            // Taken here, so that the key does not go on to the table and open a note again.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Escape) {
+                m_controller.cancelEditing();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                _commit();
+                return true;
+            }
         }
         if (event->type() == QEvent::FocusIn && m_keptSelection) {
             m_editor->setSelection(m_keptSelection->first, m_keptSelection->second);

@@ -54,6 +54,9 @@ class SelectionTableView : public QTableView {
 public:
     SelectionTableView(SelectionTable &table, QWidget *parent = nullptr);
 
+    // The whole text of a cell that is shown cut; none when it fits or the cell is not text.
+    std::optional<QString> cutText(const QModelIndex &index) const;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -61,6 +64,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:

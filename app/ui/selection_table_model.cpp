@@ -73,6 +73,20 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     return lines.join(u'\n');
 }
 
+bool SelectionTableModel::hasValues(int column) const {
+    const auto any = [this](auto &&shows) { return std::any_of(m_rows.cbegin(), m_rows.cend(), shows); };
+    switch (column) {
+    case starsColumn:
+        return any([](const ListRow &row) { return row.entry.rating > 0; });
+    case authorColumn:
+        return any([](const ListRow &row) { return !row.entry.byline.isEmpty(); });
+    case capturedColumn:
+        return any([](const ListRow &row) { return row.entry.capturedAt.has_value(); });
+    default:
+        return true;
+    }
+}
+
 std::optional<qint64> SelectionTableModel::rowIdAt(int row) const {
     if (row < 0 || row >= m_rows.size())
         return std::nullopt;
@@ -107,6 +121,8 @@ QVariant SelectionTableModel::data(const QModelIndex &index, int role) const {
         return m_selected.contains(row.id);
     case RatingRole:
         return entry.rating;
+    case WholeTextRole:
+        return index.column() == commentColumn ? QVariant(entry.comment) : QVariant();
     case OutcomeRole: {
         const auto found = m_outcomes.constFind(row.id);
         return found == m_outcomes.constEnd() ? QVariant() : QVariant(int(found->kind));

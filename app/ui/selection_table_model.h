@@ -28,7 +28,8 @@ public:
         columnCount_
     };
     // OutcomeRole: the row's `RowOutcome::Kind` as an int; invalid while the row has no outcome.
-    enum Role { RowIdRole = Qt::UserRole + 1, SelectedRole, RatingRole, OutcomeRole };
+    // WholeTextRole: the note as it is, with its line breaks (the cell shows it on one line).
+    enum Role { RowIdRole = Qt::UserRole + 1, SelectedRole, RatingRole, OutcomeRole, WholeTextRole };
 
     explicit SelectionTableModel(ImportController &controller, QObject *parent = nullptr);
 
@@ -37,6 +38,9 @@ public:
     void refresh();
     // True while any row has an outcome.
     bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
+    // True when some row shows something in the column (stars, author, capture time); always true for
+    // the other columns.
+    bool hasValues(int column) const;
     // Counts the resets; a refresh without a change of the rows leaves it alone.
     quint64 revision() const { return m_revision; }
 

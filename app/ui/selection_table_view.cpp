@@ -6,9 +6,11 @@
 #include "ui/selection_table_model.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace detail {
 
@@ -153,7 +155,9 @@ SelectionTableView::SelectionTableView(SelectionTable &table, QWidget *parent)
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the table for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
     setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -197,7 +201,35 @@ void SelectionTableView::mouseMoveEvent(QMouseEvent *event) {
 bool SelectionTableView::viewportEvent(QEvent *event) {
     if (event->type() == QEvent::Leave)
         m_table.setHoveredId(std::nullopt);
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (const auto whole = cutText(index)) {
+            QToolTip::showText(help->globalPos(), *whole, viewport(), visualRect(index));
+            return true;
+        }
+    }
     return QTableView::viewportEvent(event);
+}
+
+std::optional<QString> SelectionTableView::cutText(const QModelIndex &index) const {
+    switch (index.column()) {
+    case SelectionTableModel::fileColumn:
+    case SelectionTableModel::commentColumn:
+    case SelectionTableModel::authorColumn:
+    case SelectionTableModel::capturedColumn:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    const int room = visualRect(index).width() - 2 * SelectionTableDelegate::cellPadding;
+    if (shown.isEmpty() ||
+        QFontMetrics(SelectionTableDelegate::cellFont(index.column())).horizontalAdvance(shown) <= room)
+        return std::nullopt;
+    // A note is shown whole, with its line breaks.
+    const QVariant whole = index.data(SelectionTableModel::WholeTextRole);
+    return whole.isValid() ? whole.toString() : shown;
 }
 
 void SelectionTableView::keyPressEvent(QKeyEvent *event) {
@@ -206,7 +238,36 @@ void SelectionTableView::keyPressEvent(QKeyEvent *event) {
         event->ignore();
         return;
     }
+    if (m_table._handleKey(event)) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+void SelectionTableView::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    m_table.focusEntered();
+}
+
+void SelectionTableView::focusOutEvent(QFocusEvent *event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void SelectionTableView::paintEvent(QPaintEvent *event) {
+    QTableView::paintEvent(event);
+    // While the table has the keys, an amber frame shows the row they act on.
+    const auto cursor = hasFocus() ? m_table.cursorId() : std::nullopt;
+    const int row = cursor ? m_table.model()->rowOf(*cursor) : -1;
+    if (row < 0)
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(AppTheme::accent), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF frame(1, rowViewportPosition(row), viewport()->width() - 2, rowHeight(row));
+    painter.drawRoundedRect(frame.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
 }
 
 void SelectionTableView::contextMenuEvent(QContextMenuEvent *event) {

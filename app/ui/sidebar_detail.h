@@ -180,7 +180,7 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     // The copying speed and the time left, under the progress bar while copying.
     ElidedLabel *rateText() const { return m_rate; }
-    ElidedLabel *stillNeeded() const { return m_stillNeeded; }
+    QLabel *stillNeeded() const { return m_stillNeeded; }
     QPushButton *startButton() const { return m_start; }
     ShortcutHint *startHint() const { return m_startHint; }
 
@@ -194,7 +194,7 @@ private:
     QPushButton *m_cancel;
     QProgressBar *m_progress;
     ElidedLabel *m_rate;
-    ElidedLabel *m_stillNeeded;
+    QLabel *m_stillNeeded;
     QPushButton *m_start;
     ShortcutHint *m_startHint;
     QLabel *m_startLabel;

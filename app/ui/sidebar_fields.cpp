@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -75,13 +76,17 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     m_box->setObjectName(QStringLiteral("folderBox"));
     m_box->setStyleSheet(QStringLiteral("QFrame#folderBox { background: #1B1C20; border: 1px solid #2E2F35;"
                                         " border-radius: 10px; }"
-                                        "QFrame#folderBox:hover { border-color: #3A3B42; }"));
+                                        "QFrame#folderBox:hover { border-color: #3A3B42; }"
+                                        "QFrame#folderBox:focus { border: 2px solid #FFB020; }"));
+    // Reached with Tab; Space or Return opens the chooser as a click does.
+    m_box->setFocusPolicy(Qt::TabFocus);
     m_box->setFixedHeight(40);
     m_box->installEventFilter(this);
     m_shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // A shortened path of up to 34 characters is shown whole, in a smaller font where it must be.
-    m_shown->setShrinkToPixelSize(10);
+    // Paths keep the size of the texts around them; one too long for the box is cut at the left, so
+    // that the folder's own name stays in sight (the tooltip has the whole path).
+    m_shown->setElideMode(Qt::ElideLeft);
 
     auto *iconText = new QLabel(QString(icon), m_box);
     iconText->setFont(AppTheme::iconFont(20));
@@ -123,6 +128,14 @@ void FolderField::setState(const QString &path, std::function<void()> onTap) {
 }
 
 bool FolderField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && m_onTap) {
+            const auto onTap = m_onTap;
+            onTap();
+            return true;
+        }
+    }
     if (watched == m_box && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && m_box->rect().contains(mouse->position().toPoint()) &&
@@ -167,7 +180,7 @@ CheckRow::CheckRow(const QString &label, int maxLines, QWidget *parent)
     m_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const int lineHeight = m_label->fontMetrics().lineSpacing();
     m_label->setMaximumHeight(lineHeight * maxLines + 2);
-    m_box->setFocusPolicy(Qt::NoFocus);
+    m_box->setFocusPolicy(Qt::TabFocus);
     connect(m_box, &QCheckBox::clicked, this, [this](bool checked) {
         if (m_onChanged) {
             const auto onChanged = m_onChanged;

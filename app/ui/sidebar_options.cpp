@@ -100,7 +100,7 @@ Switch::Switch(QWidget *parent)
     : QAbstractButton(parent) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -116,6 +116,12 @@ void Switch::paintEvent(QPaintEvent *) {
     const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
     painter.setBrush(isChecked() ? QColor(Qt::black) : QColor(AppTheme::secondary));
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(isChecked() ? AppTheme::text : AppTheme::accent), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF ring = QRectF(rect()).adjusted(0.75, 1.75, -0.75, -1.75);
+        painter.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
+    }
 }
 
 OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
@@ -144,7 +150,7 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
         rowLayout->setSpacing(0);
         auto *button = new QRadioButton(text.copyMode(mode), row);
         button->setFont(AppTheme::textFont(13));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         rowLayout->addWidget(button, 1);
         row->setToolTip(modeHint(messages, mode));
         row->setCursor(Qt::PointingHandCursor);
@@ -176,7 +182,7 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     for (RatingComparison comparison : comparisons) {
         auto *segment = new QPushButton(comparisonSymbol(comparison), m_filterRow);
         segment->setCheckable(true);
-        segment->setFocusPolicy(Qt::NoFocus);
+        segment->setFocusPolicy(Qt::TabFocus);
         segment->setFixedSize(40, 30);
         segment->setCursor(Qt::PointingHandCursor);
         connect(segment, &QPushButton::clicked, this, [this, comparison] {
@@ -195,7 +201,7 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     }
     m_value->setModel(values);
     m_value->setItemDelegate(new ValueDelegate(m_value));
-    m_value->setFocusPolicy(Qt::NoFocus);
+    m_value->setFocusPolicy(Qt::TabFocus);
     m_value->setMinimumWidth(110);
     // The arrow sits in the rounded box itself, an icon like the others.
     auto *arrow = new QLabel(AppTheme::iconText(AppTheme::Icon::expandMore), m_value);
@@ -219,6 +225,15 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
 
     // Sidecars.
     layout->addWidget(m_sidecars);
+
+    // Tab goes through the card from top to bottom, whatever order its controls were made in.
+    QList<QWidget *> order(m_modeButtons.cbegin(), m_modeButtons.cend());
+    order << m_switch;
+    for (QPushButton *segment : std::as_const(m_comparisons))
+        order << segment;
+    order << m_value << m_sidecars->checkBox();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     refresh();
 }
 
@@ -263,7 +278,8 @@ void OptionsCard::refresh() {
             m_comparisons[i],
             QStringLiteral(
                 "QPushButton { background: %1; color: %2; border: 1px solid #2E2F35; border-radius: 0;"
-                " padding: 0; font-weight: 600; %3 }")
+                " padding: 0; font-weight: 600; %3 }"
+                " QPushButton:focus { border: 2px solid #FFFFFF; }")
                 .arg(chosen ? QStringLiteral("#FFB020") : QStringLiteral("#24252A"),
                      chosen ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"), radius));
     }

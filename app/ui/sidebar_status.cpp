@@ -43,7 +43,7 @@ ExifToolStatus::ExifToolStatus(ImportController &controller, QWidget *parent)
     for (QPushButton *button : {m_website, m_checkAgain}) {
         button->setProperty("role", QStringLiteral("text"));
         button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
     }
     connect(m_website, &QPushButton::clicked, this, [] { runDetached(ImportController::openWebsite()); });
     connect(m_checkAgain, &QPushButton::clicked, this, [this] { runDetached(m_controller.checkExifTool()); });
@@ -109,7 +109,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     , m_cancel(new QPushButton(controller.text().messages().cancel(), m_running))
     , m_progress(new QProgressBar(m_running))
     , m_rate(new ElidedLabel(m_running))
-    , m_stillNeeded(new ElidedLabel(this))
+    , m_stillNeeded(new QLabel(this))
     , m_start(new QPushButton(this))
     , m_startHint(new ShortcutHint(QString(QChar(0x21A9)), Qt::black, m_start))
     , m_startLabel(new QLabel(controller.text().messages().importButton(), m_start)) {
@@ -117,7 +117,7 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_cancel->setProperty("role", QStringLiteral("text"));
     m_cancel->setCursor(Qt::PointingHandCursor);
-    m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setFocusPolicy(Qt::TabFocus);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_controller.cancelImport(); });
     m_progress->setFixedHeight(6);
     m_progress->setTextVisible(false);
@@ -137,18 +137,18 @@ ImportArea::ImportArea(ImportController &controller, QWidget *parent)
     running->addWidget(m_progress);
     running->addWidget(m_rate);
 
-    // One line: smaller where the language needs it, cut (with the whole text as tooltip) where even
-    // that is too wide.
+    // In the size of the texts around it; a language that needs more room takes a second line.
+    m_stillNeeded->setObjectName(QStringLiteral("stillNeeded"));
     m_stillNeeded->setAlignment(Qt::AlignCenter);
-    m_stillNeeded->setTextFont(AppTheme::textFont(12));
-    m_stillNeeded->setColor(QColor(AppTheme::secondary));
-    m_stillNeeded->setShrinkToPixelSize(9);
-    m_stillNeeded->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_stillNeeded->setWordWrap(true);
+    m_stillNeeded->setFont(AppTheme::textFont(12.5));
+    m_stillNeeded->setStyleSheet(QStringLiteral("color: #9A9BA2;"));
+    m_stillNeeded->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 
     m_start->setObjectName(QStringLiteral("startButton"));
     m_start->setFixedHeight(56);
     m_start->setCursor(Qt::PointingHandCursor);
-    m_start->setFocusPolicy(Qt::NoFocus);
+    m_start->setFocusPolicy(Qt::TabFocus);
     m_startLabel->setFont(AppTheme::textFont(15, QFont::Bold));
     m_startLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *inside = new QHBoxLayout(m_start);
@@ -208,14 +208,14 @@ void ImportArea::refresh() {
     m_stillNeeded->setVisible(idle && !missing.isEmpty());
     if (!missing.isEmpty()) {
         m_stillNeeded->setText(messages.stillNeeded(missing.join(QStringLiteral(", "))));
-        m_stillNeeded->setToolTip(m_stillNeeded->text());
     }
 
     const bool enabled = m_controller.canStart();
     m_start->setEnabled(enabled);
     AppTheme::restyle(
         m_start,
-        enabled ? QStringLiteral("QPushButton#startButton { background: #FFB020; border-radius: 14px; }")
+        enabled ? QStringLiteral("QPushButton#startButton { background: #FFB020; border-radius: 14px; }"
+                                 " QPushButton#startButton:focus { border: 2px solid #FFFFFF; }")
                 : QStringLiteral("QPushButton#startButton { background: #24252A; border-radius: 14px; }"));
     AppTheme::restyle(m_startLabel,
                       enabled ? QStringLiteral("color: #000000;") : QStringLiteral("color: #9A9BA2;"));

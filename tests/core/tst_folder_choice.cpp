@@ -3,6 +3,7 @@
 #include "controller/import_controller_detail.h"
 #include "controller_fixture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -79,6 +80,21 @@ private Q_SLOTS:
 
     void chooseTargetFolder() {
         QTemporaryDir dir;
+        // A home whose desktop names its pictures folder in German.
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        QDir(home.path()).mkpath(QStringLiteral(".config"));
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+        dirs.close();
         Harness h;
         QCoro::waitFor(h.controller.load());
         h.chooser.answers = {dir.filePath(QStringLiteral("new"))};
@@ -86,13 +102,21 @@ private Q_SLOTS:
         const FolderRequest request = h.chooser.folderRequests.first();
         QCOMPARE(request.title, QStringLiteral("Destination folder"));
         QVERIFY(request.canCreateDirectories);
-        QCOMPARE(request.initialDirectory, std::nullopt); // the dialog's own default
+        // Without a pictures folder yet: at home.
+        QCOMPARE(request.initialDirectory, std::optional<QString>(home.path()));
         QCOMPARE(h.controller.targetFolder(), dir.filePath(QStringLiteral("new")));
         QCOMPARE(h.plugin.store->getString(QStringLiteral("targetFolder")),
                  dir.filePath(QStringLiteral("new")));
-        // The stored folder does not exist: still the default.
+        // The stored folder does not exist (a drive taken away): the pictures folder.
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Bilder")));
         QCoro::waitFor(h.controller.chooseTargetFolder());
-        QCOMPARE(h.chooser.folderRequests.last().initialDirectory, std::nullopt);
+        QCOMPARE(h.chooser.folderRequests.last().initialDirectory,
+                 std::optional<QString>(home.filePath(QStringLiteral("Bilder"))));
+        // Once it exists, the last destination.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("new"))));
+        QCoro::waitFor(h.controller.chooseTargetFolder());
+        QCOMPARE(h.chooser.folderRequests.last().initialDirectory,
+                 std::optional<QString>(dir.filePath(QStringLiteral("new"))));
     }
 
     void existingDir_data() {

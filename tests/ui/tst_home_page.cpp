@@ -117,7 +117,7 @@ void TestHomePage::menuStates_data() {
     QTest::newRow("editing a comment")
         << "editing"
         << (folderItems + QStringList{"startImport", "closeWindow", "undo", "redo", "cut", "copy", "paste",
-                                      "removeSelection", "clearList"});
+                                      "selectAll", "removeSelection", "clearList"});
 }
 
 void TestHomePage::menuStates() {
@@ -223,9 +223,16 @@ void TestHomePage::selectAllShortcutFollowsEditing() {
     QLineEdit *editor = page.table()->editor();
     editor->deselect();
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    // The shortcut is off while editing: the editor selects its text, the rows stay as they were.
+    // While editing, Select All is the note's: the editor selects its text, the rows stay as they were.
     QCOMPARE(h.controller.selected().size(), 1);
     QCOMPARE(editor->selectedText(), editor->text());
+    // So is the menu item.
+    editor->deselect();
+    QVERIFY(page.action(HomePage::MenuItem::selectAll)->isEnabled());
+    page.action(HomePage::MenuItem::selectAll)->trigger();
+    QCOMPARE(editor->selectedText(), editor->text());
+    QCOMPARE(h.controller.selected().size(), 1);
+    QVERIFY(h.controller.editingId());
 }
 
 void TestHomePage::replaceDialog_data() {
@@ -458,7 +465,7 @@ void TestHomePage::smallestWindowShowsTheImportArea_data() {
 void TestHomePage::smallestWindowShowsTheImportArea() {
     QFETCH(QString, language);
     Harness h(AppText(*AppLocale::parse(language)));
-    h.loadRows(3);
+    h.loadRows(3, QStringLiteral("Hochzeit_Schmidt_Auswahl_final_2024.csv"));
     HomePage page(h.controller, nullptr);
     // The smallest window: 960 × 640 below the menu bar, as where the menus are not in the window.
     page.resize(960, 640 + page.menuBar()->sizeHint().height());
@@ -473,6 +480,9 @@ void TestHomePage::smallestWindowShowsTheImportArea() {
     };
     QVERIFY(area->stillNeeded()->isVisible());
     QVERIFY(inSight(area->startButton()));
+    // The list's name keeps room for more than a few letters.
+    QTRY_VERIFY2(page.listHeader()->nameLabel()->shownText().size() >= 16,
+                 qPrintable(page.listHeader()->nameLabel()->shownText()));
 
     h.chooseFolders();
     QVERIFY(h.holdIn(ImportPhase::copying));

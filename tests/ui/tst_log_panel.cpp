@@ -1,11 +1,14 @@
 #include "ui_fixture.h"
 
+#include "ui/app_theme.h"
+#include "ui/log_highlighter.h"
 #include "ui/log_panel.h"
 #include "ui/spinner.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace uifixture;
@@ -41,6 +44,8 @@ private slots:
     void newLineScrollsToTheEnd();
     void fullLogStillFollows();
     void spinnerWhileImporting();
+    void warningsAndErrorsAreTinted_data();
+    void warningsAndErrorsAreTinted();
 };
 
 void TestLogPanel::firstBuildShowsTheEnd() {
@@ -116,6 +121,43 @@ void TestLogPanel::spinnerWhileImporting() {
     QVERIFY(h.release());
     QVERIFY(!h.panel->spinner()->isVisible());
     QVERIFY(!h.panel->spinner()->isSpinning());
+}
+
+void TestLogPanel::warningsAndErrorsAreTinted_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QColor>("colour");
+    const QColor normal(AppTheme::logText);
+    QTest::newRow("warning") << QStringLiteral("⚠️ ExifTool not found") << QColor(AppTheme::card);
+    QTest::newRow("warning summary") << QStringLiteral("⚠️ Done: 2 files copied, 1 not found.")
+                                     << QColor(AppTheme::card);
+    QTest::newRow("refusal") << QStringLiteral("⛔️ No files were found on the card.")
+                             << QColor(AppTheme::error);
+    QTest::newRow("failed copy") << QStringLiteral("❌ IMG_1.JPG: no space") << QColor(AppTheme::error);
+    QTest::newRow("detail of a failure")
+        << QStringLiteral("   ↳ ⚠️ XMP sidecar file not written") << QColor(AppTheme::card);
+    QTest::newRow("success") << QStringLiteral("✅ Done: 3 files copied.") << normal;
+    QTest::newRow("a warning sign inside a line")
+        << QStringLiteral("📄 Loaded: ⚠️.csv (CSV)") << normal;
+}
+
+// The colour of a line's text as the panel shows it.
+void TestLogPanel::warningsAndErrorsAreTinted() {
+    QFETCH(QString, line);
+    QFETCH(QColor, colour);
+    PanelHarness h;
+    h.makePanel();
+    h.controller.log(line);
+    const QTextBlock block = h.panel->textView()->document()->lastBlock();
+    QCOMPARE(block.text(), line);
+    // Lines without a colour of their own show in the box's text colour.
+    QColor shown(AppTheme::logText);
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        // The last character is text, never an emoji.
+        if (range.start <= line.size() - 1 && line.size() - 1 < range.start + range.length &&
+            range.format.hasProperty(QTextFormat::ForegroundBrush))
+            shown = range.format.foreground().color();
+    }
+    QCOMPARE(shown, colour);
 }
 
 QTEST_MAIN(TestLogPanel)

@@ -280,7 +280,8 @@ void TestSelectionTable::authorColumn() {
     h.table.resize(width, 300);
     QCOMPARE(h.table.isWide(), shown);
     QCOMPARE(h.table.view()->isColumnHidden(SelectionTableModel::authorColumn), !shown);
-    QCOMPARE(h.table.view()->isColumnHidden(SelectionTableModel::capturedColumn), false);
+    // No row has a capture time: that column gives its room to the note at any width.
+    QCOMPARE(h.table.view()->isColumnHidden(SelectionTableModel::capturedColumn), true);
     if (shown)
         QCOMPARE(h.table.view()->horizontalHeader()->sectionSize(SelectionTableModel::authorColumn), 140);
 }

@@ -40,8 +40,8 @@ private slots:
     void shortPath_data();
     void shortPath();
     void folderFieldShowsPathOrPlaceholder();
-    void shortenedPathAndStillNeededFitOneLine_data();
-    void shortenedPathAndStillNeededFitOneLine();
+    void pathsAndStillNeededKeepTheirSize_data();
+    void pathsAndStillNeededKeepTheirSize();
     void enabledStatesPerPhase_data();
     void enabledStatesPerPhase();
     void stillNeeded();
@@ -92,7 +92,7 @@ void TestSidebar::folderFieldShowsPathOrPlaceholder() {
     QCOMPARE(h.sidebar.targetField()->path(), h.path(QStringLiteral("target")));
 }
 
-void TestSidebar::shortenedPathAndStillNeededFitOneLine_data() {
+void TestSidebar::pathsAndStillNeededKeepTheirSize_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "en";
     QTest::newRow("de") << "de";
@@ -100,25 +100,31 @@ void TestSidebar::shortenedPathAndStillNeededFitOneLine_data() {
     QTest::newRow("es") << "es";
 }
 
-// The folder field shows the 34 characters the shortening keeps, and "Still needed" with all three
-// items, whole on one line.
-void TestSidebar::shortenedPathAndStillNeededFitOneLine() {
+// The folder fields show a path in the same size, short or long; one that does not fit is cut at the
+// left, keeping the folder's own name. "Still needed" with all three items is shown whole in the size
+// of the ExifTool line above it.
+void TestSidebar::pathsAndStillNeededKeepTheirSize() {
     QFETCH(QString, language);
     Harness h(AppText(*AppLocale::parse(language)));
     Sidebar sidebar(h.controller);
     sidebar.resize(Sidebar::fixedWidth, 900);
     sidebar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
+    sidebar.cardField()->setState(QStringLiteral("/media/card"), {});
+    QCOMPARE(sidebar.cardField()->shownLabel()->shownText(), QStringLiteral("/media/card"));
     for (const QString &path : {QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANON"),
                                 QStringLiteral("/Volumes/EOS_DIGITAL/DCIM/100CANON/Wedding_Selection")}) {
         sidebar.targetField()->setState(path, {});
-        const QString shown = FolderField::_shortPath(path);
-        QCOMPARE(sidebar.targetField()->shownLabel()->shownText(), shown);
+        ElidedLabel *shown = sidebar.targetField()->shownLabel();
+        QCOMPARE(shown->font(), sidebar.cardField()->shownLabel()->font());
+        QVERIFY2(shown->shownText().endsWith(path.section(u'/', -1)), qPrintable(shown->shownText()));
+        QVERIFY(FolderField::_shortPath(path).endsWith(shown->shownText().mid(1)));
     }
     detail::ImportArea *area = sidebar.importArea();
-    QVERIFY(area->stillNeeded()->isVisible());
-    QCOMPARE(area->stillNeeded()->shownText(), area->stillNeeded()->text());
-    QCOMPARE(area->stillNeeded()->height(), area->stillNeeded()->minimumSizeHint().height());
+    QLabel *stillNeeded = area->stillNeeded();
+    QVERIFY(stillNeeded->isVisible());
+    QCOMPARE(stillNeeded->font().pointSizeF(), sidebar.exifToolStatus()->message()->font().pointSizeF());
+    QVERIFY(stillNeeded->height() >= stillNeeded->heightForWidth(stillNeeded->width()));
 }
 
 void TestSidebar::enabledStatesPerPhase_data() {
@@ -206,13 +212,14 @@ void TestSidebar::progressDisplay() {
     QVERIFY(h.release());
 }
 
+// The time left follows the bytes of the copies after the first, against a clock the test moves.
 void TestSidebar::speedAndTimeLeft() {
     SidebarHarness h;
-    h.loadRows(3);
+    h.loadRows(12);
     h.chooseFolders();
-    for (const QString &name :
-         {QStringLiteral("DSC_0001.NEF"), QStringLiteral("DSC_0002.NEF"), QStringLiteral("DSC_0003.NEF")})
-        writeFile(h.path(QStringLiteral("card/DCIM/") + name), QByteArray(2'000'000, 'x'));
+    for (int i = 1; i <= 12; ++i)
+        writeFile(h.path(QStringLiteral("card/DCIM/DSC_%1.NEF").arg(i, 4, 10, QLatin1Char('0'))),
+                  QByteArray(2'000'000, 'x'));
     qint64 now = 0;
     h.controller.setClock([&now] { return now; });
     detail::ImportArea *area = h.sidebar.importArea();
@@ -224,17 +231,25 @@ void TestSidebar::speedAndTimeLeft() {
     QVERIFY(area->rateText()->isVisibleTo(&h.sidebar));
     QCOMPARE(area->rateText()->text(), QString());
 
-    // 2 MB in one second; 4 MB to go.
-    now = 1000;
+    // The first copy takes 4 s, as the run starts; the next ones half a second each. Nothing is said
+    // until two copies after the first have set the pace.
+    now = 4000;
     QVERIFY(h.releaseCopy());
-    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 33%"));
-    QCOMPARE(area->rateText()->text(), QStringLiteral("2.0 MB/s · About 5 seconds left"));
+    QCOMPARE(area->rateText()->text(), QString());
+    now = 4500;
+    QVERIFY(h.releaseCopy());
+    QCOMPARE(area->rateText()->text(), QString());
+    // 4 MB in the second after the first copy: 18 MB to go take 4.5 s (counted from the start, the
+    // pace would have been 1.2 MB/s and the time 15 s).
+    now = 5000;
+    QVERIFY(h.releaseCopy());
+    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 25%"));
+    QCOMPARE(area->rateText()->text(), QStringLiteral("4.0 MB/s · About 5 seconds left"));
 
     // 20 seconds for the next 2 MB: the average over the last seconds follows, and so does the time.
-    now = 21000;
+    now = 25000;
     QVERIFY(h.releaseCopy());
-    QCOMPARE(area->statusText()->text(), QStringLiteral("Copying… 67%"));
-    QCOMPARE(area->rateText()->text(), QStringLiteral("0.1 MB/s · About 20 seconds left"));
+    QCOMPARE(area->rateText()->text(), QStringLiteral("0.1 MB/s · About 3 minutes left"));
 
     QVERIFY(h.release());
     QVERIFY(!area->rateText()->isVisibleTo(&h.sidebar));

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -20,12 +21,25 @@ namespace {
 
 // The open question of that name, once it is shown.
 QDialog *question(HomePage &page, const QString &name) {
+    // An answered question may linger hidden until the event loop deletes it.
     QDialog *dialog = nullptr;
-    QTest::qWaitFor([&] {
-        dialog = page.findChild<QDialog *>(name);
-        return dialog && dialog->isVisible();
+    const bool shown = QTest::qWaitFor([&] {
+        for (QDialog *candidate : page.findChildren<QDialog *>(name)) {
+            if (candidate->isVisible())
+                dialog = candidate;
+        }
+        return dialog != nullptr;
     });
-    return dialog;
+    return shown ? dialog : nullptr;
+}
+
+// A list of three rows, both folders, and a card with the files of all three, so that a stop leaves
+// copies not made.
+void prepareImport(Harness &h) {
+    h.loadRows(3);
+    h.chooseFolders();
+    for (const QString &name : {QStringLiteral("DSC_0002.NEF"), QStringLiteral("DSC_0003.NEF")})
+        writeFile(h.path(QStringLiteral("card/DCIM/") + name), QByteArray(64, 'x'));
 }
 
 void answer(QDialog *dialog, bool yes) {
@@ -82,16 +96,22 @@ private slots:
     }
 
     // Clear asks when notes were corrected; Cancel keeps the list, Clear empties it and Undo brings it
-    // back with the corrections.
+    // back with the corrections. Without corrections there is nothing to ask.
     void clearAsksAboutCorrectedNotes() {
         Harness h;
         h.loadRows(3);
         HomePage page(h.controller, nullptr);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        h.controller.updateComment(h.controller.rows().first().id, QStringLiteral("Warmer"));
         QPushButton *clear = page.listHeader()->clearButton();
 
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(h.controller.rows().isEmpty());
+        QVERIFY(!page.findChild<QDialog *>(QStringLiteral("clearListDialog")));
+        page.action(Item::undo)->trigger();
+        QCOMPARE(h.controller.rows().size(), 3);
+
+        h.controller.updateComment(h.controller.rows().first().id, QStringLiteral("Warmer"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QDialog *dialog = question(page, QStringLiteral("clearListDialog"));
         QVERIFY(dialog);
@@ -105,18 +125,12 @@ private slots:
         QVERIFY(dialog);
         answer(dialog, true);
         QTRY_VERIFY(h.controller.rows().isEmpty());
-        QVERIFY(page.dropZone()->isVisible() || !page.showsTable());
+        QVERIFY(!page.showsTable());
 
         page.action(Item::undo)->trigger();
         QCOMPARE(h.controller.rows().size(), 3);
         QCOMPARE(h.controller.rows().first().entry.comment, QStringLiteral("Warmer"));
         QVERIFY(page.showsTable());
-
-        // Without corrections there is nothing to lose but the list itself, which Undo brings back.
-        h.loadRows(2);
-        QTest::mouseClick(clear, Qt::LeftButton);
-        QVERIFY(h.controller.rows().isEmpty());
-        QVERIFY(!page.findChild<QDialog *>(QStringLiteral("clearListDialog")));
     }
 
     // Closing the window while an import runs asks; keeping on copying leaves both, stopping ends the
@@ -130,8 +144,7 @@ private slots:
     void closingDuringAnImportAsks() {
         QFETCH(int, phase);
         Harness h;
-        h.loadRows(3);
-        h.chooseFolders();
+        prepareImport(h);
         HomePage page(h.controller, nullptr);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -145,27 +158,32 @@ private slots:
                  messages.stopAndCloseConfirm());
         // A second close while the question is open asks no second question.
         QVERIFY(!page.close());
-        QCOMPARE(page.findChildren<QDialog *>(QStringLiteral("stopImportDialog")).size(), 1);
+        int open = 0;
+        for (QDialog *shown : page.findChildren<QDialog *>(QStringLiteral("stopImportDialog")))
+            open += shown->isVisible() ? 1 : 0;
+        QCOMPARE(open, 1);
+        // The answer is taken once the dialog is gone.
+        const QPointer<QDialog> first = dialog;
         answer(dialog, false);
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(!first);
         QVERIFY(page.isVisible());
         QCOMPARE(h.controller.phase(), ImportPhase(phase));
 
         QVERIFY(!page.close());
         answer(question(page, QStringLiteral("stopImportDialog")), true);
+        QTRY_VERIFY(h.controller.cancelRequested());
+        // The window stays until the import has stopped (the held copy or search lets go).
+        QVERIFY(page.isVisible());
+        QVERIFY(h.release());
         QTRY_VERIFY(!page.isVisible());
-        QCOMPARE(h.controller.phase(), ImportPhase::idle);
-        QVERIFY(h.controller.cancelRequested());
-        const QString last = h.controller.logLines().last();
-        QVERIFY2(last.startsWith(QStringLiteral("⏹ ")), qPrintable(last));
-        h.release();
+        QVERIFY2(h.controller.logLines().last().startsWith(QStringLiteral("⏹ ")),
+                 qPrintable(h.controller.logLines().join(u'\n')));
     }
 
     // Escape cancels a search at once and asks first while copies are being made.
     void escapeStopsTheImport() {
         Harness h;
-        h.loadRows(3);
-        h.chooseFolders();
+        prepareImport(h);
         HomePage page(h.controller, nullptr);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -183,15 +201,17 @@ private slots:
         QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(),
                  h.controller.text().messages().stopImportConfirm());
         // Escape in the question itself keeps copying.
+        const QPointer<QDialog> first = dialog;
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY(!first);
         QVERIFY(!h.controller.cancelRequested());
 
         QTest::keyClick(&page, Qt::Key_Escape);
         answer(question(page, QStringLiteral("stopImportDialog")), true);
         QTRY_VERIFY(h.controller.cancelRequested());
         QVERIFY(h.release());
-        QVERIFY(h.controller.logLines().last().startsWith(QStringLiteral("⏹ ")));
+        QVERIFY2(h.controller.logLines().last().startsWith(QStringLiteral("⏹ ")),
+                 qPrintable(h.controller.logLines().join(u'\n')));
     }
 };
 
