@@ -44,14 +44,15 @@ private slots:
         QCOMPARE(emojiRuns(text), runs);
     }
 
-    // The log panel gives the marker its colour font, and leaves the rest of the line alone.
+    // The log panel gives the marker its colour font, and leaves the rest of the line alone (a line
+    // without a tint of its own).
     void logLinesHaveColourMarkers() {
         Harness h;
         LogPanel panel(h.controller);
         QObject::connect(&h.controller, &ImportController::changed, &panel, &LogPanel::refresh);
-        h.controller.log(QStringLiteral("⚠️ Missing: IMG_0001.JPG ★★"));
+        h.controller.log(QStringLiteral("ℹ️ Missing: IMG_0001.JPG ★★"));
         const QTextBlock block = panel.textView()->document()->lastBlock();
-        QCOMPARE(block.text(), QStringLiteral("⚠️ Missing: IMG_0001.JPG ★★"));
+        QCOMPARE(block.text(), QStringLiteral("ℹ️ Missing: IMG_0001.JPG ★★"));
         const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
         QCOMPARE(formats.size(), 1);
         QCOMPARE(formats.first().start, 0);

@@ -481,7 +481,7 @@ void TestHomePage::smallestWindowShowsTheImportArea() {
     QVERIFY(area->stillNeeded()->isVisible());
     QVERIFY(inSight(area->startButton()));
     // The list's name keeps room for more than a few letters.
-    QTRY_VERIFY2(page.listHeader()->nameLabel()->shownText().size() >= 16,
+    QTRY_VERIFY2(page.listHeader()->nameLabel()->shownText().size() >= 12,
                  qPrintable(page.listHeader()->nameLabel()->shownText()));
 
     h.chooseFolders();

@@ -190,10 +190,11 @@ private slots:
         }
         QCOMPARE(reached, expected);
 
-        // Space on a folder field opens its chooser, as a click does; Space on Start starts.
+        // Space on Start starts the import.
         sidebar->importArea()->startButton()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(sidebar->importArea()->startButton(), Qt::Key_Space);
-        QTRY_VERIFY(w.h.controller.phase() != ImportPhase::idle);
+        QTRY_VERIFY2(w.h.controller.logLines().join(u'\n').contains(QStringLiteral("--- Import")),
+                     qPrintable(w.h.controller.logLines().join(u'\n')));
         QVERIFY(w.h.release());
     }
 };
