@@ -4,7 +4,7 @@
 
 corvella_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev
+    qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev libxxhash-dev
     libimage-exiftool-perl
     fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-dejavu-core
     xdg-utils qt6-translations-l10n librsvg2-bin

@@ -255,6 +255,14 @@ QString AppLocalizationsDe::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Speicherkarte nicht gefunden: ") + folder;
 }
 
+QString AppLocalizationsDe::logChainMissing() const {
+    return QStringLiteral("Der Beleg hat keine Kettendatei: Seine Generationen lassen sich nicht auf Änderungen prüfen.");
+}
+
+QString AppLocalizationsDe::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("Die Kettendatei des Belegs ist nicht lesbar (") + reason + QStringLiteral("): Seine Generationen lassen sich nicht auf Änderungen prüfen.");
+}
+
 QString AppLocalizationsDe::logChooseCardFirst() const {
     return QStringLiteral("Bitte zuerst die Speicherkarte wählen.");
 }
@@ -336,6 +344,26 @@ QString AppLocalizationsDe::logExifToolMissing() const {
     return QStringLiteral("ExifTool nicht gefunden – Dateien werden ohne Sterne und Bemerkung kopiert.");
 }
 
+QString AppLocalizationsDe::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral(": weicht vom Beleg ab");
+}
+
+QString AppLocalizationsDe::logFileMissing(const QString &path) const {
+    return path + QStringLiteral(": fehlt");
+}
+
+QString AppLocalizationsDe::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral(": nicht im Beleg");
+}
+
+QString AppLocalizationsDe::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral(": nicht lesbar (") + reason + u')';
+}
+
+QString AppLocalizationsDe::logFileVerified(const QString &path) const {
+    return path + QStringLiteral(": geprüft, unverändert");
+}
+
 QString AppLocalizationsDe::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 Datei gefunden.");
@@ -344,6 +372,22 @@ QString AppLocalizationsDe::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsDe::logFinished(const QString &summary) const {
     return QStringLiteral("Fertig: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsDe::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("Die Generation ") + name + QStringLiteral(" des Belegs wurde nach dem Schreiben verändert.");
+}
+
+QString AppLocalizationsDe::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("Die in der Kette des Belegs genannte Generation ") + name + QStringLiteral(" fehlt.");
+}
+
+QString AppLocalizationsDe::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("Die Generation ") + name + QStringLiteral(" steht nicht in der Kette des Belegs.");
+}
+
+QString AppLocalizationsDe::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("Die Generation ") + name + QStringLiteral(" des Belegs ist nicht lesbar.");
 }
 
 QString AppLocalizationsDe::logImportHeader(const QString &time) const {
@@ -371,6 +415,10 @@ QString AppLocalizationsDe::logNoList() const {
     return QStringLiteral("Keine Auswahlliste geladen.");
 }
 
+QString AppLocalizationsDe::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("Kein Beleg in ") + folder + QStringLiteral(": Es gibt keinen Ordner ascmhl mit Hashlisten.");
+}
+
 QString AppLocalizationsDe::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Zu wenig Platz im Zielordner: ") + needed +
            QStringLiteral(" nötig (mit Reserve), ") + available + QStringLiteral(" frei – nichts kopiert.");
@@ -386,6 +434,13 @@ QString AppLocalizationsDe::logReady() const {
 
 QString AppLocalizationsDe::logRedone(const QString &action) const {
     return QStringLiteral("Wiederholt: ") + action;
+
+QString AppLocalizationsDe::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("Kein Beleg geschrieben: ") + reason;
+}
+
+QString AppLocalizationsDe::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Beleg geschrieben: ") + path;
 }
 
 QString AppLocalizationsDe::logRemovedFile(const QString &file) const {
@@ -488,6 +543,30 @@ QString AppLocalizationsDe::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Unerwarteter Fehler: ") + error;
 }
 
+QString AppLocalizationsDe::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("Ein Import schreibt gerade in ") + folder + QStringLiteral(" – prüfen Sie den Ordner, wenn er fertig ist.");
+}
+
+QString AppLocalizationsDe::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Prüfung abgebrochen: ") + summary + u'.';
+}
+
+QString AppLocalizationsDe::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Prüfung fertig: ") + summary + u'.';
+}
+
+QString AppLocalizationsDe::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Ordner nicht verfügbar: ") + folder + QStringLiteral(" – ist das Laufwerk angeschlossen?");
+}
+
+QString AppLocalizationsDe::logVerifyHeader(const QString &folder) const {
+    return QStringLiteral("Prüfe ") + folder + QStringLiteral(" gegen seinen Beleg");
+}
+
+QString AppLocalizationsDe::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("In ") + folder + QStringLiteral(" kann nicht geschrieben werden: Die Ergebnisse kommen nicht in den Beleg.");
+}
+
 QString AppLocalizationsDe::logWithoutMetadata() const {
     return QStringLiteral("(ohne Metadaten)");
 }
@@ -554,6 +633,10 @@ QString AppLocalizationsDe::menuStartImport() const {
 
 QString AppLocalizationsDe::menuUndo() const {
     return QStringLiteral("Widerrufen");
+}
+
+QString AppLocalizationsDe::menuVerifyFolder() const {
+    return QStringLiteral("Ordner prüfen …");
 }
 
 QString AppLocalizationsDe::menuWindow() const {
@@ -733,12 +816,23 @@ QString AppLocalizationsDe::stopImportMessage() const {
 
 QString AppLocalizationsDe::stopImportTitle() const {
     return QStringLiteral("Import abbrechen?");
+
+QString AppLocalizationsDe::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" Generation des Belegs verändert");
+    return QString::number(count) + QStringLiteral(" Generationen des Belegs verändert");
 }
 
 QString AppLocalizationsDe::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 Datei kopiert");
     return QString::number(count) + QStringLiteral(" Dateien kopiert");
+}
+
+QString AppLocalizationsDe::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" abweichend");
+    return QString::number(count) + QStringLiteral(" abweichend");
 }
 
 QString AppLocalizationsDe::summaryFailed(qint64 count) const {
@@ -763,6 +857,18 @@ QString AppLocalizationsDe::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" XMP-Begleitdateien");
 }
 
+QString AppLocalizationsDe::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" nicht im Beleg");
+    return QString::number(count) + QStringLiteral(" nicht im Beleg");
+}
+
+QString AppLocalizationsDe::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" Datei unverändert");
+    return QString::number(count) + QStringLiteral(" Dateien unverändert");
+}
+
 QString AppLocalizationsDe::summaryWithoutMetadata(qint64 count) const {
     return QString::number(count) + QStringLiteral(" ohne Sterne und Bemerkung");
 }
@@ -781,6 +887,18 @@ QString AppLocalizationsDe::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Noch etwa 1 Sekunde");
     return QStringLiteral("Noch etwa ") + QString::number(count) + QStringLiteral(" Sekunden");
+}
+
+QString AppLocalizationsDe::verifyTitle() const {
+    return QStringLiteral("Ordnerprüfung");
+}
+
+QString AppLocalizationsDe::writeReceipt() const {
+    return QStringLiteral("Beleg schreiben");
+}
+
+QString AppLocalizationsDe::writeReceiptHint() const {
+    return QStringLiteral("Eine ASC-MHL-Hashliste im Ordner ascmhl des Zielordners, die jedes Offload-Programm prüfen kann");
 }
 
 QString AppLocalizationsDe::writeSidecars() const {

@@ -253,6 +253,14 @@ QString AppLocalizationsEn::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Memory card not found: ") + folder;
 }
 
+QString AppLocalizationsEn::logChainMissing() const {
+    return QStringLiteral("The receipt has no chain file: its generations can't be checked for changes.");
+}
+
+QString AppLocalizationsEn::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("The receipt's chain file can't be read (") + reason + QStringLiteral("): its generations can't be checked for changes.");
+}
+
 QString AppLocalizationsEn::logChooseCardFirst() const {
     return QStringLiteral("Please choose the memory card first.");
 }
@@ -334,6 +342,26 @@ QString AppLocalizationsEn::logExifToolMissing() const {
     return QStringLiteral("ExifTool not found – files will be copied without stars and notes.");
 }
 
+QString AppLocalizationsEn::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral(": differs from the receipt");
+}
+
+QString AppLocalizationsEn::logFileMissing(const QString &path) const {
+    return path + QStringLiteral(": missing");
+}
+
+QString AppLocalizationsEn::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral(": not in the receipt");
+}
+
+QString AppLocalizationsEn::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral(": can't be read (") + reason + u')';
+}
+
+QString AppLocalizationsEn::logFileVerified(const QString &path) const {
+    return path + QStringLiteral(": verified");
+}
+
 QString AppLocalizationsEn::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file found.");
@@ -342,6 +370,22 @@ QString AppLocalizationsEn::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsEn::logFinished(const QString &summary) const {
     return QStringLiteral("Done: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEn::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("Generation ") + name + QStringLiteral(" of the receipt was changed after it was written.");
+}
+
+QString AppLocalizationsEn::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("Generation ") + name + QStringLiteral(" named in the receipt's chain is missing.");
+}
+
+QString AppLocalizationsEn::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("Generation ") + name + QStringLiteral(" is not in the receipt's chain.");
+}
+
+QString AppLocalizationsEn::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("Generation ") + name + QStringLiteral(" of the receipt can't be read.");
 }
 
 QString AppLocalizationsEn::logImportHeader(const QString &time) const {
@@ -369,6 +413,10 @@ QString AppLocalizationsEn::logNoList() const {
     return QStringLiteral("No selection list loaded.");
 }
 
+QString AppLocalizationsEn::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("No receipt in ") + folder + QStringLiteral(": it has no ascmhl folder with hash lists.");
+}
+
 QString AppLocalizationsEn::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Not enough space in the destination folder: ") + needed +
            QStringLiteral(" needed (including a reserve), ") + available +
@@ -385,6 +433,13 @@ QString AppLocalizationsEn::logReady() const {
 
 QString AppLocalizationsEn::logRedone(const QString &action) const {
     return QStringLiteral("Redone: ") + action;
+
+QString AppLocalizationsEn::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("No receipt written: ") + reason;
+}
+
+QString AppLocalizationsEn::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Receipt written: ") + path;
 }
 
 QString AppLocalizationsEn::logRemovedFile(const QString &file) const {
@@ -486,6 +541,30 @@ QString AppLocalizationsEn::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Unexpected error: ") + error;
 }
 
+QString AppLocalizationsEn::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("An import is writing to ") + folder + QStringLiteral(" – verify it once the import has finished.");
+}
+
+QString AppLocalizationsEn::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Verification canceled: ") + summary + u'.';
+}
+
+QString AppLocalizationsEn::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Verification done: ") + summary + u'.';
+}
+
+QString AppLocalizationsEn::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Folder not available: ") + folder + QStringLiteral(" – is the drive connected?");
+}
+
+QString AppLocalizationsEn::logVerifyHeader(const QString &folder) const {
+    return QStringLiteral("Verifying ") + folder + QStringLiteral(" against its receipt");
+}
+
+QString AppLocalizationsEn::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("Can't write to ") + folder + QStringLiteral(": the results are not added to its receipt.");
+}
+
 QString AppLocalizationsEn::logWithoutMetadata() const {
     return QStringLiteral("(without metadata)");
 }
@@ -552,6 +631,10 @@ QString AppLocalizationsEn::menuStartImport() const {
 
 QString AppLocalizationsEn::menuUndo() const {
     return QStringLiteral("Undo");
+}
+
+QString AppLocalizationsEn::menuVerifyFolder() const {
+    return QStringLiteral("Verify Folder…");
 }
 
 QString AppLocalizationsEn::menuWindow() const {
@@ -730,12 +813,23 @@ QString AppLocalizationsEn::stopImportMessage() const {
 
 QString AppLocalizationsEn::stopImportTitle() const {
     return QStringLiteral("Stop the import?");
+
+QString AppLocalizationsEn::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" generation of the receipt changed");
+    return QString::number(count) + QStringLiteral(" generations of the receipt changed");
 }
 
 QString AppLocalizationsEn::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file copied");
     return QString::number(count) + QStringLiteral(" files copied");
+}
+
+QString AppLocalizationsEn::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" differs");
+    return QString::number(count) + QStringLiteral(" differ");
 }
 
 QString AppLocalizationsEn::summaryFailed(qint64 count) const {
@@ -760,6 +854,18 @@ QString AppLocalizationsEn::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" XMP sidecar files");
 }
 
+QString AppLocalizationsEn::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" not in the receipt");
+    return QString::number(count) + QStringLiteral(" not in the receipt");
+}
+
+QString AppLocalizationsEn::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" file verified");
+    return QString::number(count) + QStringLiteral(" files verified");
+}
+
 QString AppLocalizationsEn::summaryWithoutMetadata(qint64 count) const {
     return QString::number(count) + QStringLiteral(" without stars and notes");
 }
@@ -778,6 +884,18 @@ QString AppLocalizationsEn::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("About 1 second left");
     return QStringLiteral("About ") + QString::number(count) + QStringLiteral(" seconds left");
+}
+
+QString AppLocalizationsEn::verifyTitle() const {
+    return QStringLiteral("Folder verification");
+}
+
+QString AppLocalizationsEn::writeReceipt() const {
+    return QStringLiteral("Write a receipt");
+}
+
+QString AppLocalizationsEn::writeReceiptHint() const {
+    return QStringLiteral("An ASC MHL hash list in the destination's ascmhl folder, which any offload tool can check");
 }
 
 QString AppLocalizationsEn::writeSidecars() const {

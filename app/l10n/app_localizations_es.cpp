@@ -256,6 +256,14 @@ QString AppLocalizationsEs::logCardNotFound(const QString &folder) const {
     return QStringLiteral("No se encontró la tarjeta de memoria: ") + folder;
 }
 
+QString AppLocalizationsEs::logChainMissing() const {
+    return QStringLiteral("El recibo no tiene archivo de cadena: no se puede comprobar si sus generaciones han cambiado.");
+}
+
+QString AppLocalizationsEs::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("No se puede leer el archivo de cadena del recibo (") + reason + QStringLiteral("): no se puede comprobar si sus generaciones han cambiado.");
+}
+
 QString AppLocalizationsEs::logChooseCardFirst() const {
     return QStringLiteral("Elige primero la tarjeta de memoria.");
 }
@@ -339,6 +347,26 @@ QString AppLocalizationsEs::logExifToolMissing() const {
     return QStringLiteral("No se encontró ExifTool: los archivos se copiarán sin estrellas ni notas.");
 }
 
+QString AppLocalizationsEs::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral(": difiere del recibo");
+}
+
+QString AppLocalizationsEs::logFileMissing(const QString &path) const {
+    return path + QStringLiteral(": falta");
+}
+
+QString AppLocalizationsEs::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral(": no figura en el recibo");
+}
+
+QString AppLocalizationsEs::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral(": no se puede leer (") + reason + u')';
+}
+
+QString AppLocalizationsEs::logFileVerified(const QString &path) const {
+    return path + QStringLiteral(": verificado");
+}
+
 QString AppLocalizationsEs::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 archivo encontrado.");
@@ -347,6 +375,22 @@ QString AppLocalizationsEs::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsEs::logFinished(const QString &summary) const {
     return QStringLiteral("Terminado: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsEs::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("La generación ") + name + QStringLiteral(" del recibo se modificó después de escribirse.");
+}
+
+QString AppLocalizationsEs::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("Falta la generación ") + name + QStringLiteral(" que nombra la cadena del recibo.");
+}
+
+QString AppLocalizationsEs::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("La generación ") + name + QStringLiteral(" no figura en la cadena del recibo.");
+}
+
+QString AppLocalizationsEs::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("No se puede leer la generación ") + name + QStringLiteral(" del recibo.");
 }
 
 QString AppLocalizationsEs::logImportHeader(const QString &time) const {
@@ -374,6 +418,10 @@ QString AppLocalizationsEs::logNoList() const {
     return QStringLiteral("No hay ninguna lista de selección cargada.");
 }
 
+QString AppLocalizationsEs::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("No hay recibo en ") + folder + QStringLiteral(": no tiene carpeta ascmhl con listas de hashes.");
+}
+
 QString AppLocalizationsEs::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("No hay espacio suficiente en la carpeta de destino: se necesitan ") + needed +
            QStringLiteral(" (con reserva) y hay ") + available +
@@ -390,6 +438,13 @@ QString AppLocalizationsEs::logReady() const {
 
 QString AppLocalizationsEs::logRedone(const QString &action) const {
     return QStringLiteral("Rehecho: ") + action;
+
+QString AppLocalizationsEs::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("No se escribió el recibo: ") + reason;
+}
+
+QString AppLocalizationsEs::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Recibo escrito: ") + path;
 }
 
 QString AppLocalizationsEs::logRemovedFile(const QString &file) const {
@@ -491,6 +546,30 @@ QString AppLocalizationsEs::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Error inesperado: ") + error;
 }
 
+QString AppLocalizationsEs::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("Una importación está escribiendo en ") + folder + QStringLiteral(": verifíquela cuando haya terminado.");
+}
+
+QString AppLocalizationsEs::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Verificación cancelada: ") + summary + u'.';
+}
+
+QString AppLocalizationsEs::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Verificación terminada: ") + summary + u'.';
+}
+
+QString AppLocalizationsEs::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Carpeta no disponible: ") + folder + QStringLiteral(". ¿Está conectada la unidad?");
+}
+
+QString AppLocalizationsEs::logVerifyHeader(const QString &folder) const {
+    return QStringLiteral("Verificando ") + folder + QStringLiteral(" con su recibo");
+}
+
+QString AppLocalizationsEs::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("No se puede escribir en ") + folder + QStringLiteral(": los resultados no se añaden a su recibo.");
+}
+
 QString AppLocalizationsEs::logWithoutMetadata() const {
     return QStringLiteral("(sin metadatos)");
 }
@@ -557,6 +636,10 @@ QString AppLocalizationsEs::menuStartImport() const {
 
 QString AppLocalizationsEs::menuUndo() const {
     return QStringLiteral("Deshacer");
+}
+
+QString AppLocalizationsEs::menuVerifyFolder() const {
+    return QStringLiteral("Verificar carpeta…");
 }
 
 QString AppLocalizationsEs::menuWindow() const {
@@ -736,12 +819,23 @@ QString AppLocalizationsEs::stopImportMessage() const {
 
 QString AppLocalizationsEs::stopImportTitle() const {
     return QStringLiteral("¿Detener la importación?");
+
+QString AppLocalizationsEs::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" generación del recibo modificada");
+    return QString::number(count) + QStringLiteral(" generaciones del recibo modificadas");
 }
 
 QString AppLocalizationsEs::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 archivo copiado");
     return QString::number(count) + QStringLiteral(" archivos copiados");
+}
+
+QString AppLocalizationsEs::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" diferente");
+    return QString::number(count) + QStringLiteral(" diferentes");
 }
 
 QString AppLocalizationsEs::summaryFailed(qint64 count) const {
@@ -772,6 +866,18 @@ QString AppLocalizationsEs::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" archivos XMP complementarios");
 }
 
+QString AppLocalizationsEs::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fuera del recibo");
+    return QString::number(count) + QStringLiteral(" fuera del recibo");
+}
+
+QString AppLocalizationsEs::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" archivo verificado");
+    return QString::number(count) + QStringLiteral(" archivos verificados");
+}
+
 QString AppLocalizationsEs::summaryWithoutMetadata(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 copiado sin estrellas ni notas");
@@ -792,6 +898,18 @@ QString AppLocalizationsEs::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Falta aproximadamente 1 segundo");
     return QStringLiteral("Faltan aproximadamente ") + QString::number(count) + QStringLiteral(" segundos");
+}
+
+QString AppLocalizationsEs::verifyTitle() const {
+    return QStringLiteral("Verificación de carpeta");
+}
+
+QString AppLocalizationsEs::writeReceipt() const {
+    return QStringLiteral("Escribir un recibo");
+}
+
+QString AppLocalizationsEs::writeReceiptHint() const {
+    return QStringLiteral("Una lista de hashes ASC MHL en la carpeta ascmhl del destino, que cualquier herramienta de descarga puede comprobar");
 }
 
 QString AppLocalizationsEs::writeSidecars() const {

@@ -255,6 +255,14 @@ QString AppLocalizationsFr::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Carte mémoire introuvable\u00A0: ") + folder;
 }
 
+QString AppLocalizationsFr::logChainMissing() const {
+    return QStringLiteral("Le reçu n’a pas de fichier de chaîne\u00A0: impossible de vérifier si ses générations ont changé.");
+}
+
+QString AppLocalizationsFr::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("Le fichier de chaîne du reçu est illisible (") + reason + QStringLiteral(")\u00A0: impossible de vérifier si ses générations ont changé.");
+}
+
 QString AppLocalizationsFr::logChooseCardFirst() const {
     return QStringLiteral("Choisissez d'abord la carte mémoire.");
 }
@@ -342,6 +350,26 @@ QString AppLocalizationsFr::logExifToolMissing() const {
     return QStringLiteral("ExifTool introuvable – les fichiers seront copiés sans étoiles ni remarques.");
 }
 
+QString AppLocalizationsFr::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral("\u00A0: diffère du reçu");
+}
+
+QString AppLocalizationsFr::logFileMissing(const QString &path) const {
+    return path + QStringLiteral("\u00A0: manquant");
+}
+
+QString AppLocalizationsFr::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral("\u00A0: absent du reçu");
+}
+
+QString AppLocalizationsFr::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral("\u00A0: illisible (") + reason + u')';
+}
+
+QString AppLocalizationsFr::logFileVerified(const QString &path) const {
+    return path + QStringLiteral("\u00A0: vérifié");
+}
+
 QString AppLocalizationsFr::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" fichier trouvé.");
@@ -350,6 +378,22 @@ QString AppLocalizationsFr::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsFr::logFinished(const QString &summary) const {
     return QStringLiteral("Terminé\u00A0: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsFr::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("La génération ") + name + QStringLiteral(" du reçu a été modifiée après son écriture.");
+}
+
+QString AppLocalizationsFr::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("La génération ") + name + QStringLiteral(" nommée dans la chaîne du reçu est manquante.");
+}
+
+QString AppLocalizationsFr::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("La génération ") + name + QStringLiteral(" ne figure pas dans la chaîne du reçu.");
+}
+
+QString AppLocalizationsFr::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("La génération ") + name + QStringLiteral(" du reçu est illisible.");
 }
 
 QString AppLocalizationsFr::logImportHeader(const QString &time) const {
@@ -377,6 +421,10 @@ QString AppLocalizationsFr::logNoList() const {
     return QStringLiteral("Aucune liste de sélection chargée.");
 }
 
+QString AppLocalizationsFr::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("Aucun reçu dans ") + folder + QStringLiteral("\u00A0: pas de dossier ascmhl contenant des listes d’empreintes.");
+}
+
 QString AppLocalizationsFr::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Espace insuffisant dans le dossier de destination\u00A0: ") + needed +
            QStringLiteral(" nécessaires (réserve comprise), ") + available +
@@ -393,6 +441,13 @@ QString AppLocalizationsFr::logReady() const {
 
 QString AppLocalizationsFr::logRedone(const QString &action) const {
     return QStringLiteral("Rétabli\u00A0: ") + action;
+
+QString AppLocalizationsFr::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("Aucun reçu écrit\u00A0: ") + reason;
+}
+
+QString AppLocalizationsFr::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Reçu écrit\u00A0: ") + path;
 }
 
 QString AppLocalizationsFr::logRemovedFile(const QString &file) const {
@@ -498,6 +553,30 @@ QString AppLocalizationsFr::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Erreur inattendue\u00A0: ") + error;
 }
 
+QString AppLocalizationsFr::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("Une importation écrit dans ") + folder + QStringLiteral(" – vérifiez-le une fois l’importation terminée.");
+}
+
+QString AppLocalizationsFr::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Vérification annulée\u00A0: ") + summary + u'.';
+}
+
+QString AppLocalizationsFr::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Vérification terminée\u00A0: ") + summary + u'.';
+}
+
+QString AppLocalizationsFr::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Dossier indisponible\u00A0: ") + folder + QStringLiteral(" – le disque est-il connecté\u00A0?");
+}
+
+QString AppLocalizationsFr::logVerifyHeader(const QString &folder) const {
+    return QStringLiteral("Vérification de ") + folder + QStringLiteral(" d’après son reçu");
+}
+
+QString AppLocalizationsFr::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("Impossible d’écrire dans ") + folder + QStringLiteral("\u00A0: les résultats ne sont pas ajoutés à son reçu.");
+}
+
 QString AppLocalizationsFr::logWithoutMetadata() const {
     return QStringLiteral("(sans métadonnées)");
 }
@@ -564,6 +643,10 @@ QString AppLocalizationsFr::menuStartImport() const {
 
 QString AppLocalizationsFr::menuUndo() const {
     return QStringLiteral("Annuler");
+}
+
+QString AppLocalizationsFr::menuVerifyFolder() const {
+    return QStringLiteral("Vérifier un dossier…");
 }
 
 QString AppLocalizationsFr::menuWindow() const {
@@ -743,12 +826,23 @@ QString AppLocalizationsFr::stopImportMessage() const {
 
 QString AppLocalizationsFr::stopImportTitle() const {
     return QStringLiteral("Arrêter l'import\u00A0?");
+
+QString AppLocalizationsFr::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" génération du reçu modifiée");
+    return QString::number(count) + QStringLiteral(" générations du reçu modifiées");
 }
 
 QString AppLocalizationsFr::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" fichier copié");
     return QString::number(count) + QStringLiteral(" fichiers copiés");
+}
+
+QString AppLocalizationsFr::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" différent");
+    return QString::number(count) + QStringLiteral(" différents");
 }
 
 QString AppLocalizationsFr::summaryFailed(qint64 count) const {
@@ -779,6 +873,18 @@ QString AppLocalizationsFr::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" fichiers annexes XMP");
 }
 
+QString AppLocalizationsFr::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" absent du reçu");
+    return QString::number(count) + QStringLiteral(" absents du reçu");
+}
+
+QString AppLocalizationsFr::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" fichier vérifié");
+    return QString::number(count) + QStringLiteral(" fichiers vérifiés");
+}
+
 QString AppLocalizationsFr::summaryWithoutMetadata(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" copié sans étoiles ni remarques");
@@ -799,6 +905,18 @@ QString AppLocalizationsFr::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" seconde restante");
     return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" secondes restantes");
+}
+
+QString AppLocalizationsFr::verifyTitle() const {
+    return QStringLiteral("Vérification du dossier");
+}
+
+QString AppLocalizationsFr::writeReceipt() const {
+    return QStringLiteral("Écrire un reçu");
+}
+
+QString AppLocalizationsFr::writeReceiptHint() const {
+    return QStringLiteral("Une liste d’empreintes ASC MHL dans le dossier ascmhl de la destination, vérifiable par tout outil de déchargement");
 }
 
 QString AppLocalizationsFr::writeSidecars() const {

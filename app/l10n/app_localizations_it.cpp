@@ -255,6 +255,14 @@ QString AppLocalizationsIt::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Scheda di memoria non trovata: ") + folder;
 }
 
+QString AppLocalizationsIt::logChainMissing() const {
+    return QStringLiteral("La ricevuta non ha un file di catena: non si può controllare se le sue generazioni sono cambiate.");
+}
+
+QString AppLocalizationsIt::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("Il file di catena della ricevuta non è leggibile (") + reason + QStringLiteral("): non si può controllare se le sue generazioni sono cambiate.");
+}
+
 QString AppLocalizationsIt::logChooseCardFirst() const {
     return QStringLiteral("Scegli prima la scheda di memoria.");
 }
@@ -339,6 +347,26 @@ QString AppLocalizationsIt::logExifToolMissing() const {
     return QStringLiteral("ExifTool non trovato – i file verranno copiati senza stelle e note.");
 }
 
+QString AppLocalizationsIt::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral(": diverso dalla ricevuta");
+}
+
+QString AppLocalizationsIt::logFileMissing(const QString &path) const {
+    return path + QStringLiteral(": mancante");
+}
+
+QString AppLocalizationsIt::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral(": non presente nella ricevuta");
+}
+
+QString AppLocalizationsIt::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral(": non leggibile (") + reason + u')';
+}
+
+QString AppLocalizationsIt::logFileVerified(const QString &path) const {
+    return path + QStringLiteral(": verificato");
+}
+
 QString AppLocalizationsIt::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file trovato.");
@@ -347,6 +375,22 @@ QString AppLocalizationsIt::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsIt::logFinished(const QString &summary) const {
     return QStringLiteral("Fatto: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsIt::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("La generazione ") + name + QStringLiteral(" della ricevuta è stata modificata dopo la scrittura.");
+}
+
+QString AppLocalizationsIt::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("Manca la generazione ") + name + QStringLiteral(" indicata nella catena della ricevuta.");
+}
+
+QString AppLocalizationsIt::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("La generazione ") + name + QStringLiteral(" non è nella catena della ricevuta.");
+}
+
+QString AppLocalizationsIt::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("La generazione ") + name + QStringLiteral(" della ricevuta non è leggibile.");
 }
 
 QString AppLocalizationsIt::logImportHeader(const QString &time) const {
@@ -374,6 +418,10 @@ QString AppLocalizationsIt::logNoList() const {
     return QStringLiteral("Nessun elenco di selezione caricato.");
 }
 
+QString AppLocalizationsIt::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("Nessuna ricevuta in ") + folder + QStringLiteral(": manca una cartella ascmhl con elenchi di hash.");
+}
+
 QString AppLocalizationsIt::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Spazio insufficiente nella cartella di destinazione: servono ") + needed +
            QStringLiteral(" (riserva inclusa), liberi ") + available +
@@ -390,6 +438,13 @@ QString AppLocalizationsIt::logReady() const {
 
 QString AppLocalizationsIt::logRedone(const QString &action) const {
     return QStringLiteral("Ripristinato: ") + action;
+
+QString AppLocalizationsIt::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("Nessuna ricevuta scritta: ") + reason;
+}
+
+QString AppLocalizationsIt::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Ricevuta scritta: ") + path;
 }
 
 QString AppLocalizationsIt::logRemovedFile(const QString &file) const {
@@ -492,6 +547,30 @@ QString AppLocalizationsIt::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Errore imprevisto: ") + error;
 }
 
+QString AppLocalizationsIt::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("Un’importazione sta scrivendo in ") + folder + QStringLiteral(": verificala quando sarà terminata.");
+}
+
+QString AppLocalizationsIt::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Verifica annullata: ") + summary + u'.';
+}
+
+QString AppLocalizationsIt::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Verifica completata: ") + summary + u'.';
+}
+
+QString AppLocalizationsIt::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Cartella non disponibile: ") + folder + QStringLiteral(". L’unità è collegata?");
+}
+
+QString AppLocalizationsIt::logVerifyHeader(const QString &folder) const {
+    return QStringLiteral("Verifica di ") + folder + QStringLiteral(" rispetto alla sua ricevuta");
+}
+
+QString AppLocalizationsIt::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("Impossibile scrivere in ") + folder + QStringLiteral(": i risultati non vengono aggiunti alla ricevuta.");
+}
+
 QString AppLocalizationsIt::logWithoutMetadata() const {
     return QStringLiteral("(senza metadati)");
 }
@@ -558,6 +637,10 @@ QString AppLocalizationsIt::menuStartImport() const {
 
 QString AppLocalizationsIt::menuUndo() const {
     return QStringLiteral("Annulla");
+}
+
+QString AppLocalizationsIt::menuVerifyFolder() const {
+    return QStringLiteral("Verifica cartella…");
 }
 
 QString AppLocalizationsIt::menuWindow() const {
@@ -736,12 +819,23 @@ QString AppLocalizationsIt::stopImportMessage() const {
 
 QString AppLocalizationsIt::stopImportTitle() const {
     return QStringLiteral("Interrompere l'importazione?");
+
+QString AppLocalizationsIt::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" generazione della ricevuta modificata");
+    return QString::number(count) + QStringLiteral(" generazioni della ricevuta modificate");
 }
 
 QString AppLocalizationsIt::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file copiato");
     return QString::number(count) + QStringLiteral(" file copiati");
+}
+
+QString AppLocalizationsIt::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" diverso");
+    return QString::number(count) + QStringLiteral(" diversi");
 }
 
 QString AppLocalizationsIt::summaryFailed(qint64 count) const {
@@ -772,6 +866,18 @@ QString AppLocalizationsIt::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" file collaterali XMP");
 }
 
+QString AppLocalizationsIt::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" non nella ricevuta");
+    return QString::number(count) + QStringLiteral(" non nella ricevuta");
+}
+
+QString AppLocalizationsIt::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" file verificato");
+    return QString::number(count) + QStringLiteral(" file verificati");
+}
+
 QString AppLocalizationsIt::summaryWithoutMetadata(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 copiato senza stelle né note");
@@ -792,6 +898,18 @@ QString AppLocalizationsIt::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Manca circa 1 secondo");
     return QStringLiteral("Mancano circa ") + QString::number(count) + QStringLiteral(" secondi");
+}
+
+QString AppLocalizationsIt::verifyTitle() const {
+    return QStringLiteral("Verifica della cartella");
+}
+
+QString AppLocalizationsIt::writeReceipt() const {
+    return QStringLiteral("Scrivi una ricevuta");
+}
+
+QString AppLocalizationsIt::writeReceiptHint() const {
+    return QStringLiteral("Un elenco di hash ASC MHL nella cartella ascmhl della destinazione, verificabile da qualsiasi strumento di scarico");
 }
 
 QString AppLocalizationsIt::writeSidecars() const {

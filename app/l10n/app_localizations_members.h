@@ -55,6 +55,7 @@
     PREFIX QString listTypeLabel() const SUFFIX; \
     PREFIX QString logCancelledDuringSearch() const SUFFIX; \
     PREFIX QString logCardEmpty() const SUFFIX; \
+    PREFIX QString logChainMissing() const SUFFIX; \
     PREFIX QString logChooseCardFirst() const SUFFIX; \
     PREFIX QString logChooseTargetFirst() const SUFFIX; \
     PREFIX QString logDryRunSpaceUnknown() const SUFFIX; \
@@ -87,6 +88,7 @@
     PREFIX QString menuSelectAll() const SUFFIX; \
     PREFIX QString menuStartImport() const SUFFIX; \
     PREFIX QString menuUndo() const SUFFIX; \
+    PREFIX QString menuVerifyFolder() const SUFFIX; \
     PREFIX QString menuWindow() const SUFFIX; \
     PREFIX QString open() const SUFFIX; \
     PREFIX QString outcomeCancelled() const SUFFIX; \
@@ -113,6 +115,9 @@
     PREFIX QString stopImportMessage() const SUFFIX; \
     PREFIX QString stopImportTitle() const SUFFIX; \
     PREFIX QString targetFolder() const SUFFIX; \
+    PREFIX QString verifyTitle() const SUFFIX; \
+    PREFIX QString writeReceipt() const SUFFIX; \
+    PREFIX QString writeReceiptHint() const SUFFIX; \
     PREFIX QString writeSidecars() const SUFFIX; \
     PREFIX QString writeSidecarsHint() const SUFFIX; \
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
@@ -131,6 +136,7 @@
     PREFIX QString exifToolTimedOut(qint64 seconds) const SUFFIX; \
     PREFIX QString logCancelledFinished(const QString &summary) const SUFFIX; \
     PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \
+    PREFIX QString logChainUnreadable(const QString &reason) const SUFFIX; \
     PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
     PREFIX QString logCopyNotKept(const QString &reason) const SUFFIX; \
@@ -144,12 +150,24 @@
     PREFIX QString logExifToolError(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFound(const QString &version) const SUFFIX; \
+    PREFIX QString logFileDiffers(const QString &path) const SUFFIX; \
+    PREFIX QString logFileMissing(const QString &path) const SUFFIX; \
+    PREFIX QString logFileUnlisted(const QString &path) const SUFFIX; \
+    PREFIX QString logFileUnreadable(const QString &path, const QString &reason) const SUFFIX; \
+    PREFIX QString logFileVerified(const QString &path) const SUFFIX; \
     PREFIX QString logFilesFound(qint64 count) const SUFFIX; \
     PREFIX QString logFinished(const QString &summary) const SUFFIX; \
+    PREFIX QString logGenerationAltered(const QString &name) const SUFFIX; \
+    PREFIX QString logGenerationMissing(const QString &name) const SUFFIX; \
+    PREFIX QString logGenerationNotInChain(const QString &name) const SUFFIX; \
+    PREFIX QString logGenerationUnreadable(const QString &name) const SUFFIX; \
     PREFIX QString logImportHeader(const QString &time) const SUFFIX; \
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
+    PREFIX QString logNoReceipt(const QString &folder) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
     PREFIX QString logRedone(const QString &action) const SUFFIX; \
+    PREFIX QString logReceiptFailed(const QString &reason) const SUFFIX; \
+    PREFIX QString logReceiptWritten(const QString &path) const SUFFIX; \
     PREFIX QString logRemovedFile(const QString &file) const SUFFIX; \
     PREFIX QString logRemovedRows(qint64 count) const SUFFIX; \
     PREFIX QString logRenamed(const QString &name) const SUFFIX; \
@@ -166,6 +184,12 @@
     PREFIX QString logTargetUnreachable(const QString &folder) const SUFFIX; \
     PREFIX QString logUndone(const QString &action) const SUFFIX; \
     PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \
+    PREFIX QString logVerifyBusy(const QString &folder) const SUFFIX; \
+    PREFIX QString logVerifyCancelled(const QString &summary) const SUFFIX; \
+    PREFIX QString logVerifyFinished(const QString &summary) const SUFFIX; \
+    PREFIX QString logVerifyFolderMissing(const QString &folder) const SUFFIX; \
+    PREFIX QString logVerifyHeader(const QString &folder) const SUFFIX; \
+    PREFIX QString logVerifyReadOnly(const QString &folder) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
@@ -181,12 +205,16 @@
     PREFIX QString sizeKilobytes(const QString &value) const SUFFIX; \
     PREFIX QString sizeMegabytes(const QString &value) const SUFFIX; \
     PREFIX QString stillNeeded(const QString &items) const SUFFIX; \
+    PREFIX QString summaryAltered(qint64 count) const SUFFIX; \
     PREFIX QString summaryCopied(qint64 count) const SUFFIX; \
+    PREFIX QString summaryDiffers(qint64 count) const SUFFIX; \
     PREFIX QString summaryFailed(qint64 count) const SUFFIX; \
     PREFIX QString summaryFiltered(qint64 count) const SUFFIX; \
     PREFIX QString summaryMissing(qint64 count) const SUFFIX; \
     PREFIX QString summaryNotCopied(qint64 count) const SUFFIX; \
     PREFIX QString summarySidecars(qint64 count) const SUFFIX; \
+    PREFIX QString summaryUnlisted(qint64 count) const SUFFIX; \
+    PREFIX QString summaryVerified(qint64 count) const SUFFIX; \
     PREFIX QString summaryWithoutMetadata(qint64 count) const SUFFIX; \
     PREFIX QString timeLeftMinutes(qint64 count) const SUFFIX; \
     PREFIX QString timeLeftSeconds(qint64 count) const SUFFIX;

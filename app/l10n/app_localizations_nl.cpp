@@ -255,6 +255,14 @@ QString AppLocalizationsNl::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Geheugenkaart niet gevonden: ") + folder;
 }
 
+QString AppLocalizationsNl::logChainMissing() const {
+    return QStringLiteral("Het ontvangstbewijs heeft geen ketenbestand: de generaties kunnen niet op wijzigingen worden gecontroleerd.");
+}
+
+QString AppLocalizationsNl::logChainUnreadable(const QString &reason) const {
+    return QStringLiteral("Het ketenbestand van het ontvangstbewijs is onleesbaar (") + reason + QStringLiteral("): de generaties kunnen niet op wijzigingen worden gecontroleerd.");
+}
+
 QString AppLocalizationsNl::logChooseCardFirst() const {
     return QStringLiteral("Kies eerst de geheugenkaart.");
 }
@@ -340,6 +348,26 @@ QString AppLocalizationsNl::logExifToolMissing() const {
         "ExifTool niet gevonden – bestanden worden zonder sterren en opmerkingen gekopieerd.");
 }
 
+QString AppLocalizationsNl::logFileDiffers(const QString &path) const {
+    return path + QStringLiteral(": wijkt af van het ontvangstbewijs");
+}
+
+QString AppLocalizationsNl::logFileMissing(const QString &path) const {
+    return path + QStringLiteral(": ontbreekt");
+}
+
+QString AppLocalizationsNl::logFileUnlisted(const QString &path) const {
+    return path + QStringLiteral(": niet in het ontvangstbewijs");
+}
+
+QString AppLocalizationsNl::logFileUnreadable(const QString &path, const QString &reason) const {
+    return path + QStringLiteral(": onleesbaar (") + reason + u')';
+}
+
+QString AppLocalizationsNl::logFileVerified(const QString &path) const {
+    return path + QStringLiteral(": gecontroleerd");
+}
+
 QString AppLocalizationsNl::logFilesFound(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 bestand gevonden.");
@@ -348,6 +376,22 @@ QString AppLocalizationsNl::logFilesFound(qint64 count) const {
 
 QString AppLocalizationsNl::logFinished(const QString &summary) const {
     return QStringLiteral("Klaar: ") + summary + QStringLiteral(".");
+}
+
+QString AppLocalizationsNl::logGenerationAltered(const QString &name) const {
+    return QStringLiteral("Generatie ") + name + QStringLiteral(" van het ontvangstbewijs is na het schrijven gewijzigd.");
+}
+
+QString AppLocalizationsNl::logGenerationMissing(const QString &name) const {
+    return QStringLiteral("Generatie ") + name + QStringLiteral(" uit de keten van het ontvangstbewijs ontbreekt.");
+}
+
+QString AppLocalizationsNl::logGenerationNotInChain(const QString &name) const {
+    return QStringLiteral("Generatie ") + name + QStringLiteral(" staat niet in de keten van het ontvangstbewijs.");
+}
+
+QString AppLocalizationsNl::logGenerationUnreadable(const QString &name) const {
+    return QStringLiteral("Generatie ") + name + QStringLiteral(" van het ontvangstbewijs is onleesbaar.");
 }
 
 QString AppLocalizationsNl::logImportHeader(const QString &time) const {
@@ -375,6 +419,10 @@ QString AppLocalizationsNl::logNoList() const {
     return QStringLiteral("Geen selectielijst geladen.");
 }
 
+QString AppLocalizationsNl::logNoReceipt(const QString &folder) const {
+    return QStringLiteral("Geen ontvangstbewijs in ") + folder + QStringLiteral(": er is geen map ascmhl met hashlijsten.");
+}
+
 QString AppLocalizationsNl::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Te weinig ruimte in de doelmap: ") + needed +
            QStringLiteral(" nodig (inclusief reserve), ") + available +
@@ -391,6 +439,13 @@ QString AppLocalizationsNl::logReady() const {
 
 QString AppLocalizationsNl::logRedone(const QString &action) const {
     return QStringLiteral("Opnieuw gedaan: ") + action;
+
+QString AppLocalizationsNl::logReceiptFailed(const QString &reason) const {
+    return QStringLiteral("Geen ontvangstbewijs geschreven: ") + reason;
+}
+
+QString AppLocalizationsNl::logReceiptWritten(const QString &path) const {
+    return QStringLiteral("Ontvangstbewijs geschreven: ") + path;
 }
 
 QString AppLocalizationsNl::logRemovedFile(const QString &file) const {
@@ -492,6 +547,30 @@ QString AppLocalizationsNl::logUnexpectedError(const QString &error) const {
     return QStringLiteral("Onverwachte fout: ") + error;
 }
 
+QString AppLocalizationsNl::logVerifyBusy(const QString &folder) const {
+    return QStringLiteral("Er schrijft een import naar ") + folder + QStringLiteral(" – controleer de map als de import klaar is.");
+}
+
+QString AppLocalizationsNl::logVerifyCancelled(const QString &summary) const {
+    return QStringLiteral("Controle geannuleerd: ") + summary + u'.';
+}
+
+QString AppLocalizationsNl::logVerifyFinished(const QString &summary) const {
+    return QStringLiteral("Controle klaar: ") + summary + u'.';
+}
+
+QString AppLocalizationsNl::logVerifyFolderMissing(const QString &folder) const {
+    return QStringLiteral("Map niet beschikbaar: ") + folder + QStringLiteral(" – is de schijf aangesloten?");
+}
+
+QString AppLocalizationsNl::logVerifyHeader(const QString &folder) const {
+    return folder + QStringLiteral(" wordt gecontroleerd met het ontvangstbewijs");
+}
+
+QString AppLocalizationsNl::logVerifyReadOnly(const QString &folder) const {
+    return QStringLiteral("Kan niet schrijven naar ") + folder + QStringLiteral(": de resultaten worden niet aan het ontvangstbewijs toegevoegd.");
+}
+
 QString AppLocalizationsNl::logWithoutMetadata() const {
     return QStringLiteral("(zonder metadata)");
 }
@@ -558,6 +637,10 @@ QString AppLocalizationsNl::menuStartImport() const {
 
 QString AppLocalizationsNl::menuUndo() const {
     return QStringLiteral("Herstel");
+}
+
+QString AppLocalizationsNl::menuVerifyFolder() const {
+    return QStringLiteral("Map controleren…");
 }
 
 QString AppLocalizationsNl::menuWindow() const {
@@ -737,12 +820,23 @@ QString AppLocalizationsNl::stopImportMessage() const {
 
 QString AppLocalizationsNl::stopImportTitle() const {
     return QStringLiteral("Import stoppen?");
+
+QString AppLocalizationsNl::summaryAltered(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" generatie van het ontvangstbewijs gewijzigd");
+    return QString::number(count) + QStringLiteral(" generaties van het ontvangstbewijs gewijzigd");
 }
 
 QString AppLocalizationsNl::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 bestand gekopieerd");
     return QString::number(count) + QStringLiteral(" bestanden gekopieerd");
+}
+
+QString AppLocalizationsNl::summaryDiffers(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" afwijkend");
+    return QString::number(count) + QStringLiteral(" afwijkend");
 }
 
 QString AppLocalizationsNl::summaryFailed(qint64 count) const {
@@ -767,6 +861,18 @@ QString AppLocalizationsNl::summarySidecars(qint64 count) const {
     return QString::number(count) + QStringLiteral(" XMP-sidecarbestanden");
 }
 
+QString AppLocalizationsNl::summaryUnlisted(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" niet in het ontvangstbewijs");
+    return QString::number(count) + QStringLiteral(" niet in het ontvangstbewijs");
+}
+
+QString AppLocalizationsNl::summaryVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QString::number(count) + QStringLiteral(" bestand gecontroleerd");
+    return QString::number(count) + QStringLiteral(" bestanden gecontroleerd");
+}
+
 QString AppLocalizationsNl::summaryWithoutMetadata(qint64 count) const {
     return QString::number(count) + QStringLiteral(" zonder sterren en opmerkingen");
 }
@@ -785,6 +891,18 @@ QString AppLocalizationsNl::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Nog ongeveer 1 seconde");
     return QStringLiteral("Nog ongeveer ") + QString::number(count) + QStringLiteral(" seconden");
+}
+
+QString AppLocalizationsNl::verifyTitle() const {
+    return QStringLiteral("Mapcontrole");
+}
+
+QString AppLocalizationsNl::writeReceipt() const {
+    return QStringLiteral("Ontvangstbewijs schrijven");
+}
+
+QString AppLocalizationsNl::writeReceiptHint() const {
+    return QStringLiteral("Een ASC MHL-hashlijst in de map ascmhl van de doelmap, die elk offloadprogramma kan controleren");
 }
 
 QString AppLocalizationsNl::writeSidecars() const {
