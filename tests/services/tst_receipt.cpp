@@ -108,6 +108,8 @@ private slots:
         QCOMPARE(c4IdOfDigest(QByteArray(64, '\0')), QStringLiteral("c4") + QString(88, u'1'));
         QCOMPARE(c4Digest(c4IdOf("foo")), QCryptographicHash::hash("foo", QCryptographicHash::Sha512));
         QCOMPARE(hashOf(HashFormat::c4, "foo"), c4IdOf("foo"));
+        // The example the C4 id's description gives.
+        QCOMPARE(c4IdOf("foo"), QStringLiteral("c45xZeXwMSpqXjpDumcHMA6mhoAmGHkUo7r9WmN2UgSEQzj9KjgseaQdkEJ11fGb5S1WEENcV3q8RFWwEeVpC7Fjk2"));
     }
 
     // A written generation has the standard's structure and reads back as it was written.
