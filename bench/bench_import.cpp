@@ -13,6 +13,7 @@
 //                            exist); default: a fresh temporary folder, removed afterwards.
 
 #include "jpeg_generator.h"
+#include "page_cache.h"
 #include "raw_generator.h"
 
 #include "l10n/localization.h"
@@ -79,18 +80,6 @@ bool runProgram(const QString &program, const QStringList &arguments) {
            process.exitCode() == 0;
 }
 
-// Flushes each file and drops it from the page cache, so the next read comes from the disk.
-void evict(const QStringList &files) {
-    for (const QString &file : files) {
-        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
-        if (fd < 0)
-            continue;
-        ::fsync(fd);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::close(fd);
-    }
-}
-
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(u' ', 0, 2)
@@ -134,7 +123,7 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
     const auto coldSource = [&] {
         QDir(target).removeRecursively();
         QDir().mkpath(target);
-        evict(files);
+        bench::evict(files);
     };
     const auto copyPlain = [&] {
         return runProgram(cp, QStringList{QStringLiteral("-p")} + files + QStringList{target});

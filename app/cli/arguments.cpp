@@ -71,10 +71,13 @@ ParsedArguments parseArguments(const QStringList &arguments) {
         options.command = Command::show;
     else if (command == QLatin1StringView("import"))
         options.command = Command::import;
+    else if (command == QLatin1StringView("verify"))
+        options.command = Command::verify;
     else
         return {std::nullopt, QStringLiteral("unknown command: '%1'").arg(command)};
 
     const bool importing = options.command == Command::import;
+    const bool verifying = options.command == Command::verify;
     QStringList positional;
     ArgumentReader reader{arguments};
     while (!reader.atEnd()) {
@@ -89,7 +92,7 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             options.json = true;
         } else if (argument == QLatin1StringView("--plain")) {
             options.plain = true;
-        } else if (importing &&
+        } else if ((importing || verifying) &&
                    (argument == QLatin1StringView("--quiet") || argument == QLatin1StringView("-q"))) {
             options.quiet = true;
         } else if (importing && argument == QLatin1StringView("--dry-run")) {
@@ -98,6 +101,10 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             options.recursive = false;
         } else if (importing && argument == QLatin1StringView("--sidecars")) {
             options.sidecars = true;
+        } else if (importing && argument == QLatin1StringView("--no-receipt")) {
+            options.receipt = false;
+        } else if (verifying && argument == QLatin1StringView("--read-only")) {
+            options.readOnly = true;
         } else if (importing && (isOption(argument, QStringLiteral("--card")) ||
                                  isOption(argument, QStringLiteral("--target")))) {
             const QString name = argument.section(u'=', 0, 0);
@@ -120,6 +127,12 @@ ParsedArguments parseArguments(const QStringList &arguments) {
         } else {
             return {std::nullopt, QStringLiteral("unknown option for %1: '%2'").arg(command, argument)};
         }
+    }
+    if (verifying) {
+        if (positional.size() != 1)
+            return {std::nullopt, QStringLiteral("verify needs exactly one folder")};
+        options.folder = positional.first();
+        return {options, {}};
     }
     if (positional.size() != 1)
         return {std::nullopt, QStringLiteral("%1 needs exactly one selection list").arg(command)};

@@ -9,11 +9,12 @@
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] [--plain] LIST
 //   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
-//       [--dry-run] [--json] [--plain] [--quiet]
+//       [--dry-run] [--no-receipt] [--json] [--plain] [--quiet]
+//   corvella verify DIR [--read-only] [--json] [--plain] [--quiet]
 //   corvella --help | --version
 namespace cli {
 
-enum class Command { help, version, show, import };
+enum class Command { help, version, show, import, verify };
 
 struct Options {
     Command command = Command::help;
@@ -31,6 +32,11 @@ struct Options {
     bool plain = false;
     // No progress line on a terminal.
     bool quiet = false;
+    // The import adds a generation to the destination's receipt.
+    bool receipt = true;
+    // The folder `verify` checks, and whether it may add its results to the folder's receipt.
+    QString folder;
+    bool readOnly = false;
 };
 
 // The options, or the reason the arguments are not a valid command line.

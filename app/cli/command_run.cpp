@@ -6,6 +6,7 @@
 #include "cli/plain_text.h"
 #include "cli/show_output.h"
 #include "cli/terminal.h"
+#include "cli/verify_command.h"
 #include "controller/import_controller.h"
 #include "platform/termination_signals.h"
 
@@ -69,6 +70,8 @@ QCoro::Task<int> run(Options options, AppText text, Output output, Interrupt *in
         co_return co_await runShow(std::move(options), std::move(text), std::move(output));
     case Command::import:
         co_return co_await runImport(std::move(options), std::move(text), std::move(output), interrupt);
+    case Command::verify:
+        co_return co_await runVerify(std::move(options), std::move(text), std::move(output), interrupt);
     }
     co_return exitUsage;
 }
@@ -92,11 +95,11 @@ int main(int argc, char **argv) {
     if (!utf8)
         parsed.options->plain = true;
 
-    // Ctrl-C, a logout or a closed terminal cancel the import cleanly; a second one ends at once. The
-    // other commands change nothing, so the first one ends them, as it ends any program.
+    // Ctrl-C, a logout or a closed terminal cancel an import or a verification cleanly; a second one
+    // ends at once. The other commands change nothing, so the first one ends them, as it ends any program.
     Interrupt interrupt;
     std::optional<TerminationSignals> termination;
-    if (parsed.options->command == Command::import) {
+    if (parsed.options->command == Command::import || parsed.options->command == Command::verify) {
         termination.emplace();
         QObject::connect(&*termination, &TerminationSignals::received, &interrupt, &Interrupt::request);
     }

@@ -26,4 +26,16 @@ ExitCode importExitCode(const RunEnding &ending, const ImportController::Outcome
     return whole ? exitSuccess : exitIncomplete;
 }
 
+ExitCode verifyExitCode(const Verification &result) {
+    switch (result.ending) {
+    case Verification::Ending::refused:
+        return exitNotStarted;
+    case Verification::Ending::cancelled:
+        return exitCancelled;
+    case Verification::Ending::finished:
+        break;
+    }
+    return result.allVerified() ? exitSuccess : exitIncomplete;
+}
+
 } // namespace cli

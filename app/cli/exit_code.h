@@ -21,5 +21,8 @@ enum ExitCode {
 
 // The exit code of an import that ended as `ending`, with `counts` rows per outcome.
 ExitCode importExitCode(const RunEnding &ending, const ImportController::OutcomeCounts &counts);
+// The exit code of a verification: success only when every listed file verified, nothing unlisted lies
+// in the folder and the receipt is whole.
+ExitCode verifyExitCode(const Verification &result);
 
 } // namespace cli

@@ -122,6 +122,7 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     controller.setCopyMode(options.copyMode);
     controller.setRatingFilter(options.ratingFilter);
     controller.setWriteSidecars(options.sidecars);
+    controller.setWriteReceipt(options.receipt);
     folders.next = absolute(options.card);
     co_await controller.chooseSourceFolder();
     folders.next = target;

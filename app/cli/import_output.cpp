@@ -1,10 +1,10 @@
 #include "cli/import_output.h"
 #include "cli/help.h"
+#include "cli/json_lines.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace cli {
 
@@ -72,8 +72,7 @@ ImportEvents::ImportEvents(Write write)
     : m_write(std::move(write)) {}
 
 void ImportEvents::writeObject(QJsonObject object, const QString &type) {
-    object.insert(QLatin1StringView("type"), type);
-    m_write(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+    m_write(jsonLine(std::move(object), type));
 }
 
 void ImportEvents::start(const Options &options) {
@@ -87,7 +86,8 @@ void ImportEvents::start(const Options &options) {
                             {QLatin1StringView("target"), absolute(options.target)},
                             {QLatin1StringView("copyMode"), copyModeName(options.copyMode)},
                             {QLatin1StringView("recursive"), options.recursive},
-                            {QLatin1StringView("sidecars"), options.sidecars}},
+                            {QLatin1StringView("sidecars"), options.sidecars},
+                            {QLatin1StringView("receipt"), options.receipt && !options.dryRun}},
                 QStringLiteral("start"));
 }
 
@@ -178,6 +178,7 @@ void ImportEvents::finish(const ImportController &controller, bool dryRun, int e
              spaceChecked ? QJsonValue(double(ending.neededBytes)) : QJsonValue(QJsonValue::Null)},
             {QLatin1StringView("availableBytes"), optionalNumber(ending.availableBytes)},
             {QLatin1StringView("destinationMissing"), ending.targetMissing},
+            {QLatin1StringView("receipt"), nameOrNull(ending.receipt)},
         },
         QStringLiteral("summary"));
 }

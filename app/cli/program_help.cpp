@@ -23,7 +23,8 @@ Help makeHelp() {
     help.description = QStringLiteral(
         "corvella does what Corvella Desktop does, without its window, for scripts and checks: it "
         "reads a selection list that a client exported from the Corvella selection service, finds the named "
-        "camera files on a memory card or in any folder, and copies them into a destination folder.");
+        "camera files on a memory card or in any folder, and copies them into a destination folder, where "
+        "it leaves a receipt that corvella verify, or any tool that reads ASC MHL, can check later.");
     help.commands = {
         {QStringLiteral("show"),
          {QStringLiteral("[--json]"), QStringLiteral("[--plain]"), QStringLiteral("LIST")},
@@ -41,7 +42,8 @@ Help makeHelp() {
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
           QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
           QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
-          QStringLiteral("[--json]"), QStringLiteral("[--plain]"), QStringLiteral("[--quiet]")},
+          QStringLiteral("[--no-receipt]"), QStringLiteral("[--json]"), QStringLiteral("[--plain]"),
+          QStringLiteral("[--quiet]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
@@ -70,6 +72,11 @@ Help makeHelp() {
                           "copied and under which name, the photos that are missing, and the free space. "
                           "Nothing is written, not even a destination folder that does not exist yet (the "
                           "plan says that the import would create it)")},
+          {QStringLiteral("--no-receipt"),
+           {},
+           QStringLiteral("do not add this run's generation to the receipt in the destination's ascmhl "
+                          "folder (an ASC MHL hash list of every file the run put in place, written by "
+                          "default)")},
           {QStringLiteral("--json"),
            {},
            QStringLiteral("print the log on standard error and JSON Lines on standard output, as the run "
@@ -86,6 +93,28 @@ Help makeHelp() {
              "These options apply to this run only; the window's stored settings stay as they are. "
              "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "
              "cleanly: the copy in progress finishes with its metadata.")},
+        {QStringLiteral("verify"),
+         {QStringLiteral("[--read-only]"), QStringLiteral("[--json]"), QStringLiteral("DIR")},
+         QStringLiteral(
+             "Checks the folder DIR against its receipt, the ASC MHL hash lists in DIR/ascmhl that an import "
+             "or any other offload tool wrote (hash formats md5, sha1, c4, xxh64, xxh3, xxh128): every "
+             "listed "
+             "file is read again from the device and its hash compared, files that no hash list names are "
+             "pointed out, and a hash list changed after it was written (its C4 id no longer the one in the "
+             "chain file) is reported as altered. Each file's result is printed as a log line. The results "
+             "are added to the receipt as a new generation."),
+         {{QStringLiteral("--read-only"), {}, QStringLiteral("check only; write nothing into DIR")},
+          {QStringLiteral("--json"),
+           {},
+           QStringLiteral(
+               "print the log on standard error and JSON Lines on standard output: a \"start\" "
+               "object, one \"file\" object per file, a \"summary\" object last (see JSON OUTPUT in "
+               "the manual page)")}},
+         QStringLiteral(
+             "Exit code 0 only when every listed file verified, no other file lies in DIR and every "
+             "hash list is intact; 1 otherwise; 3 when DIR or its receipt is missing or an import "
+             "is writing to it. Ctrl-C, SIGTERM or SIGHUP cancel the check; nothing is added to "
+             "the receipt then.")},
     };
     help.programOptions = {
         {QStringLiteral("--help"), {}, QStringLiteral("prints this help")},
@@ -99,7 +128,8 @@ Help makeHelp() {
         {2, QStringLiteral("invalid command line")},
         {3, QStringLiteral("could not start: the list cannot be read, the card or the destination folder is "
                            "missing or refused, another import is writing to the destination, or there is "
-                           "not enough space")},
+                           "not enough space; for verify: the folder or its receipt is missing, or an import "
+                           "is writing to it")},
         {4, QStringLiteral("cancelled by Ctrl-C or a signal")},
     };
     help.sections = {
@@ -108,7 +138,8 @@ Help makeHelp() {
               "corvella import --json writes JSON Lines: one JSON object per line, each with a \"type\". "
               "The first is \"start\": \"schemaVersion\" (1; fields are only ever added within a "
               "version), \"program\", \"version\", \"command\", \"dryRun\", \"list\", \"card\", "
-              "\"target\", \"copyMode\", \"recursive\" and \"sidecars\"."),
+              "\"target\", \"copyMode\", \"recursive\", \"sidecars\" and \"receipt\" (the run adds a "
+              "generation to the receipt)."),
           QStringLiteral(
               "Then one \"entry\" per entry of the list, as soon as its outcome is settled: \"index\" "
               "(its position in the list, from 0), \"entry\" (its file name), \"outcome\" (copied, "
@@ -127,8 +158,18 @@ Help makeHelp() {
               "\"reasonText\", \"exitCode\", \"entries\", \"counts\" (entries per outcome), "
               "\"copied\" and \"sidecars\" (files written), \"bytes\" (bytes copied), \"seconds\", "
               "\"plannedCopies\", \"plannedBytes\", \"neededBytes\" and \"availableBytes\" (the space "
-              "check; null where not made or not known) and \"destinationMissing\" (a dry run found no "
-              "destination folder; the import would create it).")},
+              "check; null where not made or not known), \"destinationMissing\" (a dry run found no "
+              "destination folder; the import would create it) and \"receipt\" (the path of the generation "
+              "the run added to the destination's receipt, or null)."),
+          QStringLiteral(
+              "corvella verify --json writes \"start\" (\"schemaVersion\", \"program\", \"version\", "
+              "\"command\", \"folder\", \"readOnly\"), then one \"file\" per file as soon as its result is "
+              "known (\"path\" relative to the folder, \"result\": verified, differs, missing, unlisted or "
+              "unreadable; \"format\", \"expected\" and \"actual\" hash, \"size\", \"error\"), and last "
+              "\"summary\" (\"schemaVersion\", \"ending\": finished, cancelled or refused; \"reason\": "
+              "folderMissing, noReceipt, folderBusy or null; \"reasonText\", \"exitCode\", \"counts\" per "
+              "result, \"alteredGenerations\", \"chainIntact\", \"bytes\" read, \"seconds\" and "
+              "\"receipt\", the generation written with the results, or null).")},
          /*manualOnly=*/true},
     };
     help.seeAlso = QStringLiteral("corvella-desktop(1)");

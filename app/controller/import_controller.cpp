@@ -22,6 +22,8 @@ QString importPhaseName(ImportPhase phase) {
         return QStringLiteral("ImportPhase.searching");
     case ImportPhase::copying:
         return QStringLiteral("ImportPhase.copying");
+    case ImportPhase::verifying:
+        return QStringLiteral("ImportPhase.verifying");
     }
     return {};
 }
@@ -126,6 +128,7 @@ QCoro::Task<> ImportController::readSettings() {
             if (!m_columnWidths.contains(it.key()))
                 m_columnWidths.insert(it.key(), it.value());
         }
+        m_writeReceipt = options.writeReceipt;
     }
     notifyListeners();
 }
@@ -150,6 +153,12 @@ void ImportController::setWriteSidecars(bool value) {
         clearOutcomes();
     m_writeSidecars = value;
     m_settings.setBool(SettingsKey::writeSidecars, value);
+    notifyListeners();
+}
+
+void ImportController::setWriteReceipt(bool value) {
+    m_writeReceipt = value;
+    m_settings.setBool(SettingsKey::writeReceipt, value);
     notifyListeners();
 }
 

@@ -11,6 +11,7 @@
 #include "model/selection_list.h"
 #include "services/exiftool/exiftool.h"
 #include "services/plan/import_plan.h"
+#include "services/receipt/import_receipt.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -27,13 +28,14 @@
 class Cancellation;
 class FileChooser;
 class Destination;
+class FolderVerifier;
 class ExifToolSessions;
 class Importer;
 class PluginRegistry;
 class SettingsStorePlugin;
 
-// Where the import run stands.
-enum class ImportPhase { idle, searching, copying };
+// Where the import run stands; `verifying` while a folder is checked against its receipt.
+enum class ImportPhase { idle, searching, copying, verifying };
 
 // "ImportPhase.idle", "ImportPhase.searching", "ImportPhase.copying".
 QString importPhaseName(ImportPhase phase);
@@ -106,6 +108,8 @@ public:
     CopyMode copyMode() const { return m_copyMode; }
     const RatingFilter &ratingFilter() const { return m_ratingFilter; }
     bool writeSidecars() const { return m_writeSidecars; }
+    // Each import that keeps a file adds a generation to the destination's receipt; on by default.
+    bool writeReceipt() const { return m_writeReceipt; }
     const QList<ListRow> &rows() const { return m_rows; }
     // The rows the table shows: all of them, or only those that need attention while that filter is on.
     QList<ListRow> shownRows() const;
@@ -149,6 +153,10 @@ public:
     const RunEnding &lastRun() const { return m_lastRun; }
     // The table's column widths as the user left them, by column name.
     const QHash<QString, int> &columnWidths() const { return m_columnWidths; }
+    // How the last folder verification ended; none before the first and while one runs.
+    const std::optional<Verification> &lastVerification() const { return m_lastVerification; }
+    // What the running or last verification found, file by file, in the order it found it.
+    const QList<FileCheck> &verificationChecks() const { return m_verificationChecks; }
     // The settings as the controller reads and writes them.
     const Settings &settings() const { return m_settings; }
 
@@ -168,6 +176,7 @@ public:
     QCoro::Task<> load();
     void setRecursive(bool value);
     void setWriteSidecars(bool value);
+    void setWriteReceipt(bool value);
     void setCopyMode(CopyMode mode);
     void setRatingFilter(RatingFilter filter);
     // Keeps a column's width for the next start. Only the table shows it, so nothing is notified.
@@ -207,6 +216,13 @@ public:
     // planned copy logged, writing nothing, not even the destination folder. Cancelled as an import is.
     QCoro::Task<> planImport();
     void cancelImport();
+
+    // --- Verifying a folder against its receipt -------------------------------------------------
+    // Checks `folder` against its receipt, logging each file, and, unless `readOnly`, adds the results
+    // to the receipt. Runs only while no import does; cancelled as an import is.
+    QCoro::Task<> verifyFolder(QString folder, bool readOnly = false);
+    // Asks for a folder, then verifies it; false when no folder was chosen or the check could not begin.
+    QCoro::Task<bool> chooseFolderToVerify();
     // For a program that is asked to end: cancels a running import, stops the search for ExifTool (it
     // finds nothing and says nothing, and no search starts after it), and calls `end` once the run has
     // ended with its summary and the start-up and the search have ended; at once when none is under way.
@@ -262,6 +278,8 @@ private:
     // Forgets the last import's outcomes, e.g. when the list or an option changes.
     void clearOutcomes();
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
+    // Adds the generation of the files the run put in place to the destination's receipt, and logs it.
+    QCoro::Task<> writeReceiptOf(std::shared_ptr<const Destination> destination, QList<KeptFile> files);
 
     // Requested when the program is asked to end; the default search for ExifTool gives up on it.
     const std::shared_ptr<Cancellation> m_ending;
@@ -292,6 +310,7 @@ private:
     RatingFilter m_ratingFilter;
     bool m_writeSidecars = false;
     QHash<QString, int> m_columnWidths;
+    bool m_writeReceipt = true;
     QList<ListRow> m_rows;
     RowIdSet m_selected;
     std::optional<qint64> m_anchorId;
@@ -307,6 +326,9 @@ private:
     ImportPhase m_phase = ImportPhase::idle;
     double m_progress = 0;
     std::shared_ptr<Importer> m_importer;
+    std::shared_ptr<FolderVerifier> m_verifier;
+    std::optional<Verification> m_lastVerification;
+    QList<FileCheck> m_verificationChecks;
     // The cancellation of the running or last import run; none before the first.
     std::shared_ptr<Cancellation> m_cancellation;
     TransferRate m_rate;

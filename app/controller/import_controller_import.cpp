@@ -277,20 +277,29 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     m_importer = importer;
     // Every planned copy is reported once, in plan order.
     qsizetype reported = 0;
+    QList<KeptFile> kept;
     const ImportResult result = co_await importer->run(
         plan, destination, [this](const QString &line) { log(line); },
         [this](qint64 done, qint64 total) {
             m_progress = total > 0 ? double(done) / double(total) : 0.0;
             notifyListeners();
         },
-        [this, &plan, &reported](const CopyReport &report) {
+        [this, &plan, &reported, &kept](const CopyReport &report) {
             const qint64 plannedBytes =
                 reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
             ++reported;
+            if (!report.targetName.isEmpty())
+                kept << KeptFile{report.targetName};
+            if (!report.sidecarName.isEmpty())
+                kept << KeptFile{report.sidecarName};
             takeReport(report, plannedBytes);
         });
     m_lastRun.result = result;
     m_lastRun.kind = result.cancelled ? RunEnding::Kind::cancelled : RunEnding::Kind::finished;
+    // The receipt lists what this run put in place, a run cut short included; a destination that was
+    // lost is not written to again.
+    if (m_writeReceipt && !kept.isEmpty() && !result.targetLost)
+        co_await writeReceiptOf(destination, std::move(kept));
 
     const OutcomeCounts counts = outcomeCounts();
     const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
@@ -349,6 +358,8 @@ void ImportController::cancelImport() {
     m_cancellation->request();
     if (m_importer)
         m_importer->cancel();
+    if (m_verifier)
+        m_verifier->cancel();
     notifyListeners();
 }
 

@@ -64,6 +64,8 @@ struct RunEnding {
     std::optional<qint64> availableBytes;
     // The destination folder did not exist; an import creates it, a dry run only says so.
     bool targetMissing = false;
+    // The path of the generation the run added to the destination's receipt; empty when none.
+    QString receipt;
 };
 
 // "refused", "cancelled", "nothingToCopy", "planned", "finished", "brokenOff"; "" for none.

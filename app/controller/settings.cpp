@@ -28,6 +28,7 @@ StoredOptions Settings::read() const {
     options.writeSidecars = store.getBool(SettingsKey::writeSidecars).value_or(false);
     options.columnWidths =
         columnWidthsFromText(store.getString(SettingsKey::columnWidths).value_or(QString()));
+    options.writeReceipt = store.getBool(SettingsKey::writeReceipt).value_or(true);
     return options;
 }
 

@@ -21,6 +21,7 @@ inline constexpr QLatin1StringView ratingFilterEnabled("ratingFilterEnabled");
 inline constexpr QLatin1StringView ratingComparison("ratingComparison");
 inline constexpr QLatin1StringView ratingValue("ratingValue");
 inline constexpr QLatin1StringView writeSidecars("writeSidecars");
+inline constexpr QLatin1StringView writeReceipt("writeReceipt");
 inline constexpr QLatin1StringView listFolder("listFolder");
 // The table's column widths as the user left them: "file:200,stars:84".
 inline constexpr QLatin1StringView columnWidths("columnWidths");
@@ -36,6 +37,7 @@ struct StoredOptions {
     bool writeSidecars = false;
     // Column name → width in pixels; only the columns the user resized.
     QHash<QString, int> columnWidths;
+    bool writeReceipt = true;
 };
 
 // "file:200,stars:84" and back; parts that are not a name and a positive width are left out.

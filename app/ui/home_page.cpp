@@ -142,6 +142,7 @@ void HomePage::refresh() {
     enable(MenuItem::chooseCard, idle);
     enable(MenuItem::chooseTarget, idle);
     enable(MenuItem::startImport, m_controller.canStart());
+    enable(MenuItem::verifyFolder, idle);
     enable(MenuItem::closeWindow, idle);
     // Undo and Redo serve the open note, otherwise the list's edits.
     enable(MenuItem::undo, editing || m_controller.canUndo());

@@ -59,6 +59,8 @@ public:
     QCoro::Task<bool> _confirmReplaceList();
     // Asks whether the current list with its corrected notes may be cleared; false when not shown.
     QCoro::Task<bool> _confirmClearList();
+    // Asks for a folder, verifies it against its receipt and shows how that ended.
+    QCoro::Task<> verifyFolder();
 
     enum class MenuItem {
         openList,
@@ -76,7 +78,8 @@ public:
         removeSelection,
         clearList,
         minimize,
-        zoom
+        zoom,
+        verifyFolder
     };
     QAction *action(MenuItem item) const;
 

@@ -125,6 +125,8 @@ void HomePage::buildMenus() {
     file->addSeparator();
     add(file, MenuItem::startImport, messages.menuStartImport(), QKeySequence(Qt::CTRL | Qt::Key_Return),
         [this] { detail::runDetached(m_controller.startImport()); });
+    add(file, MenuItem::verifyFolder, messages.menuVerifyFolder(), QKeySequence(),
+        [this] { detail::runDetached(verifyFolder()); });
     file->addSeparator();
     add(file, MenuItem::closeWindow, messages.menuCloseWindow(), QKeySequence(Qt::CTRL | Qt::Key_W),
         [] { detail::runDetached(closeWindow()); });

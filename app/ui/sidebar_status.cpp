@@ -189,8 +189,11 @@ void ImportArea::refresh() {
     if (phase == ImportPhase::searching) {
         m_status->setText(messages.logSearchingCard());
         m_progress->setRange(0, 0);
-    } else if (phase == ImportPhase::copying) {
-        m_status->setText(messages.copyingProgress(m_controller.text().percent(m_controller.progress())));
+    } else if (phase == ImportPhase::copying || phase == ImportPhase::verifying) {
+        const QString percent = m_controller.text().percent(m_controller.progress());
+        m_status->setText(phase == ImportPhase::copying
+                              ? messages.copyingProgress(percent)
+                              : messages.verifyTitle() + QStringLiteral(" · ") + percent);
         m_progress->setRange(0, progressScale);
         m_progress->setValue(int(qBound(0.0, m_controller.progress(), 1.0) * progressScale));
     }

@@ -58,8 +58,9 @@ struct Run {
 
 Run verify(const QString &folder, bool readOnly = false) {
     Run run;
-    FolderVerifier verifier(AppText(*AppLocale::parse(QStringLiteral("en"))),
-                            ReceiptAuthor{QStringLiteral("Tester"), QStringLiteral("1"), QStringLiteral("host")});
+    FolderVerifier verifier(
+        AppText(*AppLocale::parse(QStringLiteral("en"))),
+        ReceiptAuthor{QStringLiteral("Tester"), QStringLiteral("1"), QStringLiteral("host")});
     run.result = QCoro::waitFor(verifier.run(
         folder, readOnly, [&run](const QString &line) { run.log << line; }, [](qint64, qint64) {},
         [&run](const FileCheck &check) { run.checks << check; }));
@@ -86,17 +87,15 @@ private:
             {QStringLiteral("DSC_0001.NEF"), QByteArray(70000, 'a')},
             {QStringLiteral("DSC_0001.xmp"), QByteArray("<x:xmpmeta/>")},
             {QStringLiteral("day 2/DSC_0002.JPG"), QByteArray("jpeg bytes")}};
-        HashList list{.created = QDateTime::currentDateTimeUtc(),
-                      .hostName = QStringLiteral("studio"),
-                      .toolName = QStringLiteral("Tester"),
-                      .toolVersion = QStringLiteral("1"),
-                      .ignorePatterns = receiptIgnorePatterns(),
-                      .entries = {}};
+        HashList list =
+            ReceiptAuthor{QStringLiteral("Tester"), QStringLiteral("1"), QStringLiteral("studio")}.generation(
+                QDateTime::currentDateTimeUtc());
         for (const auto &[name, bytes] : files) {
             writeFile(m_folder + u'/' + name, bytes);
-            list.entries << HashEntry{.path = name,
-                                      .size = bytes.size(),
-                                      .hashes = {FileHash{HashFormat::xxh128, xxh128Hex(bytes), HashAction::original}}};
+            list.entries << HashEntry{
+                .path = name,
+                .size = bytes.size(),
+                .hashes = {FileHash{HashFormat::xxh128, xxh128Hex(bytes), HashAction::original}}};
         }
         const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
         QCOMPARE(appendGeneration(fd, QStringLiteral("Delivery"), list).error, QString());
@@ -114,7 +113,8 @@ private slots:
         QCOMPARE(run.result.verified, 3);
         QCOMPARE(run.result.bytes, 70000 + 12 + 10);
         QCOMPARE(run.pathsWith(FileCheck::Result::verified),
-                 (QStringList{QStringLiteral("DSC_0001.NEF"), QStringLiteral("DSC_0001.xmp"), QStringLiteral("day 2/DSC_0002.JPG")}));
+                 (QStringList{QStringLiteral("DSC_0001.NEF"), QStringLiteral("DSC_0001.xmp"),
+                              QStringLiteral("day 2/DSC_0002.JPG")}));
         QVERIFY(run.log.contains(QStringLiteral("✅ day 2/DSC_0002.JPG: verified")));
         QVERIFY(run.log.last().startsWith(QStringLiteral("✅ Verification done: 3 files verified")));
 
@@ -139,11 +139,18 @@ private slots:
     void faultsAreReported_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("line");
-        QTest::newRow("flipped byte") << "flip" << "❌ DSC_0001.NEF: differs from the receipt";
-        QTest::newRow("missing file") << "remove" << "❌ day 2/DSC_0002.JPG: missing";
-        QTest::newRow("extra file") << "add" << "⚠️ day 2/extra.jpg: not in the receipt";
-        QTest::newRow("altered generation") << "alter" << "⛔️ Generation %1 of the receipt was changed after it was written.";
-        QTest::newRow("generation removed") << "drop" << "⛔️ Generation %1 named in the receipt's chain is missing.";
+        QTest::newRow("flipped byte") << "flip"
+                                      << "❌ DSC_0001.NEF: differs from the receipt";
+        QTest::newRow("missing file") << "remove"
+                                      << "❌ day 2/DSC_0002.JPG: missing";
+        QTest::newRow("extra file") << "add"
+                                    << "⚠️ day 2/extra.jpg: not in the receipt";
+        QTest::newRow("altered generation")
+            << "alter"
+            << "⛔️ Generation %1 of the receipt was changed after it was written.";
+        QTest::newRow("generation removed")
+            << "drop"
+            << "⛔️ Generation %1 named in the receipt's chain is missing.";
     }
     void faultsAreReported() {
         QFETCH(QString, fault);
@@ -170,12 +177,14 @@ private slots:
         }
         const Run run = verify(m_folder);
         QVERIFY(!run.result.allVerified());
-        QVERIFY2(run.log.contains(line.replace(QStringLiteral("%1"), generation)), qPrintable(run.log.join(u'\n')));
+        QVERIFY2(run.log.contains(line.replace(QStringLiteral("%1"), generation)),
+                 qPrintable(run.log.join(u'\n')));
         QVERIFY(run.log.last().startsWith(QStringLiteral("⚠️ Verification done: ")));
         if (fault == QLatin1StringView("flip")) {
             QCOMPARE(run.result.differs, 1);
             QCOMPARE(run.result.verified, 2);
-            const XmlNode hashes = parseXml(readAll(m_folder + u'/' + run.result.receipt)).child(QStringLiteral("hashes"));
+            const XmlNode hashes =
+                parseXml(readAll(m_folder + u'/' + run.result.receipt)).child(QStringLiteral("hashes"));
             const XmlNode failed = hashes.children.first().child(QStringLiteral("xxh128"));
             QCOMPARE(failed.attributes.value(QStringLiteral("action")), QStringLiteral("failed"));
             QCOMPARE(failed.text, xxh128Hex(readAll(m_folder + QStringLiteral("/DSC_0001.NEF"))));
@@ -183,7 +192,8 @@ private slots:
             QCOMPARE(verify(m_folder, true).result.differs, 1);
         } else if (fault == QLatin1StringView("remove")) {
             QCOMPARE(run.result.missing, 1);
-            QCOMPARE(run.pathsWith(FileCheck::Result::missing), QStringList{QStringLiteral("day 2/DSC_0002.JPG")});
+            QCOMPARE(run.pathsWith(FileCheck::Result::missing),
+                     QStringList{QStringLiteral("day 2/DSC_0002.JPG")});
         } else if (fault == QLatin1StringView("add")) {
             QCOMPARE(run.result.unlisted, 1);
             QCOMPARE(run.result.verified, 3);
@@ -258,7 +268,8 @@ private slots:
     // A stop ends before the next file and adds nothing to the receipt.
     void cancelStopsBeforeTheNextFile() {
         deliver();
-        FolderVerifier verifier(AppText(*AppLocale::parse(QStringLiteral("en"))), ReceiptAuthor::ofThisProgram());
+        FolderVerifier verifier(AppText(*AppLocale::parse(QStringLiteral("en"))),
+                                ReceiptAuthor::ofThisProgram());
         QStringList log;
         int checked = 0;
         const Verification result = QCoro::waitFor(verifier.run(

@@ -33,17 +33,18 @@ HashList sampleList(const QDateTime &created) {
     list.toolVersion = QStringLiteral("0.1.0");
     list.ignorePatterns = {QStringLiteral("ascmhl"), QStringLiteral("ascmhl/")};
     const QByteArray photo("raw bytes");
-    list.entries << HashEntry{.path = QStringLiteral("2026/DSC_0001 ä&<.NEF"),
-                              .size = photo.size(),
-                              .lastModified = created.addSecs(-60),
-                              .hashes = {FileHash{HashFormat::xxh128, xxh128Hex(photo), HashAction::original, created}}};
-    list.entries << HashEntry{.path = QStringLiteral("DSC_0001.xmp"),
-                              .size = 3,
-                              .lastModified = created,
-                              .hashes = {FileHash{HashFormat::xxh64, QStringLiteral("0123456789abcdef"),
-                                                  HashAction::verified, created},
-                                         FileHash{HashFormat::md5, hashOf(HashFormat::md5, "abc"),
-                                                  HashAction::failed, created}}};
+    list.entries << HashEntry{
+        .path = QStringLiteral("2026/DSC_0001 ä&<.NEF"),
+        .size = photo.size(),
+        .lastModified = created.addSecs(-60),
+        .hashes = {FileHash{HashFormat::xxh128, xxh128Hex(photo), HashAction::original, created}}};
+    list.entries << HashEntry{
+        .path = QStringLiteral("DSC_0001.xmp"),
+        .size = 3,
+        .lastModified = created,
+        .hashes = {
+            FileHash{HashFormat::xxh64, QStringLiteral("0123456789abcdef"), HashAction::verified, created},
+            FileHash{HashFormat::md5, hashOf(HashFormat::md5, "abc"), HashAction::failed, created}}};
     return list;
 }
 
@@ -61,9 +62,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("xxh64 empty") << int(HashFormat::xxh64) << QByteArray() << "ef46db3751d8e999";
         QTest::newRow("xxh3 empty") << int(HashFormat::xxh3) << QByteArray() << "2d06800538d394c2";
-        QTest::newRow("xxh128 empty") << int(HashFormat::xxh128) << QByteArray()
-                                      << "99aa06d3014798d86001c324468d497f";
-        QTest::newRow("md5 empty") << int(HashFormat::md5) << QByteArray() << "d41d8cd98f00b204e9800998ecf8427e";
+        QTest::newRow("xxh128 empty")
+            << int(HashFormat::xxh128) << QByteArray() << "99aa06d3014798d86001c324468d497f";
+        QTest::newRow("md5 empty") << int(HashFormat::md5) << QByteArray()
+                                   << "d41d8cd98f00b204e9800998ecf8427e";
         QTest::newRow("sha1 empty") << int(HashFormat::sha1) << QByteArray()
                                     << "da39a3ee5e6b4b0d3255bfef95601890afd80709";
         const QByteArray large = QByteArray(300000, 'x') + "tail";
@@ -109,7 +111,8 @@ private slots:
         QCOMPARE(c4Digest(c4IdOf("foo")), QCryptographicHash::hash("foo", QCryptographicHash::Sha512));
         QCOMPARE(hashOf(HashFormat::c4, "foo"), c4IdOf("foo"));
         // The example the C4 id's description gives.
-        QCOMPARE(c4IdOf("foo"), QStringLiteral("c45xZeXwMSpqXjpDumcHMA6mhoAmGHkUo7r9WmN2UgSEQzj9KjgseaQdkEJ11fGb5S1WEENcV3q8RFWwEeVpC7Fjk2"));
+        QCOMPARE(c4IdOf("foo"), QStringLiteral("c45xZeXwMSpqXjpDumcHMA6mhoAmGHkUo7r9WmN2UgSEQzj9KjgseaQdkEJ11"
+                                               "fGb5S1WEENcV3q8RFWwEeVpC7Fjk2"));
     }
 
     // A written generation has the standard's structure and reads back as it was written.
@@ -126,7 +129,8 @@ private slots:
         QCOMPARE(tool.attributes.value(QStringLiteral("version")), QStringLiteral("0.1.0"));
         const XmlNode second = root.child(QStringLiteral("hashes")).children.at(1);
         // Several formats of one file stand in the order of their names.
-        QCOMPARE(second.childNames(), (QStringList{QStringLiteral("path"), QStringLiteral("md5"), QStringLiteral("xxh64")}));
+        QCOMPARE(second.childNames(),
+                 (QStringList{QStringLiteral("path"), QStringLiteral("md5"), QStringLiteral("xxh64")}));
 
         const HashListReading reading = readHashList(document);
         QVERIFY2(reading.list, qPrintable(reading.error));
@@ -150,7 +154,8 @@ private slots:
         QTest::newRow("not xml") << QByteArray("hello");
         QTest::newRow("other root") << QByteArray("<hashlist version=\"2.0\"/>");
         QTest::newRow("version 1") << QByteArray("<hashlist version=\"1.1\" xmlns=\"urn:ASC:MHL:v2.0\"/>");
-        QTest::newRow("broken") << QByteArray("<hashlist version=\"2.0\" xmlns=\"urn:ASC:MHL:v2.0\"><hashes>");
+        QTest::newRow("broken") << QByteArray(
+            "<hashlist version=\"2.0\" xmlns=\"urn:ASC:MHL:v2.0\"><hashes>");
     }
     void readingRejectsOtherDocuments() {
         QFETCH(QByteArray, document);
@@ -161,7 +166,8 @@ private slots:
 
     void generationNames() {
         const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
-        QCOMPARE(generationFileName(7, QStringLiteral("Wedding"), time), QStringLiteral("0007_Wedding_2026-01-02_030405Z.mhl"));
+        QCOMPARE(generationFileName(7, QStringLiteral("Wedding"), time),
+                 QStringLiteral("0007_Wedding_2026-01-02_030405Z.mhl"));
         QCOMPARE(generationSequence(QStringLiteral("0012_A_B_2026-01-02_030405Z.mhl")), 12);
         QCOMPARE(generationSequence(QStringLiteral("12_x_2026-01-02_030405Z.mhl")), std::nullopt);
         QCOMPARE(generationSequence(QStringLiteral("ascmhl_chain.xml")), std::nullopt);
@@ -186,7 +192,8 @@ private slots:
         QVERIFY(taken.open(QIODevice::WriteOnly));
         taken.write("other");
         taken.close();
-        const AppendedGeneration two = appendGeneration(fd, QStringLiteral("Wedding"), sampleList(first.addSecs(3600)));
+        const AppendedGeneration two =
+            appendGeneration(fd, QStringLiteral("Wedding"), sampleList(first.addSecs(3600)));
         ::close(fd);
         QCOMPARE(two.error, QString());
         QCOMPARE(two.path, QStringLiteral("ascmhl/0003_Wedding_2026-12-18_020000Z.mhl"));
@@ -209,7 +216,8 @@ private slots:
         QCOMPARE(root.children.at(0).attributes.value(QStringLiteral("sequencenr")), QStringLiteral("1"));
         QCOMPARE(root.children.at(1).attributes.value(QStringLiteral("sequencenr")), QStringLiteral("3"));
         // Nothing temporary is left behind.
-        QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name).size(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot, QDir::Name).size(),
+                 0);
         QCOMPARE(QDir(folder + QStringLiteral("/ascmhl")).entryList(QDir::Files | QDir::Hidden).size(), 4);
 
         // The history reads both as intact and the other writer's file as outside the chain.
@@ -230,11 +238,13 @@ private slots:
         chain.write("<broken");
         chain.close();
         const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
-        const AppendedGeneration appended = appendGeneration(fd, QStringLiteral("x"), sampleList(QDateTime::currentDateTimeUtc()));
+        const AppendedGeneration appended =
+            appendGeneration(fd, QStringLiteral("x"), sampleList(QDateTime::currentDateTimeUtc()));
         ::close(fd);
         QVERIFY(!appended.error.isEmpty());
         QCOMPARE(readAll(chain.fileName()), QByteArray("<broken"));
-        QCOMPARE(QDir(dir.filePath(QStringLiteral("ascmhl"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("ascmhl"))).entryList(QDir::Files | QDir::Hidden).size(),
+                 1);
     }
 };
 

@@ -31,13 +31,15 @@ XmlNode readElement(QXmlStreamReader &xml) {
 }
 
 bool isDateTime(const QString &text) {
-    static const QRegularExpression form(
-        QStringLiteral("\\A-?[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?(Z|[+-][0-9]{2}:[0-9]{2})?\\z"));
+    static const QRegularExpression form(QStringLiteral("\\A-?[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:["
+                                                        "0-9]{2}(\\.[0-9]+)?(Z|[+-][0-9]{2}:[0-9]{2})?\\z"));
     return form.match(text).hasMatch();
 }
 
 bool matches(const QString &pattern, const QString &text) {
-    return QRegularExpression(QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z")).match(text).hasMatch();
+    return QRegularExpression(QStringLiteral("\\A(?:") + pattern + QStringLiteral(")\\z"))
+        .match(text)
+        .hasMatch();
 }
 
 // The value forms of the hash formats.
@@ -82,7 +84,8 @@ QString hashProblem(const XmlNode &hash) {
     const XmlNode path = hash.children.first();
     if (path.text.isEmpty() || path.text.startsWith(u'/') || path.text.contains(u'\\'))
         return QStringLiteral("hash: path not relative with /: ") + path.text;
-    if (path.attributes.contains(QStringLiteral("size")) && !matches(QStringLiteral("[0-9]+"), path.attributes.value(QStringLiteral("size"))))
+    if (path.attributes.contains(QStringLiteral("size")) &&
+        !matches(QStringLiteral("[0-9]+"), path.attributes.value(QStringLiteral("size"))))
         return QStringLiteral("hash: size not an integer");
     for (const QString &date : {QStringLiteral("creationdate"), QStringLiteral("lastmodificationdate")}) {
         if (path.attributes.contains(date) && !isDateTime(path.attributes.value(date)))
@@ -98,9 +101,11 @@ QString hashProblem(const XmlNode &hash) {
             return QStringLiteral("hash: malformed ") + child.name + QStringLiteral(" ") + child.text;
         const QString action = child.attributes.value(QStringLiteral("action"));
         if (child.attributes.contains(QStringLiteral("action")) &&
-            !QStringList{QStringLiteral("original"), QStringLiteral("verified"), QStringLiteral("failed")}.contains(action))
+            !QStringList{QStringLiteral("original"), QStringLiteral("verified"), QStringLiteral("failed")}
+                 .contains(action))
             return QStringLiteral("hash: unknown action ") + action;
-        if (child.attributes.contains(QStringLiteral("hashdate")) && !isDateTime(child.attributes.value(QStringLiteral("hashdate"))))
+        if (child.attributes.contains(QStringLiteral("hashdate")) &&
+            !isDateTime(child.attributes.value(QStringLiteral("hashdate"))))
             return QStringLiteral("hash: hashdate not a dateTime");
         formats << child.name;
     }
@@ -187,8 +192,8 @@ QString generationProblem(const QByteArray &document) {
                             {QStringLiteral("process")});
         !problem.isEmpty())
         return problem;
-    if (!QStringList{QStringLiteral("in-place"), QStringLiteral("transfer"), QStringLiteral("flatten")}.contains(
-            process.child(QStringLiteral("process")).text))
+    if (!QStringList{QStringLiteral("in-place"), QStringLiteral("transfer"), QStringLiteral("flatten")}
+             .contains(process.child(QStringLiteral("process")).text))
         return QStringLiteral("process not one of in-place, transfer, flatten");
     const XmlNode ignore = process.child(QStringLiteral("ignore"));
     if (!ignore.name.isEmpty()) {
@@ -242,7 +247,8 @@ QString xxh128Hex(const QByteArray &data) {
 }
 
 QByteArray c4Digest(const QString &id) {
-    static const QString digits = QStringLiteral("123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz");
+    static const QString digits =
+        QStringLiteral("123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz");
     if (!id.startsWith(QLatin1StringView("c4")) || id.size() != 90)
         return {};
     // The number, 64 bytes big endian, built up as number * 58 + digit.

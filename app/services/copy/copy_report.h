@@ -34,6 +34,8 @@ struct CopyReport {
     ReasonCode code = ReasonCode::none;
     // The bytes of the card file that were copied: its size when a copy was written, else 0.
     qint64 bytes = 0;
+    // The sidecar written beside the copy (a name in the target folder); "" when there is none.
+    QString sidecarName = {};
 
     friend bool operator==(const CopyReport &, const CopyReport &) = default;
 };

@@ -129,7 +129,8 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
                           .code = !withoutMetadata ? ReasonCode::none
                                   : m_exifTool     ? ReasonCode::exifToolFailed
                                                    : ReasonCode::noExifTool,
-                          .bytes = copy.file.size});
+                          .bytes = copy.file.size,
+                          .sidecarName = withSidecar ? detail::_sidecarPath(choice.name) : QString()});
     } catch (const detail::TargetLost &) {
         co_return false;
     } catch (const detail::FileSystemError &error) {

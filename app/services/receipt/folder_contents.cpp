@@ -22,9 +22,10 @@ QMap<QString, ExpectedHash> expectedHashes(const QList<Generation> &generations)
             if (offered.isEmpty())
                 continue;
             const HashFormat format = preferredHashFormat(offered);
-            const auto hash = std::find_if(entry.hashes.cbegin(), entry.hashes.cend(), [format](const FileHash &h) {
-                return h.format == format && h.action != HashAction::failed;
-            });
+            const auto hash =
+                std::find_if(entry.hashes.cbegin(), entry.hashes.cend(), [format](const FileHash &h) {
+                    return h.format == format && h.action != HashAction::failed;
+                });
             expected.insert(entry.path, ExpectedHash{format, hash->value});
         }
     }
@@ -86,6 +87,7 @@ QList<FolderFile> folderFiles(const QString &folder, const QStringList &patterns
             continue;
         files << FolderFile{path, info.size(), info.lastModified()};
     }
-    std::sort(files.begin(), files.end(), [](const FolderFile &a, const FolderFile &b) { return a.path < b.path; });
+    std::sort(files.begin(), files.end(),
+              [](const FolderFile &a, const FolderFile &b) { return a.path < b.path; });
     return files;
 }

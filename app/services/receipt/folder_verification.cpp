@@ -105,7 +105,17 @@ QString verificationRefusalName(Verification::Refusal refusal) {
 }
 
 ReceiptAuthor ReceiptAuthor::ofThisProgram() {
-    return {QStringLiteral("Corvella Desktop"), QStringLiteral(CORVELLA_VERSION), QSysInfo::machineHostName()};
+    return {QStringLiteral("Corvella Desktop"), QStringLiteral(CORVELLA_VERSION),
+            QSysInfo::machineHostName()};
+}
+
+HashList ReceiptAuthor::generation(const QDateTime &created) const {
+    return HashList{.created = created,
+                    .hostName = hostName,
+                    .toolName = toolName,
+                    .toolVersion = toolVersion,
+                    .ignorePatterns = receiptIgnorePatterns(),
+                    .entries = {}};
 }
 
 QStringList receiptIgnorePatterns() {
@@ -124,6 +134,7 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
         result.ending = Verification::Ending::refused;
         result.refusal = refusal;
         result.refusalText = text;
+        result.summary = text;
         log(QStringLiteral("⛔️ ") + text);
         return result;
     };
@@ -155,7 +166,8 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
     checkReceipt(history, result, messages, log);
 
     const QMap<QString, ExpectedHash> expected = expectedHashes(history.generations);
-    const QList<FolderFile> files = co_await QtConcurrent::run(folderFiles, folder, ignorePatternsOf(history.generations));
+    const QList<FolderFile> files =
+        co_await QtConcurrent::run(folderFiles, folder, ignorePatternsOf(history.generations));
     QHash<QString, FolderFile> present;
     qint64 totalBytes = 0;
     for (const FolderFile &file : files) {
@@ -166,12 +178,7 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
 
     const QDir top(folder);
     const QDateTime started = QDateTime::currentDateTimeUtc();
-    HashList results{.created = started,
-                     .hostName = m_author.hostName,
-                     .toolName = m_author.toolName,
-                     .toolVersion = m_author.toolVersion,
-                     .ignorePatterns = receiptIgnorePatterns(),
-                     .entries = {}};
+    HashList results = m_author.generation(started);
     qint64 doneBytes = 0;
     for (auto listed = expected.cbegin(); listed != expected.cend() && !m_cancelled; ++listed) {
         FileCheck fileCheck{.path = listed.key(), .format = listed->format, .expected = listed->value};
@@ -183,8 +190,8 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
             check(fileCheck);
             continue;
         }
-        const FileHashResult hashed =
-            co_await QtConcurrent::run(hashFileFromDevice, int(AT_FDCWD), top.filePath(fileCheck.path), listed->format);
+        const FileHashResult hashed = co_await QtConcurrent::run(
+            hashFileFromDevice, int(AT_FDCWD), top.filePath(fileCheck.path), listed->format);
         fileCheck.size = hashed.size;
         result.bytes += hashed.size;
         if (!hashed.hash) {
@@ -212,7 +219,8 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
     }
     if (m_cancelled) {
         result.ending = Verification::Ending::cancelled;
-        log(QStringLiteral("⏹ ") + messages.logVerifyCancelled(summaryOf(result, messages)));
+        result.summary = messages.logVerifyCancelled(summaryOf(result, messages));
+        log(QStringLiteral("⏹ ") + result.summary);
         co_return result;
     }
     for (const FolderFile &file : files) {
@@ -224,8 +232,8 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
     }
 
     if (held && !results.entries.isEmpty()) {
-        const AppendedGeneration appended =
-            co_await QtConcurrent::run(appendGeneration, held->fd(), QFileInfo(QDir::cleanPath(folder)).fileName(), results);
+        const AppendedGeneration appended = co_await QtConcurrent::run(
+            appendGeneration, held->fd(), QFileInfo(QDir::cleanPath(folder)).fileName(), results);
         if (appended.error.isEmpty()) {
             result.receipt = appended.path;
             log(QStringLiteral("🧾 ") + messages.logReceiptWritten(appended.path));
@@ -233,7 +241,7 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
             log(QStringLiteral("⛔️ ") + messages.logReceiptFailed(appended.error));
         }
     }
-    log((result.allVerified() ? QStringLiteral("✅ ") : QStringLiteral("⚠️ ")) +
-        messages.logVerifyFinished(summaryOf(result, messages)));
+    result.summary = messages.logVerifyFinished(summaryOf(result, messages));
+    log((result.allVerified() ? QStringLiteral("✅ ") : QStringLiteral("⚠️ ")) + result.summary);
     co_return result;
 }

@@ -62,11 +62,13 @@ struct Verification {
     qint64 bytes = 0;
     // The generation written with the results ("ascmhl/0003_…mhl"); empty when none was written.
     QString receipt;
+    // The last line of the log without its marker: how the check ended, or why it was refused.
+    QString summary;
 
     // True when every listed file verified, nothing else lies in the folder and the receipt is whole.
     bool allVerified() const {
-        return ending == Ending::finished && differs == 0 && missing == 0 && unlisted == 0 && unreadable == 0 &&
-               alteredGenerations == 0 && !chainBroken;
+        return ending == Ending::finished && differs == 0 && missing == 0 && unlisted == 0 &&
+               unreadable == 0 && alteredGenerations == 0 && !chainBroken;
     }
 };
 QString verificationRefusalName(Verification::Refusal refusal);
@@ -79,6 +81,9 @@ struct ReceiptAuthor {
 
     // Corvella Desktop in the version built, on this host.
     static ReceiptAuthor ofThisProgram();
+    // A generation of this author made at `created`, without files yet, that passes over the receipt
+    // folder itself.
+    HashList generation(const QDateTime &created) const;
 };
 
 // Checks a folder against its receipt: reads the chain and every generation (of this program or any

@@ -60,7 +60,8 @@ QByteArray writeHashList(const HashList &list) {
             if (entry.size)
                 xml.writeAttribute(QStringLiteral("size"), QString::number(*entry.size));
             if (entry.lastModified.isValid())
-                xml.writeAttribute(QStringLiteral("lastmodificationdate"), receiptDateTime(entry.lastModified));
+                xml.writeAttribute(QStringLiteral("lastmodificationdate"),
+                                   receiptDateTime(entry.lastModified));
             xml.writeCharacters(entry.path);
             xml.writeEndElement();
             // Several formats of one file stand in the order of their names.
@@ -180,8 +181,9 @@ private:
         HashEntry entry;
         while (m_xml.readNextStartElement()) {
             const std::optional<HashFormat> format =
-                m_xml.namespaceUri() == QLatin1StringView(hashListNamespace) ? hashFormatFromName(m_xml.name())
-                                                                             : std::nullopt;
+                m_xml.namespaceUri() == QLatin1StringView(hashListNamespace)
+                    ? hashFormatFromName(m_xml.name())
+                    : std::nullopt;
             if (isOurs(u"path")) {
                 const QXmlStreamAttributes attributes = m_xml.attributes();
                 bool isNumber = false;

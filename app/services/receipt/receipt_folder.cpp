@@ -116,7 +116,8 @@ ReceiptHistory readReceiptHistory(const QString &folder) {
         if (const std::optional<int> sequence = generationSequence(name))
             generations.insert(name, Generation{*sequence, name, Generation::State::notInChain});
     }
-    const std::optional<QByteArray> chainBytes = readWhole(receipt.filePath(QString::fromLatin1(chainFileName)));
+    const std::optional<QByteArray> chainBytes =
+        readWhole(receipt.filePath(QString::fromLatin1(chainFileName)));
     history.chainPresent = chainBytes.has_value();
     QMap<QString, QString> recordedIds;
     if (chainBytes) {
@@ -128,7 +129,8 @@ ReceiptHistory readReceiptHistory(const QString &folder) {
             if (plainName && generations.contains(link.path)) {
                 recordedIds.insert(link.path, link.c4);
             } else {
-                generations.insert(link.path, Generation{link.sequence, link.path, Generation::State::missing});
+                generations.insert(link.path,
+                                   Generation{link.sequence, link.path, Generation::State::missing});
             }
         }
     }
@@ -141,8 +143,9 @@ ReceiptHistory readReceiptHistory(const QString &folder) {
             continue;
         }
         if (recordedIds.contains(generation.fileName)) {
-            generation.state = c4IdOf(*bytes) == recordedIds.value(generation.fileName) ? Generation::State::intact
-                                                                                         : Generation::State::altered;
+            generation.state = c4IdOf(*bytes) == recordedIds.value(generation.fileName)
+                                   ? Generation::State::intact
+                                   : Generation::State::altered;
         }
         HashListReading reading = readHashList(*bytes);
         generation.list = std::move(reading.list);
@@ -162,7 +165,8 @@ AppendedGeneration appendGeneration(int folder, const QString &folderName, const
         created = true;
     else if (errno != EEXIST)
         return {{}, systemMessage(errno)};
-    OpenFile receipt{::openat(folder, receiptName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    OpenFile receipt{
+        ::openat(folder, receiptName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
     if (receipt.fd < 0)
         return {{}, systemMessage(errno)};
 
@@ -216,7 +220,8 @@ AppendedGeneration appendGeneration(int folder, const QString &folderName, const
     const QString chainTemporary = Destination::temporaryName(QStringLiteral(".xml"));
     if (const std::optional<QString> error = writeNewFile(receipt.fd, chainTemporary, writeChain(links)))
         return {{}, *error};
-    if (::renameat(receipt.fd, QFile::encodeName(chainTemporary).constData(), receipt.fd, chainFileName) != 0) {
+    if (::renameat(receipt.fd, QFile::encodeName(chainTemporary).constData(), receipt.fd, chainFileName) !=
+        0) {
         const int error = errno;
         detail::_deleteIfExists(receipt.fd, chainTemporary);
         return {{}, systemMessage(error)};

@@ -1,0 +1,23 @@
+#include "ui/home_page.h"
+
+#include "controller/import_controller.h"
+#include "l10n/app_localizations.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+QCoro::Task<> HomePage::verifyFolder() {
+    QPointer<HomePage> self = this;
+    // The controller lives as long as the program; the page may not.
+    ImportController &controller = m_controller;
+    const bool verified = co_await controller.chooseFolderToVerify();
+    if (!self || !verified)
+        co_return;
+    const Verification &result = *controller.lastVerification();
+    auto *box = new QMessageBox(result.allVerified() ? QMessageBox::Information : QMessageBox::Warning,
+                                controller.text().messages().verifyTitle(), result.summary, QMessageBox::Ok,
+                                self->window());
+    box->setObjectName(QStringLiteral("verificationSummary"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
