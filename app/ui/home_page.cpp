@@ -143,6 +143,8 @@ void HomePage::refresh() {
     enable(MenuItem::chooseTarget, idle);
     enable(MenuItem::startImport, m_controller.canStart());
     enable(MenuItem::verifyFolder, idle);
+    enable(MenuItem::writeReceipt, idle);
+    action(MenuItem::writeReceipt)->setChecked(m_controller.writeReceipt());
     enable(MenuItem::closeWindow, idle);
     // Undo and Redo serve the open note, otherwise the list's edits.
     enable(MenuItem::undo, editing || m_controller.canUndo());

@@ -79,7 +79,8 @@ public:
         clearList,
         minimize,
         zoom,
-        verifyFolder
+        verifyFolder,
+        writeReceipt
     };
     QAction *action(MenuItem item) const;
 

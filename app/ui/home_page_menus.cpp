@@ -127,6 +127,12 @@ void HomePage::buildMenus() {
         [this] { detail::runDetached(m_controller.startImport()); });
     add(file, MenuItem::verifyFolder, messages.menuVerifyFolder(), QKeySequence(),
         [this] { detail::runDetached(verifyFolder()); });
+    // An option of every import, kept with the others.
+    QAction *receipt = add(file, MenuItem::writeReceipt, messages.writeReceipt(), QKeySequence(),
+                           [this](bool on) { m_controller.setWriteReceipt(on); });
+    receipt->setCheckable(true);
+    receipt->setToolTip(messages.writeReceiptHint());
+    receipt->setStatusTip(messages.writeReceiptHint());
     file->addSeparator();
     add(file, MenuItem::closeWindow, messages.menuCloseWindow(), QKeySequence(Qt::CTRL | Qt::Key_W),
         [] { detail::runDetached(closeWindow()); });

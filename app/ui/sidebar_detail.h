@@ -123,7 +123,6 @@ public:
     QComboBox *valueBox() const { return m_value; }
     QWidget *filterRow() const { return m_filterRow; }
     CheckRow *sidecarRow() const { return m_sidecars; }
-    CheckRow *receiptRow() const { return m_receipt; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -139,7 +138,6 @@ private:
     QList<QPushButton *> m_comparisons;
     QComboBox *m_value;
     CheckRow *m_sidecars;
-    CheckRow *m_receipt;
 };
 
 // Where the search for ExifTool stands: searching, missing (with the website and Check again), ready.

@@ -130,8 +130,7 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     , m_switch(new Switch(this))
     , m_filterRow(new QWidget(this))
     , m_value(new QComboBox(m_filterRow))
-    , m_sidecars(new CheckRow(controller.text().messages().writeSidecars(), 2, this))
-    , m_receipt(new CheckRow(controller.text().messages().writeReceipt(), 2, this)) {
+    , m_sidecars(new CheckRow(controller.text().messages().writeSidecars(), 2, this)) {
     const AppLocalizations &messages = controller.text().messages();
     const AppText &text = controller.text();
     setObjectName(QStringLiteral("optionsCard"));
@@ -224,9 +223,8 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     layout->addWidget(divider(this));
     layout->addSpacing(2);
 
-    // Sidecars and the receipt.
+    // Sidecars.
     layout->addWidget(m_sidecars);
-    layout->addWidget(m_receipt);
 
     // Tab goes through the card from top to bottom, whatever order its controls were made in.
     QList<QWidget *> order(m_modeButtons.cbegin(), m_modeButtons.cend());
@@ -299,11 +297,6 @@ void OptionsCard::refresh() {
         onChanged = [this](bool on) { m_controller.setWriteSidecars(on); };
     m_sidecars->setState(m_controller.writeSidecars() && found, std::move(onChanged),
                          found ? messages.writeSidecarsHint() : messages.writeSidecarsNeedsExifTool());
-    std::function<void(bool)> onReceiptChanged;
-    if (idle)
-        onReceiptChanged = [this](bool on) { m_controller.setWriteReceipt(on); };
-    m_receipt->setState(m_controller.writeReceipt(), std::move(onReceiptChanged),
-                        messages.writeReceiptHint());
 }
 
 bool OptionsCard::eventFilter(QObject *watched, QEvent *event) {

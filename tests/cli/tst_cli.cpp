@@ -543,6 +543,9 @@ private Q_SLOTS:
         QCOMPARE(objects.first().value("schemaVersion").toInt(), 1);
         QCOMPARE(objects.first().value("target").toString(), options.target);
         QCOMPARE(objects.last().value("type").toString(), QStringLiteral("summary"));
+        // The summary names the generation the run added to the destination's receipt.
+        QVERIFY(objects.last().value("receipt").toString().startsWith(options.target +
+                                                                      QStringLiteral("/ascmhl/0001_")));
 
         QHash<int, QJsonObject> entries;
         for (const QJsonObject &object : objects.mid(1, 4)) {

@@ -127,8 +127,27 @@ private Q_SLOTS:
         checkChain(3);
     }
 
+    // The window's Cancel stops a verification before its next file; nothing is added to the receipt.
+    void verificationIsCancelled() {
+        importPhotos(
+            {QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0002.JPG"), QStringLiteral("IMG_0003.JPG")});
+        QCOMPARE(generations().size(), 1);
+        connect(&controller(), &ImportController::changed, this, [this] {
+            if (controller().verificationChecks().size() == 1)
+                controller().cancelImport();
+        });
+        QCoro::waitFor(controller().verifyFolder(m_target));
+        QCOMPARE(controller().lastVerification()->ending, Verification::Ending::cancelled);
+        QCOMPARE(controller().verificationChecks().size(), 1);
+        QCOMPARE(controller().phase(), ImportPhase::idle);
+        QCOMPARE(generations().size(), 1);
+        QVERIFY(controller().logLines().last().startsWith(
+            QStringLiteral("⏹ Verification canceled: 1 file verified")));
+    }
+
     // With the option off, or when nothing was kept, no receipt is written; the option is stored.
     void noReceiptWithoutKeptFilesOrWhenOff() {
+        QCoro::waitFor(controller().load());
         controller().setWriteReceipt(false);
         QCOMPARE(m_h->plugin.store->getBool(QStringLiteral("writeReceipt")), false);
         const QStringList lines = importPhotos({QStringLiteral("IMG_0001.JPG")});

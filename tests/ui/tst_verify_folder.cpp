@@ -1,13 +1,10 @@
 // Verifying a folder from the window: the File menu item asks for the folder, the log shows each file,
-// a summary says how it ended; the receipt option in the sidebar turns the import's receipt off.
+// a summary says how it ended; the receipt option in the same menu turns the import's receipt off.
 
 #include "platform/file_chooser.h"
 #include "ui/home_page.h"
-#include "ui/sidebar.h"
-#include "ui/sidebar_detail.h"
 #include "ui_fixture.h"
 
-#include <QCheckBox>
 #include <QDirIterator>
 #include <QMessageBox>
 #include <QtTest>
@@ -87,6 +84,7 @@ private slots:
         QCOMPARE(h.controller.phase(), ImportPhase::idle);
         QVERIFY(item->isEnabled());
         summary->accept();
+        QTRY_VERIFY(!page.window()->findChild<QMessageBox *>(QStringLiteral("verificationSummary")));
 
         // A chooser closed without a folder verifies nothing and shows nothing.
         chooser.folder.clear();
@@ -97,27 +95,28 @@ private slots:
         QVERIFY(!page.window()->findChild<QMessageBox *>(QStringLiteral("verificationSummary")));
     }
 
-    // The receipt option is on by default, stored when changed, and fixed while a run is under way.
+    // The receipt option, in the File menu, is on by default, stored when changed, and fixed while a
+    // run is under way.
     void receiptOption() {
         Harness h;
-        Sidebar sidebar(h.controller);
-        QObject::connect(&h.controller, &ImportController::changed, &sidebar, &Sidebar::refresh);
-        QCoro::waitFor(h.controller.load());
-        detail::CheckRow *row = sidebar.optionsCard()->receiptRow();
-        QVERIFY(row->checkBox()->isChecked());
-        QVERIFY(row->isChangeable());
-        QCOMPARE(row->label()->text(), QStringLiteral("Write a receipt"));
-        QTest::mouseClick(row, Qt::LeftButton);
-        QVERIFY(!h.controller.writeReceipt());
-        QCOMPARE(h.storePlugin.store()->getBool(QStringLiteral("writeReceipt")), false);
-        QVERIFY(!row->checkBox()->isChecked());
-
+        HomePage page(h.controller, nullptr);
         h.loadRows(1);
         h.chooseFolders();
+        QAction *item = page.action(HomePage::MenuItem::writeReceipt);
+        QCOMPARE(item->text().remove(u'&'), QStringLiteral("Write a receipt"));
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->isChecked());
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QVERIFY(!h.controller.writeReceipt());
+        QCOMPARE(h.storePlugin.store()->getBool(QStringLiteral("writeReceipt")), false);
+        QVERIFY(!item->isChecked());
+
         QVERIFY(h.holdIn(ImportPhase::searching));
-        QVERIFY(!row->isChangeable());
+        QVERIFY(!item->isEnabled());
         QVERIFY(h.release());
-        QVERIFY(row->isChangeable());
+        QVERIFY(item->isEnabled());
+        QVERIFY(!item->isChecked());
     }
 };
 
