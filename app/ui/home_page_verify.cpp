@@ -18,6 +18,9 @@ QCoro::Task<> HomePage::verifyFolder() {
                                 controller.text().messages().verifyTitle(), result.summary, QMessageBox::Ok,
                                 self->window());
     box->setObjectName(QStringLiteral("verificationSummary"));
+    // The look of the window's other dialogs.
+    box->setStyleSheet(QStringLiteral(
+        "QMessageBox#verificationSummary { background: #222328; border: 1px solid #3A3B42; }"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
