@@ -94,12 +94,13 @@ Help makeHelp() {
              "The destination folder is not opened afterwards. Ctrl-C, SIGTERM or SIGHUP cancel the import "
              "cleanly: the copy in progress finishes with its metadata.")},
         {QStringLiteral("verify"),
-         {QStringLiteral("[--read-only]"), QStringLiteral("[--json]"), QStringLiteral("DIR")},
+         {QStringLiteral("[--read-only]"), QStringLiteral("[--json]"), QStringLiteral("[--plain]"),
+          QStringLiteral("[--quiet]"), QStringLiteral("DIR")},
          QStringLiteral(
              "Checks the folder DIR against its receipt, the ASC MHL hash lists in DIR/ascmhl that an import "
              "or any other offload tool wrote (hash formats md5, sha1, c4, xxh64, xxh3, xxh128): every "
-             "listed "
-             "file is read again from the device and its hash compared, files that no hash list names are "
+             "listed file is read again from the device and its hash compared, files that no hash list names "
+             "are "
              "pointed out, and a hash list changed after it was written (its C4 id no longer the one in the "
              "chain file) is reported as altered. Each file's result is printed as a log line. The results "
              "are added to the receipt as a new generation."),
@@ -109,7 +110,13 @@ Help makeHelp() {
            QStringLiteral(
                "print the log on standard error and JSON Lines on standard output: a \"start\" "
                "object, one \"file\" object per file, a \"summary\" object last (see JSON OUTPUT in "
-               "the manual page)")}},
+               "the manual page)")},
+          plainOption(),
+          {QStringLiteral("--quiet"),
+           {},
+           QStringLiteral(
+               "no progress line (-q for short). Without it, a line on standard error shows the "
+               "share of the bytes checked, redrawn in place, when standard error is a terminal")}},
          QStringLiteral(
              "Exit code 0 only when every listed file verified, no other file lies in DIR and every "
              "hash list is intact; 1 otherwise; 3 when DIR or its receipt is missing or an import "

@@ -21,10 +21,12 @@ ProgressLine::~ProgressLine() {
 }
 
 QString ProgressLine::textOf(const ImportController &controller) {
-    if (controller.phase() != ImportPhase::copying)
-        return {};
     const AppText &text = controller.text();
     const AppLocalizations &messages = text.messages();
+    if (controller.phase() == ImportPhase::verifying)
+        return messages.verifyTitle() + QStringLiteral(" · ") + text.percent(controller.progress());
+    if (controller.phase() != ImportPhase::copying)
+        return {};
     QStringList parts{messages.copyingProgress(text.percent(controller.progress()))};
     if (const std::shared_ptr<const ImportPlan> &plan = controller.lastRun().plan) {
         const qint64 total = plan->copies.size();

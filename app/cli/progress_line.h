@@ -12,7 +12,7 @@ namespace cli {
 // The progress of a running import as one line for a terminal:
 // "Copying… 45 % · 12 of 40 files · 45.3 MB/s · About 3 minutes left" (the speed and the time left
 // once they can be told). Shown while the copying goes on, redrawn at most ten times a second, taken
-// away when the copying ends.
+// away when the copying ends. A verification shows "Folder verification · 45 %" the same way.
 class ProgressLine {
 public:
     // `show` draws the line in place; empty text takes it away.
@@ -25,7 +25,7 @@ public:
     ProgressLine(const ProgressLine &) = delete;
     ProgressLine &operator=(const ProgressLine &) = delete;
 
-    // The line for the controller's state; empty when it is not copying.
+    // The line for the controller's state; empty when it is neither copying nor verifying.
     static QString textOf(const ImportController &controller);
 
     static constexpr qint64 redrawMs = 100;
