@@ -1194,8 +1194,8 @@ private Q_SLOTS:
         QVERIFY(filesIn(out).isEmpty());
     }
 
-    // Traced system calls: each copy and sidecar is flushed to disk before it gets its name, and the
-    // folder is flushed after the last rename, before the summary.
+    // Traced system calls: each copy and sidecar, and the receipt's generation and chain, is flushed to
+    // disk before it gets its name, and the folder is flushed after the last rename, before the summary.
     void programFlushesBeforeRenaming() {
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty() || QProcess::execute(strace, {"-o", "/dev/null", "true"}) != 0)
@@ -1227,8 +1227,13 @@ private Q_SLOTS:
         static const QRegularExpression rename(
             QStringLiteral("renameat2\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"([^\"]*)\", "
                            "RENAME_NOREPLACE\\) = 0"));
+        static const QRegularExpression chainRename(QStringLiteral(
+            "renameat\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"ascmhl_chain.xml\"\\) = 0"));
+        const QString receipt = out + QStringLiteral("/ascmhl");
         QSet<QString> flushed;
         QStringList named;
+        QStringList generations;
+        bool chainNamed = false;
         bool folderFlushedAfterLastRename = false;
         for (const QString &line : testing::fileLines(traceLog)) {
             if (const QRegularExpressionMatch match = flush.match(line); match.hasMatch()) {
@@ -1236,14 +1241,25 @@ private Q_SLOTS:
                 folderFlushedAfterLastRename = match.captured(1) == out;
             }
             if (const QRegularExpressionMatch match = rename.match(line); match.hasMatch()) {
-                QCOMPARE(match.captured(1), out);
-                QVERIFY2(flushed.contains(out + u'/' + match.captured(2)), qPrintable(line));
-                named << match.captured(3);
+                const QString folder = match.captured(1);
+                QVERIFY2(folder == out || folder == receipt, qPrintable(line));
+                QVERIFY2(flushed.contains(folder + u'/' + match.captured(2)), qPrintable(line));
+                (folder == out ? named : generations) << match.captured(3);
+                folderFlushedAfterLastRename = false;
+            }
+            if (const QRegularExpressionMatch match = chainRename.match(line); match.hasMatch()) {
+                QCOMPARE(match.captured(1), receipt);
+                QVERIFY2(flushed.contains(receipt + u'/' + match.captured(2)), qPrintable(line));
+                chainNamed = true;
                 folderFlushedAfterLastRename = false;
             }
         }
         named.sort();
         QCOMPARE(named, filesIn(out));
+        QCOMPARE(generations, filesIn(receipt).filter(QStringLiteral(".mhl")));
+        QVERIFY(generations.first().startsWith(QStringLiteral("0001_out_")));
+        QVERIFY(chainNamed);
+        QVERIFY(flushed.contains(receipt));
         QVERIFY(folderFlushedAfterLastRename);
     }
 
