@@ -136,12 +136,12 @@ fish_offers() {
 check_offers() {
     [ "$2" = "$3" ] || fail "the $1 completion offers '$2', not '$3'"
 }
-check_offers bash "$(bash_offers corvella '')" "--help --version import show"
+check_offers bash "$(bash_offers corvella '')" "--help --version import show verify"
 check_offers bash "$(bash_offers corvella import list.csv --copy-mode '')" "auto both imageOnly rawOnly"
 check_offers bash "$(bash_offers corvella import list.csv --dr)" "--dry-run"
 check_offers bash "$(bash_offers corvella import list.csv --card CA)" "CARD_A CARD_B"
 check_offers bash "$(bash_offers corvella show '')" "CARD_A CARD_B a.csv b.TXT c.json"
-check_offers fish "$(fish_offers 'corvella ')" "import show"
+check_offers fish "$(fish_offers 'corvella ')" "import show verify"
 check_offers fish "$(fish_offers 'corvella import list.csv --copy-mode ')" "auto both imageOnly rawOnly"
 check_offers fish "$(fish_offers 'corvella import list.csv --q')" "--quiet"
 check_offers fish "$(fish_offers 'corvella import list.csv --target CA')" "CARD_A/ CARD_B/"
