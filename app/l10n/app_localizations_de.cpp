@@ -432,15 +432,16 @@ QString AppLocalizationsDe::logReady() const {
     return QStringLiteral("Bereit. Auswahlliste öffnen oder ins Fenster ziehen.");
 }
 
-QString AppLocalizationsDe::logRedone(const QString &action) const {
-    return QStringLiteral("Wiederholt: ") + action;
-
 QString AppLocalizationsDe::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("Kein Beleg geschrieben: ") + reason;
 }
 
 QString AppLocalizationsDe::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Beleg geschrieben: ") + path;
+}
+
+QString AppLocalizationsDe::logRedone(const QString &action) const {
+    return QStringLiteral("Wiederholt: ") + action;
 }
 
 QString AppLocalizationsDe::logRemovedFile(const QString &file) const {
@@ -816,6 +817,7 @@ QString AppLocalizationsDe::stopImportMessage() const {
 
 QString AppLocalizationsDe::stopImportTitle() const {
     return QStringLiteral("Import abbrechen?");
+}
 
 QString AppLocalizationsDe::summaryAltered(qint64 count) const {
     if (usesOneForm(count))

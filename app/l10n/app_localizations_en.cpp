@@ -431,15 +431,16 @@ QString AppLocalizationsEn::logReady() const {
     return QStringLiteral("Ready. Open a selection list or drag it into the window.");
 }
 
-QString AppLocalizationsEn::logRedone(const QString &action) const {
-    return QStringLiteral("Redone: ") + action;
-
 QString AppLocalizationsEn::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("No receipt written: ") + reason;
 }
 
 QString AppLocalizationsEn::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Receipt written: ") + path;
+}
+
+QString AppLocalizationsEn::logRedone(const QString &action) const {
+    return QStringLiteral("Redone: ") + action;
 }
 
 QString AppLocalizationsEn::logRemovedFile(const QString &file) const {
@@ -813,6 +814,7 @@ QString AppLocalizationsEn::stopImportMessage() const {
 
 QString AppLocalizationsEn::stopImportTitle() const {
     return QStringLiteral("Stop the import?");
+}
 
 QString AppLocalizationsEn::summaryAltered(qint64 count) const {
     if (usesOneForm(count))

@@ -436,15 +436,16 @@ QString AppLocalizationsEs::logReady() const {
     return QStringLiteral("Listo. Abre una lista de selección o arrástrala a la ventana.");
 }
 
-QString AppLocalizationsEs::logRedone(const QString &action) const {
-    return QStringLiteral("Rehecho: ") + action;
-
 QString AppLocalizationsEs::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("No se escribió el recibo: ") + reason;
 }
 
 QString AppLocalizationsEs::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Recibo escrito: ") + path;
+}
+
+QString AppLocalizationsEs::logRedone(const QString &action) const {
+    return QStringLiteral("Rehecho: ") + action;
 }
 
 QString AppLocalizationsEs::logRemovedFile(const QString &file) const {
@@ -819,6 +820,7 @@ QString AppLocalizationsEs::stopImportMessage() const {
 
 QString AppLocalizationsEs::stopImportTitle() const {
     return QStringLiteral("¿Detener la importación?");
+}
 
 QString AppLocalizationsEs::summaryAltered(qint64 count) const {
     if (usesOneForm(count))

@@ -439,15 +439,16 @@ QString AppLocalizationsFr::logReady() const {
     return QStringLiteral("Prêt. Ouvrez une liste de sélection ou faites-la glisser dans la fenêtre.");
 }
 
-QString AppLocalizationsFr::logRedone(const QString &action) const {
-    return QStringLiteral("Rétabli\u00A0: ") + action;
-
 QString AppLocalizationsFr::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("Aucun reçu écrit\u00A0: ") + reason;
 }
 
 QString AppLocalizationsFr::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Reçu écrit\u00A0: ") + path;
+}
+
+QString AppLocalizationsFr::logRedone(const QString &action) const {
+    return QStringLiteral("Rétabli\u00A0: ") + action;
 }
 
 QString AppLocalizationsFr::logRemovedFile(const QString &file) const {
@@ -826,6 +827,7 @@ QString AppLocalizationsFr::stopImportMessage() const {
 
 QString AppLocalizationsFr::stopImportTitle() const {
     return QStringLiteral("Arrêter l'import\u00A0?");
+}
 
 QString AppLocalizationsFr::summaryAltered(qint64 count) const {
     if (usesOneForm(count))

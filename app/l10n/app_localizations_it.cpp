@@ -436,15 +436,16 @@ QString AppLocalizationsIt::logReady() const {
     return QStringLiteral("Pronto. Apri un elenco di selezione o trascinalo nella finestra.");
 }
 
-QString AppLocalizationsIt::logRedone(const QString &action) const {
-    return QStringLiteral("Ripristinato: ") + action;
-
 QString AppLocalizationsIt::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("Nessuna ricevuta scritta: ") + reason;
 }
 
 QString AppLocalizationsIt::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Ricevuta scritta: ") + path;
+}
+
+QString AppLocalizationsIt::logRedone(const QString &action) const {
+    return QStringLiteral("Ripristinato: ") + action;
 }
 
 QString AppLocalizationsIt::logRemovedFile(const QString &file) const {
@@ -819,6 +820,7 @@ QString AppLocalizationsIt::stopImportMessage() const {
 
 QString AppLocalizationsIt::stopImportTitle() const {
     return QStringLiteral("Interrompere l'importazione?");
+}
 
 QString AppLocalizationsIt::summaryAltered(qint64 count) const {
     if (usesOneForm(count))

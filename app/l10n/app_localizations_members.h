@@ -165,9 +165,9 @@
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
     PREFIX QString logNoReceipt(const QString &folder) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
-    PREFIX QString logRedone(const QString &action) const SUFFIX; \
     PREFIX QString logReceiptFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logReceiptWritten(const QString &path) const SUFFIX; \
+    PREFIX QString logRedone(const QString &action) const SUFFIX; \
     PREFIX QString logRemovedFile(const QString &file) const SUFFIX; \
     PREFIX QString logRemovedRows(qint64 count) const SUFFIX; \
     PREFIX QString logRenamed(const QString &name) const SUFFIX; \

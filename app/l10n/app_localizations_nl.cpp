@@ -437,15 +437,16 @@ QString AppLocalizationsNl::logReady() const {
     return QStringLiteral("Gereed. Open een selectielijst of sleep die naar het venster.");
 }
 
-QString AppLocalizationsNl::logRedone(const QString &action) const {
-    return QStringLiteral("Opnieuw gedaan: ") + action;
-
 QString AppLocalizationsNl::logReceiptFailed(const QString &reason) const {
     return QStringLiteral("Geen ontvangstbewijs geschreven: ") + reason;
 }
 
 QString AppLocalizationsNl::logReceiptWritten(const QString &path) const {
     return QStringLiteral("Ontvangstbewijs geschreven: ") + path;
+}
+
+QString AppLocalizationsNl::logRedone(const QString &action) const {
+    return QStringLiteral("Opnieuw gedaan: ") + action;
 }
 
 QString AppLocalizationsNl::logRemovedFile(const QString &file) const {
@@ -820,6 +821,7 @@ QString AppLocalizationsNl::stopImportMessage() const {
 
 QString AppLocalizationsNl::stopImportTitle() const {
     return QStringLiteral("Import stoppen?");
+}
 
 QString AppLocalizationsNl::summaryAltered(qint64 count) const {
     if (usesOneForm(count))
