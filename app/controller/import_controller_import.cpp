@@ -8,6 +8,7 @@
 #include "services/copy/importer.h"
 #include "services/exiftool/exiftool_sessions.h"
 #include "services/plan/import_plan.h"
+#include "services/plan/photo_times.h"
 #include "services/volumes/folders.h"
 
 #include <QCoro/QCoroFuture>
@@ -226,10 +227,20 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     entries.reserve(m_rows.size());
     for (const ListRow &row : std::as_const(m_rows))
         entries.append(row.entry);
+    // Files of the same name are told apart by the capture time the photos carry, where it can be read.
+    PhotoTimes photoTimes;
+    const QStringList toRead = photosToRead(entries, index, m_ratingFilter, m_copyMode);
+    if (!toRead.isEmpty() && m_exifTool) {
+        photoTimes = co_await readPhotoTimesOf(toRead, sessions);
+        if (cancelRequested())
+            co_return cancelled();
+        log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(toRead.size()));
+    }
     // A plan of a long list against a full card takes a while: it is made on a worker thread from
     // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
-    const std::optional<ImportPlan> planned = co_await unlessCancelled(QtConcurrent::run(
-        buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode, m_text));
+    const std::optional<ImportPlan> planned = co_await unlessCancelled(
+        QtConcurrent::run(buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode,
+                          m_text, std::move(photoTimes)));
     if (!planned)
         co_return cancelled();
     const ImportPlan &plan = *planned;
@@ -306,6 +317,25 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
     }
     co_return !result.cancelled && !result.targetLost && result.copied > 0;
+}
+
+QCoro::Task<PhotoTimes> ImportController::readPhotoTimesOf(QStringList paths,
+                                                           std::shared_ptr<ExifToolSessions> sessions) {
+    std::unique_ptr<ExifTool::Session> own;
+    ExifTool::Session *session = nullptr;
+    if (sessions) {
+        session = co_await sessions->session(0);
+    } else {
+        own = std::make_unique<ExifTool::Session>(*m_exifTool);
+        session = own.get();
+    }
+    const QMetaObject::Connection stop =
+        connect(m_cancellation.get(), &Cancellation::requested, this, [session] { session->kill(); });
+    PhotoTimes times = co_await readPhotoTimes(*session, std::move(paths));
+    disconnect(stop);
+    if (own)
+        co_await own->close();
+    co_return times;
 }
 
 QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {

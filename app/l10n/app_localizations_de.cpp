@@ -376,6 +376,13 @@ QString AppLocalizationsDe::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" nötig (mit Reserve), ") + available + QStringLiteral(" frei – nichts kopiert.");
 }
 
+QString AppLocalizationsDe::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Aufnahmezeit aus 1 Foto gelesen, um gleichnamige Dateien zu unterscheiden.");
+    return QStringLiteral("Aufnahmezeiten aus ") + QString::number(count) +
+           QStringLiteral(" Fotos gelesen, um gleichnamige Dateien zu unterscheiden.");
+}
+
 QString AppLocalizationsDe::logNothingToCopy() const {
     return QStringLiteral("Keine passenden Dateien – nichts kopiert.");
 }
@@ -613,6 +620,18 @@ QString AppLocalizationsDe::planClockOffset(const QString &offset) const {
                " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
 }
 
+QString AppLocalizationsDe::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Die Dateien von ") + camera + QStringLiteral(" weichen um ") + offset +
+           QStringLiteral(
+               " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
+}
+
+QString AppLocalizationsDe::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Die Aufnahmezeiten in den Fotos von ") + camera + QStringLiteral(" weichen um ") +
+           offset +
+           QStringLiteral(" h von denen der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
+}
+
 QString AppLocalizationsDe::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Fehlt: ") + file + QStringLiteral(" – jede Datei ") + name +
            QStringLiteral(" auf der Karte gehört schon zu einem anderen Eintrag der Liste");
@@ -646,12 +665,20 @@ QString AppLocalizationsDe::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" um ") + time;
 }
 
-QString AppLocalizationsDe::planReasonCaptureTime() const {
-    return QStringLiteral("passt zur Aufnahmezeit");
+QString AppLocalizationsDe::planReasonFileTime() const {
+    return QStringLiteral("Dateizeit passt zur Aufnahmezeit");
 }
 
 QString AppLocalizationsDe::planReasonClosestTime() const {
     return QStringLiteral("nächstgelegene Dateizeit");
+}
+
+QString AppLocalizationsDe::planReasonPhotoTime() const {
+    return QStringLiteral("Aufnahmezeit im Foto passt");
+}
+
+QString AppLocalizationsDe::planReasonClosestPhotoTime() const {
+    return QStringLiteral("nächstgelegene Aufnahmezeit im Foto");
 }
 
 QString AppLocalizationsDe::planReasonNewest() const {

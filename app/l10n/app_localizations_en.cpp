@@ -375,6 +375,13 @@ QString AppLocalizationsEn::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" available – nothing copied.");
 }
 
+QString AppLocalizationsEn::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Read the capture time in 1 photo to tell files of the same name apart.");
+    return QStringLiteral("Read the capture time in ") + QString::number(count) +
+           QStringLiteral(" photos to tell files of the same name apart.");
+}
+
 QString AppLocalizationsEn::logNothingToCopy() const {
     return QStringLiteral("No matching files – nothing copied.");
 }
@@ -610,6 +617,18 @@ QString AppLocalizationsEn::planClockOffset(const QString &offset) const {
            QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
 }
 
+QString AppLocalizationsEn::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("The files of ") + camera +
+           QStringLiteral(" differ from the list's capture times by ") + offset +
+           QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
+}
+
+QString AppLocalizationsEn::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("The capture times in the photos of ") + camera +
+           QStringLiteral(" differ from the list's by ") + offset +
+           QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
+}
+
 QString AppLocalizationsEn::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Missing: ") + file + QStringLiteral(" – every ") + name +
            QStringLiteral(" on the card already goes to another entry of the list");
@@ -643,12 +662,20 @@ QString AppLocalizationsEn::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" at ") + time;
 }
 
-QString AppLocalizationsEn::planReasonCaptureTime() const {
-    return QStringLiteral("matches the capture time");
+QString AppLocalizationsEn::planReasonFileTime() const {
+    return QStringLiteral("file time matches the capture time");
 }
 
 QString AppLocalizationsEn::planReasonClosestTime() const {
     return QStringLiteral("closest file time");
+}
+
+QString AppLocalizationsEn::planReasonPhotoTime() const {
+    return QStringLiteral("capture time in the photo matches");
+}
+
+QString AppLocalizationsEn::planReasonClosestPhotoTime() const {
+    return QStringLiteral("closest capture time in the photo");
 }
 
 QString AppLocalizationsEn::planReasonNewest() const {

@@ -380,6 +380,13 @@ QString AppLocalizationsEs::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" libres; no se ha copiado nada.");
 }
 
+QString AppLocalizationsEs::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Hora de captura leída en 1 foto para distinguir archivos del mismo nombre.");
+    return QStringLiteral("Horas de captura leídas en ") + QString::number(count) +
+           QStringLiteral(" fotos para distinguir archivos del mismo nombre.");
+}
+
 QString AppLocalizationsEs::logNothingToCopy() const {
     return QStringLiteral("No hay archivos que coincidan: no se ha copiado nada.");
 }
@@ -616,6 +623,18 @@ QString AppLocalizationsEs::planClockOffset(const QString &offset) const {
                           "tiene en cuenta.");
 }
 
+QString AppLocalizationsEs::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Los archivos de ") + camera + QStringLiteral(" difieren ") + offset +
+           QStringLiteral(" h de las horas de captura de la lista (zona horaria u horario de verano); se "
+                          "tiene en cuenta.");
+}
+
+QString AppLocalizationsEs::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Las horas de captura en las fotos de ") + camera + QStringLiteral(" difieren ") +
+           offset +
+           QStringLiteral(" h de las de la lista (zona horaria u horario de verano); se tienen en cuenta.");
+}
+
 QString AppLocalizationsEs::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Falta: ") + file + QStringLiteral(" – cada ") + name +
            QStringLiteral(" de la tarjeta ya corresponde a otra entrada de la lista");
@@ -649,12 +668,20 @@ QString AppLocalizationsEs::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" a las ") + time;
 }
 
-QString AppLocalizationsEs::planReasonCaptureTime() const {
-    return QStringLiteral("coincide con la hora de captura");
+QString AppLocalizationsEs::planReasonFileTime() const {
+    return QStringLiteral("la hora del archivo coincide con la hora de captura");
 }
 
 QString AppLocalizationsEs::planReasonClosestTime() const {
     return QStringLiteral("hora de archivo más cercana");
+}
+
+QString AppLocalizationsEs::planReasonPhotoTime() const {
+    return QStringLiteral("la hora de captura en la foto coincide");
+}
+
+QString AppLocalizationsEs::planReasonClosestPhotoTime() const {
+    return QStringLiteral("hora de captura en la foto más cercana");
 }
 
 QString AppLocalizationsEs::planReasonNewest() const {

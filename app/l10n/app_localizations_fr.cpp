@@ -383,6 +383,14 @@ QString AppLocalizationsFr::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" disponibles – rien n'a été copié.");
 }
 
+QString AppLocalizationsFr::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Heure de prise de vue lue dans ") + QString::number(count) +
+               QStringLiteral(" photo pour distinguer les fichiers de même nom.");
+    return QStringLiteral("Heures de prise de vue lues dans ") + QString::number(count) +
+           QStringLiteral(" photos pour distinguer les fichiers de même nom.");
+}
+
 QString AppLocalizationsFr::logNothingToCopy() const {
     return QStringLiteral("Aucun fichier correspondant – rien n'a été copié.");
 }
@@ -622,6 +630,18 @@ QString AppLocalizationsFr::planClockOffset(const QString &offset) const {
                " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
 }
 
+QString AppLocalizationsFr::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Les fichiers de ") + camera + QStringLiteral(" diffèrent de ") + offset +
+           QStringLiteral(
+               " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
+}
+
+QString AppLocalizationsFr::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Les heures de prise de vue dans les photos de ") + camera +
+           QStringLiteral(" diffèrent de ") + offset +
+           QStringLiteral(" h de celles de la liste (fuseau horaire ou heure d'été) – pris en compte.");
+}
+
 QString AppLocalizationsFr::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Manquant\u00A0: ") + file + QStringLiteral(" – chaque ") + name +
            QStringLiteral(" de la carte est déjà attribué à une autre entrée de la liste");
@@ -655,12 +675,20 @@ QString AppLocalizationsFr::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" à ") + time;
 }
 
-QString AppLocalizationsFr::planReasonCaptureTime() const {
-    return QStringLiteral("correspond à l'heure de prise de vue");
+QString AppLocalizationsFr::planReasonFileTime() const {
+    return QStringLiteral("l'heure du fichier correspond à l'heure de prise de vue");
 }
 
 QString AppLocalizationsFr::planReasonClosestTime() const {
     return QStringLiteral("heure de fichier la plus proche");
+}
+
+QString AppLocalizationsFr::planReasonPhotoTime() const {
+    return QStringLiteral("l'heure de prise de vue dans la photo correspond");
+}
+
+QString AppLocalizationsFr::planReasonClosestPhotoTime() const {
+    return QStringLiteral("heure de prise de vue dans la photo la plus proche");
 }
 
 QString AppLocalizationsFr::planReasonNewest() const {

@@ -380,6 +380,13 @@ QString AppLocalizationsIt::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" – non è stato copiato nulla.");
 }
 
+QString AppLocalizationsIt::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Ora di scatto letta in 1 foto per distinguere i file con lo stesso nome.");
+    return QStringLiteral("Ore di scatto lette in ") + QString::number(count) +
+           QStringLiteral(" foto per distinguere i file con lo stesso nome.");
+}
+
 QString AppLocalizationsIt::logNothingToCopy() const {
     return QStringLiteral("Nessun file corrispondente – non è stato copiato nulla.");
 }
@@ -616,6 +623,18 @@ QString AppLocalizationsIt::planClockOffset(const QString &offset) const {
                " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
 }
 
+QString AppLocalizationsIt::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("I file di ") + camera + QStringLiteral(" differiscono di ") + offset +
+           QStringLiteral(
+               " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
+}
+
+QString AppLocalizationsIt::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Gli orari di scatto nelle foto di ") + camera +
+           QStringLiteral(" differiscono di ") + offset +
+           QStringLiteral(" h da quelli dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
+}
+
 QString AppLocalizationsIt::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Manca: ") + file + QStringLiteral(" – ogni ") + name +
            QStringLiteral(" sulla scheda è già assegnato a un'altra voce dell'elenco");
@@ -649,12 +668,20 @@ QString AppLocalizationsIt::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" alle ") + time;
 }
 
-QString AppLocalizationsIt::planReasonCaptureTime() const {
-    return QStringLiteral("corrisponde all'ora dello scatto");
+QString AppLocalizationsIt::planReasonFileTime() const {
+    return QStringLiteral("l'ora del file corrisponde all'ora dello scatto");
 }
 
 QString AppLocalizationsIt::planReasonClosestTime() const {
     return QStringLiteral("ora del file più vicina");
+}
+
+QString AppLocalizationsIt::planReasonPhotoTime() const {
+    return QStringLiteral("l'ora dello scatto nella foto corrisponde");
+}
+
+QString AppLocalizationsIt::planReasonClosestPhotoTime() const {
+    return QStringLiteral("ora dello scatto nella foto più vicina");
 }
 
 QString AppLocalizationsIt::planReasonNewest() const {

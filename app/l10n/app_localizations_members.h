@@ -96,9 +96,11 @@
     PREFIX QString outcomeMissing() const SUFFIX; \
     PREFIX QString outcomeNotCopied() const SUFFIX; \
     PREFIX QString outcomeWithoutMetadata() const SUFFIX; \
-    PREFIX QString planReasonCaptureTime() const SUFFIX; \
+    PREFIX QString planReasonClosestPhotoTime() const SUFFIX; \
     PREFIX QString planReasonClosestTime() const SUFFIX; \
+    PREFIX QString planReasonFileTime() const SUFFIX; \
     PREFIX QString planReasonNewest() const SUFFIX; \
+    PREFIX QString planReasonPhotoTime() const SUFFIX; \
     PREFIX QString planTimesUnreliable() const SUFFIX; \
     PREFIX QString ratingNone() const SUFFIX; \
     PREFIX QString ratingTitle() const SUFFIX; \
@@ -149,6 +151,7 @@
     PREFIX QString logImportHeader(const QString &time) const SUFFIX; \
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logPhotoTimesRead(qint64 count) const SUFFIX; \
     PREFIX QString logRedone(const QString &action) const SUFFIX; \
     PREFIX QString logRemovedFile(const QString &file) const SUFFIX; \
     PREFIX QString logRemovedRows(qint64 count) const SUFFIX; \
@@ -168,6 +171,7 @@
     PREFIX QString logUnexpectedError(const QString &error) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
+    PREFIX QString planCameraClockOffset(const QString &camera, const QString &offset) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
     PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \
     PREFIX QString planFilesTaken(const QString &file, const QString &name) const SUFFIX; \
@@ -176,6 +180,7 @@
     PREFIX QString planNoMatchingFormat(const QString &file, const QString &mode, const QString &available) const SUFFIX; \
     PREFIX QString planOnlyOtherShot(const QString &file, const QString &time) const SUFFIX; \
     PREFIX QString planOnlyOtherShotOnDate(const QString &file, const QString &date, const QString &time) const SUFFIX; \
+    PREFIX QString planPhotoClockOffset(const QString &camera, const QString &offset) const SUFFIX; \
     PREFIX QString removeRows(qint64 count) const SUFFIX; \
     PREFIX QString sizeGigabytes(const QString &value) const SUFFIX; \
     PREFIX QString sizeKilobytes(const QString &value) const SUFFIX; \

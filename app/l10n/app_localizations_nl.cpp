@@ -381,6 +381,14 @@ QString AppLocalizationsNl::logNotEnoughSpace(const QString &needed, const QStri
            QStringLiteral(" vrij – niets gekopieerd.");
 }
 
+QString AppLocalizationsNl::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral(
+            "Opnametijd gelezen uit 1 foto om bestanden met dezelfde naam te onderscheiden.");
+    return QStringLiteral("Opnametijden gelezen uit ") + QString::number(count) +
+           QStringLiteral(" foto's om bestanden met dezelfde naam te onderscheiden.");
+}
+
 QString AppLocalizationsNl::logNothingToCopy() const {
     return QStringLiteral("Geen passende bestanden – niets gekopieerd.");
 }
@@ -617,6 +625,17 @@ QString AppLocalizationsNl::planClockOffset(const QString &offset) const {
                " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
 }
 
+QString AppLocalizationsNl::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("De bestanden van ") + camera + QStringLiteral(" wijken ") + offset +
+           QStringLiteral(
+               " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
+}
+
+QString AppLocalizationsNl::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("De opnametijden in de foto's van ") + camera + QStringLiteral(" wijken ") +
+           offset + QStringLiteral(" uur af van die in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
+}
+
 QString AppLocalizationsNl::planFilesTaken(const QString &file, const QString &name) const {
     return QStringLiteral("Ontbreekt: ") + file + QStringLiteral(" – elke ") + name +
            QStringLiteral(" op de kaart hoort al bij een ander item van de lijst");
@@ -650,12 +669,20 @@ QString AppLocalizationsNl::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" om ") + time;
 }
 
-QString AppLocalizationsNl::planReasonCaptureTime() const {
-    return QStringLiteral("past bij de opnametijd");
+QString AppLocalizationsNl::planReasonFileTime() const {
+    return QStringLiteral("bestandstijd past bij de opnametijd");
 }
 
 QString AppLocalizationsNl::planReasonClosestTime() const {
     return QStringLiteral("dichtstbijzijnde bestandstijd");
+}
+
+QString AppLocalizationsNl::planReasonPhotoTime() const {
+    return QStringLiteral("opnametijd in de foto past");
+}
+
+QString AppLocalizationsNl::planReasonClosestPhotoTime() const {
+    return QStringLiteral("dichtstbijzijnde opnametijd in de foto");
 }
 
 QString AppLocalizationsNl::planReasonNewest() const {

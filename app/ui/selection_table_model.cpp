@@ -69,6 +69,8 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     }
     if (!outcome.reason.isEmpty())
         lines << outcome.reason;
+    if (!outcome.choice.isEmpty())
+        lines << outcome.choice;
     lines << outcome.destinationPaths;
     return lines.join(u'\n');
 }
