@@ -234,7 +234,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         photoTimes = co_await readPhotoTimesOf(toRead, sessions);
         if (cancelRequested())
             co_return cancelled();
-        log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(toRead.size()));
+        if (!photoTimes.isEmpty())
+            log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(photoTimes.size()));
     }
     // A plan of a long list against a full card takes a while: it is made on a worker thread from
     // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).

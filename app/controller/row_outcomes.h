@@ -29,7 +29,7 @@ struct RowOutcome {
     ReasonCode reasonCode = ReasonCode::none;
     // How the row's file was chosen among files of the same name, and which time decided; "" when
     // there was nothing to choose.
-    QString choice;
+    QString choice = {};
     // A copy was written under a name other than its card file's.
     bool renamed = false;
 

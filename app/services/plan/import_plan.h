@@ -41,7 +41,7 @@ struct EntryPlan {
     std::optional<qsizetype> sameAs;
     // How its file was chosen among files of the same name: the planner's log text without its
     // marker; "" when there was nothing to choose.
-    QString choice;
+    QString choice = {};
 
     friend bool operator==(const EntryPlan &, const EntryPlan &) = default;
 };
