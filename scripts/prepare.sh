@@ -4,16 +4,18 @@
 
 corvella_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev
+    qt6-base-dev qt6-qpa-plugins qcoro-qt6-dev libicu-dev libxxhash-dev
     libimage-exiftool-perl
     fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-dejavu-core
     xdg-utils qt6-translations-l10n librsvg2-bin
 )
 # What the tests need beyond the build: the package test builds, checks (lintian), validates and
 # installs the Debian package and starts the installed window on a virtual display, and tries the
-# package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import.
+# package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import;
+# FUSE gives the tests a file system that stores bytes wrong.
 corvella_test_packages=(
     dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace zsh fish dbus-daemon
+    libfuse3-dev fuse3
 )
 
 corvella_install_packages() {

@@ -304,6 +304,9 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     m_lastRun.result = result;
     m_lastRun.kind = result.cancelled ? RunEnding::Kind::cancelled : RunEnding::Kind::finished;
 
+    // Every copy the importer keeps was read back from its disk and matched what was written.
+    if (result.copied > 0)
+        log(QStringLiteral("ℹ️ ") + messages.logCopiesVerified(result.copied));
     const OutcomeCounts counts = outcomeCounts();
     const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
                                  counts.at(std::size_t(RowOutcome::Kind::copiedWithoutMetadata));

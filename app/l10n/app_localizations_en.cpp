@@ -27,6 +27,10 @@ QString AppLocalizationsEn::checkAgain() const {
     return QStringLiteral("Check again");
 }
 
+QString AppLocalizationsEn::checkImageDataDiffers() const {
+    return QStringLiteral("its image data differs from the card file's");
+}
+
 QString AppLocalizationsEn::checkIncomplete() const {
     return QStringLiteral("the file is incomplete");
 }
@@ -135,6 +139,10 @@ QString AppLocalizationsEn::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsEn::copyReadBackDiffers() const {
+    return QStringLiteral("The copy read back from the disk differs from what was written – the drive or its connection may be faulty");
+}
+
 QString AppLocalizationsEn::editComment() const {
     return QStringLiteral("Edit Note");
 }
@@ -217,6 +225,10 @@ QString AppLocalizationsEn::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("no response after ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsEn::formatNotWritable() const {
+    return QStringLiteral("ExifTool cannot write this file format, so the copy is the card file unchanged; XMP sidecars carry the stars and note for such files");
+}
+
 QString AppLocalizationsEn::importButton() const {
     return QStringLiteral("Import");
 }
@@ -261,6 +273,10 @@ QString AppLocalizationsEn::logChooseTargetFirst() const {
     return QStringLiteral("Please choose the destination folder first.");
 }
 
+QString AppLocalizationsEn::logCopyReadBackRetry() const {
+    return QStringLiteral("the copy read back from the disk differs from what was written – copying it once more from the card");
+}
+
 QString AppLocalizationsEn::logDryRunSpaceUnknown() const {
     return QStringLiteral("The free space could not be determined; the import would not check it.");
 }
@@ -274,6 +290,12 @@ QString AppLocalizationsEn::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and 1 file with the same name)");
     return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and ") + QString::number(count) +
            QStringLiteral(" files with the same name)");
+}
+
+QString AppLocalizationsEn::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copy verified: read back from the disk, it matches what was written");
+    return QString::number(count) + QStringLiteral(" copies verified: read back from the disk, they match what was written");
 }
 
 QString AppLocalizationsEn::logCopyNotKept(const QString &reason) const {
@@ -601,6 +623,10 @@ QString AppLocalizationsEn::outcomeNotCopied() const {
     return QStringLiteral("Not copied");
 }
 
+QString AppLocalizationsEn::outcomeVerified() const {
+    return QStringLiteral("Read back from the disk and verified");
+}
+
 QString AppLocalizationsEn::outcomeWithoutMetadata() const {
     return QStringLiteral("Copied without stars and notes");
 }
@@ -660,6 +686,10 @@ QString AppLocalizationsEn::planOnlyOtherShotOnDate(const QString &file, const Q
     return QStringLiteral("Missing: ") + file +
            QStringLiteral(" – the card only has the shot of the same name from ") + date +
            QStringLiteral(" at ") + time;
+}
+
+QString AppLocalizationsEn::photoFileDamaged() const {
+    return QStringLiteral("the photo file appears damaged");
 }
 
 QString AppLocalizationsEn::planReasonFileTime() const {

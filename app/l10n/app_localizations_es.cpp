@@ -27,6 +27,10 @@ QString AppLocalizationsEs::checkAgain() const {
     return QStringLiteral("Volver a comprobar");
 }
 
+QString AppLocalizationsEs::checkImageDataDiffers() const {
+    return QStringLiteral("sus datos de imagen difieren de los del archivo de la tarjeta");
+}
+
 QString AppLocalizationsEs::checkIncomplete() const {
     return QStringLiteral("el archivo está incompleto");
 }
@@ -136,6 +140,10 @@ QString AppLocalizationsEs::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsEs::copyReadBackDiffers() const {
+    return QStringLiteral("La copia leída de nuevo del disco difiere de lo escrito: puede que la unidad o su conexión fallen");
+}
+
 QString AppLocalizationsEs::editComment() const {
     return QStringLiteral("Editar nota");
 }
@@ -220,6 +228,10 @@ QString AppLocalizationsEs::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("sin respuesta tras ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsEs::formatNotWritable() const {
+    return QStringLiteral("ExifTool no puede escribir este formato de archivo, así que la copia es el archivo de la tarjeta sin cambios; los archivos XMP adjuntos llevan las estrellas y la nota de estos archivos");
+}
+
 QString AppLocalizationsEs::importButton() const {
     return QStringLiteral("Importar");
 }
@@ -264,6 +276,10 @@ QString AppLocalizationsEs::logChooseTargetFirst() const {
     return QStringLiteral("Elige primero la carpeta de destino.");
 }
 
+QString AppLocalizationsEs::logCopyReadBackRetry() const {
+    return QStringLiteral("la copia leída de nuevo del disco difiere de lo escrito: se copia otra vez desde la tarjeta");
+}
+
 QString AppLocalizationsEs::logDryRunSpaceUnknown() const {
     return QStringLiteral("No se pudo determinar el espacio libre; la importación no lo comprobaría.");
 }
@@ -278,6 +294,12 @@ QString AppLocalizationsEs::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (y 1 archivo con el mismo nombre)");
     return QStringLiteral("Nota cambiada: ") + file + QStringLiteral(" (y ") + QString::number(count) +
            QStringLiteral(" archivos con el mismo nombre)");
+}
+
+QString AppLocalizationsEs::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copia verificada: leída de nuevo del disco, coincide con lo escrito");
+    return QString::number(count) + QStringLiteral(" copias verificadas: leídas de nuevo del disco, coinciden con lo escrito");
 }
 
 QString AppLocalizationsEs::logCopyNotKept(const QString &reason) const {
@@ -606,6 +628,10 @@ QString AppLocalizationsEs::outcomeNotCopied() const {
     return QStringLiteral("Sin copiar");
 }
 
+QString AppLocalizationsEs::outcomeVerified() const {
+    return QStringLiteral("Leída de nuevo del disco y verificada");
+}
+
 QString AppLocalizationsEs::outcomeWithoutMetadata() const {
     return QStringLiteral("Copiado sin estrellas ni notas");
 }
@@ -666,6 +692,10 @@ QString AppLocalizationsEs::planOnlyOtherShotOnDate(const QString &file, const Q
     return QStringLiteral("Falta: ") + file +
            QStringLiteral(" – en la tarjeta solo está la foto del mismo nombre tomada el ") + date +
            QStringLiteral(" a las ") + time;
+}
+
+QString AppLocalizationsEs::photoFileDamaged() const {
+    return QStringLiteral("el archivo de la foto parece dañado");
 }
 
 QString AppLocalizationsEs::planReasonFileTime() const {

@@ -27,6 +27,10 @@ QString AppLocalizationsFr::checkAgain() const {
     return QStringLiteral("Vérifier à nouveau");
 }
 
+QString AppLocalizationsFr::checkImageDataDiffers() const {
+    return QStringLiteral("ses données d’image diffèrent de celles du fichier de la carte");
+}
+
 QString AppLocalizationsFr::checkIncomplete() const {
     return QStringLiteral("le fichier est incomplet");
 }
@@ -134,6 +138,10 @@ QString AppLocalizationsFr::copySpeed(const QString &value) const {
     return value + QStringLiteral("\u00A0Mo/s");
 }
 
+QString AppLocalizationsFr::copyReadBackDiffers() const {
+    return QStringLiteral("La copie relue sur le disque diffère de ce qui a été écrit – le disque ou sa connexion est peut-être défaillant");
+}
+
 QString AppLocalizationsFr::editComment() const {
     return QStringLiteral("Modifier la remarque");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsFr::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("pas de réponse après ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsFr::formatNotWritable() const {
+    return QStringLiteral("ExifTool ne sait pas écrire ce format de fichier : la copie est le fichier de la carte inchangé ; des fichiers XMP annexes portent les étoiles et la remarque de tels fichiers");
+}
+
 QString AppLocalizationsFr::importButton() const {
     return QStringLiteral("Importer");
 }
@@ -263,6 +275,10 @@ QString AppLocalizationsFr::logChooseTargetFirst() const {
     return QStringLiteral("Choisissez d'abord le dossier de destination.");
 }
 
+QString AppLocalizationsFr::logCopyReadBackRetry() const {
+    return QStringLiteral("la copie relue sur le disque diffère de ce qui a été écrit – nouvelle copie depuis la carte");
+}
+
 QString AppLocalizationsFr::logDryRunSpaceUnknown() const {
     return QStringLiteral("L'espace libre n'a pas pu être déterminé, l'importation ne le vérifierait pas.");
 }
@@ -277,6 +293,12 @@ QString AppLocalizationsFr::logCommentChangedWithSiblings(const QString &file, q
                QString::number(count) + QStringLiteral(" fichier du même nom)");
     return QStringLiteral("Remarque modifiée\u00A0: ") + file + QStringLiteral(" (et ") +
            QString::number(count) + QStringLiteral(" fichiers du même nom)");
+}
+
+QString AppLocalizationsFr::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copie vérifiée : relue sur le disque, elle correspond à ce qui a été écrit");
+    return QString::number(count) + QStringLiteral(" copies vérifiées : relues sur le disque, elles correspondent à ce qui a été écrit");
 }
 
 QString AppLocalizationsFr::logCopyNotKept(const QString &reason) const {
@@ -614,6 +636,10 @@ QString AppLocalizationsFr::outcomeNotCopied() const {
     return QStringLiteral("Non copié");
 }
 
+QString AppLocalizationsFr::outcomeVerified() const {
+    return QStringLiteral("Relue sur le disque et vérifiée");
+}
+
 QString AppLocalizationsFr::outcomeWithoutMetadata() const {
     return QStringLiteral("Copié sans étoiles ni remarques");
 }
@@ -673,6 +699,10 @@ QString AppLocalizationsFr::planOnlyOtherShotOnDate(const QString &file, const Q
     return QStringLiteral("Manquant\u00A0: ") + file +
            QStringLiteral(" – la carte ne contient que la photo du même nom prise le ") + date +
            QStringLiteral(" à ") + time;
+}
+
+QString AppLocalizationsFr::photoFileDamaged() const {
+    return QStringLiteral("le fichier de la photo semble endommagé");
 }
 
 QString AppLocalizationsFr::planReasonFileTime() const {

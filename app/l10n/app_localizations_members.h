@@ -14,6 +14,7 @@
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
+    PREFIX QString checkImageDataDiffers() const SUFFIX; \
     PREFIX QString checkIncomplete() const SUFFIX; \
     PREFIX QString checkMetadataDiffers() const SUFFIX; \
     PREFIX QString choose() const SUFFIX; \
@@ -36,6 +37,7 @@
     PREFIX QString copyModeRawOnly() const SUFFIX; \
     PREFIX QString copyModeRawOnlyHint() const SUFFIX; \
     PREFIX QString copyModeTitle() const SUFFIX; \
+    PREFIX QString copyReadBackDiffers() const SUFFIX; \
     PREFIX QString editComment() const SUFFIX; \
     PREFIX QString editCommentTooltip() const SUFFIX; \
     PREFIX QString emptyFormats() const SUFFIX; \
@@ -48,6 +50,7 @@
     PREFIX QString exifToolMissing() const SUFFIX; \
     PREFIX QString exifToolRefusedLineBreak() const SUFFIX; \
     PREFIX QString exifToolSearching() const SUFFIX; \
+    PREFIX QString formatNotWritable() const SUFFIX; \
     PREFIX QString importButton() const SUFFIX; \
     PREFIX QString keepCopying() const SUFFIX; \
     PREFIX QString listFormatText() const SUFFIX; \
@@ -57,6 +60,7 @@
     PREFIX QString logCardEmpty() const SUFFIX; \
     PREFIX QString logChooseCardFirst() const SUFFIX; \
     PREFIX QString logChooseTargetFirst() const SUFFIX; \
+    PREFIX QString logCopyReadBackRetry() const SUFFIX; \
     PREFIX QString logDryRunSpaceUnknown() const SUFFIX; \
     PREFIX QString logExifToolMissing() const SUFFIX; \
     PREFIX QString logListCleared() const SUFFIX; \
@@ -95,7 +99,9 @@
     PREFIX QString outcomeFiltered() const SUFFIX; \
     PREFIX QString outcomeMissing() const SUFFIX; \
     PREFIX QString outcomeNotCopied() const SUFFIX; \
+    PREFIX QString outcomeVerified() const SUFFIX; \
     PREFIX QString outcomeWithoutMetadata() const SUFFIX; \
+    PREFIX QString photoFileDamaged() const SUFFIX; \
     PREFIX QString planReasonClosestPhotoTime() const SUFFIX; \
     PREFIX QString planReasonClosestTime() const SUFFIX; \
     PREFIX QString planReasonFileTime() const SUFFIX; \
@@ -135,6 +141,7 @@
     PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \
     PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
+    PREFIX QString logCopiesVerified(qint64 count) const SUFFIX; \
     PREFIX QString logCopyNotKept(const QString &reason) const SUFFIX; \
     PREFIX QString logCopyPlan(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
     PREFIX QString logDryRunCopy(const QString &card, const QString &copy) const SUFFIX; \

@@ -27,6 +27,10 @@ QString AppLocalizationsNl::checkAgain() const {
     return QStringLiteral("Opnieuw controleren");
 }
 
+QString AppLocalizationsNl::checkImageDataDiffers() const {
+    return QStringLiteral("de beeldgegevens wijken af van die van het kaartbestand");
+}
+
 QString AppLocalizationsNl::checkIncomplete() const {
     return QStringLiteral("het bestand is onvolledig");
 }
@@ -136,6 +140,10 @@ QString AppLocalizationsNl::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsNl::copyReadBackDiffers() const {
+    return QStringLiteral("De van de schijf teruggelezen kopie wijkt af van wat geschreven is – de schijf of de verbinding is mogelijk defect");
+}
+
 QString AppLocalizationsNl::editComment() const {
     return QStringLiteral("Opmerking bewerken");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsNl::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("geen reactie na ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsNl::formatNotWritable() const {
+    return QStringLiteral("ExifTool kan dit bestandsformaat niet schrijven, dus de kopie is het ongewijzigde kaartbestand; XMP-bijbestanden dragen de sterren en opmerking voor zulke bestanden");
+}
+
 QString AppLocalizationsNl::importButton() const {
     return QStringLiteral("Importeren");
 }
@@ -263,6 +275,10 @@ QString AppLocalizationsNl::logChooseTargetFirst() const {
     return QStringLiteral("Kies eerst de doelmap.");
 }
 
+QString AppLocalizationsNl::logCopyReadBackRetry() const {
+    return QStringLiteral("de van de schijf teruggelezen kopie wijkt af van wat geschreven is – er wordt nog eens van de kaart gekopieerd");
+}
+
 QString AppLocalizationsNl::logDryRunSpaceUnknown() const {
     return QStringLiteral("De vrije ruimte kon niet worden bepaald; de import zou die niet controleren.");
 }
@@ -277,6 +293,12 @@ QString AppLocalizationsNl::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (en 1 bestand met dezelfde naam)");
     return QStringLiteral("Opmerking gewijzigd: ") + file + QStringLiteral(" (en ") + QString::number(count) +
            QStringLiteral(" bestanden met dezelfde naam)");
+}
+
+QString AppLocalizationsNl::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 kopie gecontroleerd: teruggelezen van de schijf, komt overeen met wat geschreven is");
+    return QString::number(count) + QStringLiteral(" kopieën gecontroleerd: teruggelezen van de schijf, komen overeen met wat geschreven is");
 }
 
 QString AppLocalizationsNl::logCopyNotKept(const QString &reason) const {
@@ -608,6 +630,10 @@ QString AppLocalizationsNl::outcomeNotCopied() const {
     return QStringLiteral("Niet gekopieerd");
 }
 
+QString AppLocalizationsNl::outcomeVerified() const {
+    return QStringLiteral("Teruggelezen van de schijf en gecontroleerd");
+}
+
 QString AppLocalizationsNl::outcomeWithoutMetadata() const {
     return QStringLiteral("Gekopieerd zonder sterren en opmerkingen");
 }
@@ -667,6 +693,10 @@ QString AppLocalizationsNl::planOnlyOtherShotOnDate(const QString &file, const Q
     return QStringLiteral("Ontbreekt: ") + file +
            QStringLiteral(" – op de kaart staat alleen de opname met dezelfde naam van ") + date +
            QStringLiteral(" om ") + time;
+}
+
+QString AppLocalizationsNl::photoFileDamaged() const {
+    return QStringLiteral("het fotobestand lijkt beschadigd");
 }
 
 QString AppLocalizationsNl::planReasonFileTime() const {

@@ -71,6 +71,9 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
         lines << outcome.reason;
     if (!outcome.choice.isEmpty())
         lines << outcome.choice;
+    // A copy counts only once it was read back from its disk and matched.
+    if (outcome.kind == RowOutcome::Kind::copied || outcome.kind == RowOutcome::Kind::copiedWithoutMetadata)
+        lines << messages.outcomeVerified();
     lines << outcome.destinationPaths;
     return lines.join(u'\n');
 }

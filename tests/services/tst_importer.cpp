@@ -99,14 +99,16 @@ private Q_SLOTS:
                                                   .targetName = QStringLiteral("IMG_0001.JPG"),
                                                   .reason = messages().exifToolMissing(),
                                                   .code = ReasonCode::noExifTool,
-                                                  .bytes = 5},
+                                                  .bytes = 5,
+                                                  .contentHash = xxh128Of(fileBytes(first.path))},
                                                  {.entryIndex = 1,
                                                   .outcome = Outcome::copiedWithoutMetadata,
                                                   .cardPath = second.path,
                                                   .targetName = QStringLiteral("IMG_0002.JPG"),
                                                   .reason = messages().exifToolMissing(),
                                                   .code = ReasonCode::noExifTool,
-                                                  .bytes = 12}}));
+                                                  .bytes = 12,
+                                                  .contentHash = xxh128Of(fileBytes(second.path))}}));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), QByteArray("first"));
         QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
@@ -294,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_card), (QStringList{"DCIM", "IMG_0001.JPG", "IMG_0002.JPG"}));
     }
 
-    // A stop requested during the third of ten copies lets that copy finish and starts no other.
+    // A stop requested during the third of ten copies lets the copies in flight finish (the third, and the
+    // fourth written while the third was read back from the disk) and starts no other.
     void cancelDuringTheThirdCopy() {
         QList<PlannedCopy> copies;
         for (int n = 1; n <= 10; ++n) {
@@ -306,24 +309,25 @@ private Q_SLOTS:
             if (line.startsWith(QStringLiteral("→ IMG_0003.JPG")))
                 importer.cancel();
         });
-        QCOMPARE(run.result, (ImportResult{.copied = 3,
+        QCOMPARE(run.result, (ImportResult{.copied = 4,
                                            .failed = 0,
                                            .cancelled = true,
-                                           .notCopied = 7,
+                                           .notCopied = 6,
                                            .sidecars = 0,
-                                           .withoutMetadata = 3}));
-        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
-        QCOMPARE(run.log.size(), 3);
-        // Every planned copy is reported, in plan order; the seven left out as cancelled.
+                                           .withoutMetadata = 4}));
+        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(4, 10)));
+        QCOMPARE(run.log.size(), 4);
+        // Every planned copy is reported, in plan order; the six left out as cancelled.
         QCOMPARE(run.reports.size(), 10);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(run.reports[i].entryIndex, i);
             QCOMPARE(run.reports[i].cardPath, copies[i].file.path);
             QCOMPARE(run.reports[i].outcome,
-                     i < 3 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
-            QCOMPARE(run.reports[i].bytes, i < 3 ? 12 : 0);
+                     i < 4 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
+            QCOMPARE(run.reports[i].bytes, i < 4 ? 12 : 0);
         }
-        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
+        QCOMPARE(folderEntries(m_target),
+                 (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
     }
 
     void cancelBeforeTheRun() {
