@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/mount.h>
 
 using namespace testing;
 
@@ -262,11 +264,19 @@ private Q_SLOTS:
         QTest::newRow("trailing slash") << "card/";
         QTest::newRow("through a symbolic link") << "link";
         QTest::newRow("through dot-dot") << "card/DCIM/..";
+        QTest::newRow("through a bind mount") << "bound";
     }
 
     void photoInTheTargetFolder() {
         QFETCH(QString, target);
         QVERIFY(QFile::link(m_card, m_dir->filePath(QStringLiteral("link"))));
+        // The card folder under a path of its own, which no path comparison relates to it.
+        const QByteArray bound = QFile::encodeName(m_dir->filePath(QStringLiteral("bound")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(bound)));
+        if (target == QStringLiteral("bound") &&
+            ::mount(QFile::encodeName(m_card).constData(), bound.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP("bind mounts need root (CAP_SYS_ADMIN)");
+        const auto unmount = qScopeGuard([&] { ::umount2(bound.constData(), MNT_DETACH); });
         const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "original", cardTime);
         const CardFile other =
             makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0002.JPG")), "other", cardTime);

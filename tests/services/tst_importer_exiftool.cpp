@@ -22,9 +22,7 @@ class TestImporterExifTool : public ImporterTest {
     Q_OBJECT
 
 private:
-    static std::optional<ExifTool> tool(const QString &program) {
-        return QCoro::waitFor(detail::_firstWorking({program}));
-    }
+    static std::optional<ExifTool> tool(const QString &program) { return workingTool(program); }
 
     std::optional<ExifTool> fakeTool(const QString &body) const {
         return tool(writeFakeTool(m_dir->path(), QStringLiteral("fake-exiftool"), body));

@@ -1,6 +1,5 @@
 #include "services/copy/content_hash.h"
 #include "services/copy/importer.h"
-#include "services/exiftool/exiftool_detail.h"
 #include "support/exiftool_support.h"
 #include "support/faulty_mount.h"
 #include "support/importer_support.h"
@@ -22,11 +21,9 @@ class TestVerifiedCopies : public ImporterTest {
     Q_OBJECT
 
 private:
-    static std::optional<ExifTool> tool(const QString &program) {
-        return QCoro::waitFor(detail::_firstWorking({program}));
-    }
+    // A fake ExifTool that answers as `body` says (see writeStayOpenFake).
     std::optional<ExifTool> stayOpenTool(const QString &body) const {
-        return tool(writeStayOpenFake(m_dir->path(), QStringLiteral("stay-open-exiftool"), body));
+        return workingTool(writeStayOpenFake(m_dir->path(), QStringLiteral("stay-open-exiftool"), body));
     }
 
     // Bytes that look like a photo to nobody.

@@ -228,7 +228,9 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
                 log(copyLine(copy, m_exifTool.has_value(), messages));
                 copyStarted.announced = true;
             }
-            copyStarted.inTarget = canonicalPath(QFileInfo(copy.file.path).path()) == canonicalTarget;
+            const QString cardFolder = QFileInfo(copy.file.path).path();
+            copyStarted.inTarget =
+                canonicalPath(cardFolder) == canonicalTarget || destination.isFolder(cardFolder);
             if (!copyStarted.inTarget) {
                 copyStarted.temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
                 copyStarted.writing.emplace(prepareCopy(copy, copyStarted.temporaryName));
