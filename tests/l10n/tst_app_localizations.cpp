@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 185 keys, 108 texts and 77 messages, and the key list used above covers every
+    // The catalogue has 192 keys, 114 texts and 78 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 185);
-        QCOMPARE(texts, 108);
+        QCOMPARE(declared.size(), 192);
+        QCOMPARE(texts, 114);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 185);
-        QCOMPARE(messages, 77);
+        QCOMPARE(catalogueKeys().size(), 192);
+        QCOMPARE(messages, 78);
         QCOMPARE(listed, declared);
     }
 

@@ -61,10 +61,10 @@ QList<Identity> foldersAround(const QString &path) {
     for (;;) {
         if (const std::optional<Identity> identity = identityOf(reached))
             line.append(*identity);
-        const QString parent = QDir::cleanPath(reached + QLatin1String("/.."));
-        if (parent == reached)
+        const qsizetype slash = reached.lastIndexOf(u'/');
+        if (reached == QLatin1String("/") || slash < 0)
             return line;
-        reached = parent;
+        reached = slash == 0 ? QStringLiteral("/") : reached.left(slash);
     }
 }
 
