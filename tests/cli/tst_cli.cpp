@@ -700,8 +700,9 @@ private Q_SLOTS:
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), cli::exitCancelled);
-        // The copies in flight finish: the second, and one more for each further ExifTool session.
-        const int copied = 1 + ExifToolSessions::countFor(6);
+        // The copies in flight finish: those started after the first, two for each ExifTool session (one
+        // written while the one before is read back from the disk).
+        const int copied = qMin(6, 1 + 2 * ExifToolSessions::countFor(6));
         QCOMPARE(out.last(),
                  QStringLiteral("⏹ Canceled: %1 files copied, %2 not copied.").arg(copied).arg(6 - copied));
         QStringList expected;

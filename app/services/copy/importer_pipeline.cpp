@@ -136,9 +136,11 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
             throw *prepared.error;
         const detail::WrittenCopy written = *prepared.written;
         const detail::SamePhoto samePhoto = [this, temporaryName, written, sessions](QString name) {
-            return withSession<bool>(sessions, [&](ExifTool::Session *session) {
-                return isSamePhoto(name, temporaryName, written, session);
-            });
+            // By value: the session may be lent only after this call has returned.
+            return withSession<bool>(sessions,
+                                     [this, name, temporaryName, written](ExifTool::Session *session) {
+                                         return isSamePhoto(name, temporaryName, written, session);
+                                     });
         };
         const detail::TargetChoice choice =
             co_await detail::_placeCopy(copy, destination, temporaryName, reservedNames, samePhoto);
