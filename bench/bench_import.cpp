@@ -173,7 +173,7 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
     const QString manyTitle = QStringLiteral("%1 session(s)").arg(cores);
     for (const auto &[title, times] :
          {std::pair(QStringLiteral("1 session(s)"), oneTimes), std::pair(manyTitle, manyTimes),
-          std::pair(manyTitle + QStringLiteral(", no read-back"), unverifiedTimes)}) {
+          std::pair(QString(manyTitle + QStringLiteral(", no read-back")), unverifiedTimes)}) {
         out << QStringLiteral("  import, %1 %2  (%3 x cp -p, %4 x cp -p with sync)")
                    .arg(title + u':', -29)
                    .arg(spread(times))
