@@ -1221,10 +1221,13 @@ private Q_SLOTS:
         QCOMPARE(filesIn(out), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.CR3",
                                             "IMG_0004.xmp"}));
 
-        static const QRegularExpression flush(QStringLiteral("fsync\\(\\d+<(.*)>\\) = 0"));
+        // A flush on one thread may be cut in two by another thread's call ("<unfinished ...>", then
+        // "<... fsync resumed>"); the program renames only after the flush has returned.
+        static const QRegularExpression flush(
+            QStringLiteral("fsync\\(\\d+<(.*)>(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         static const QRegularExpression rename(
             QStringLiteral("renameat2\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"([^\"]*)\", "
-                           "RENAME_NOREPLACE\\) = 0"));
+                           "RENAME_NOREPLACE(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         QSet<QString> flushed;
         QStringList named;
         bool folderFlushedAfterLastRename = false;
