@@ -176,8 +176,8 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
                 const AppLocalizations &messages);
 
 // Copies the card file byte for byte to the new file `name` in the open folder `folder` (the name must
-// be free), gives it the card file's modification time and flushes it to disk. The bytes move on a
-// worker thread. Returns their hash. Throws FileSystemError.
+// be free) and gives it the card file's modification time; `_provenOnDisk` flushes it. The bytes move on
+// a worker thread. Returns their hash. Throws FileSystemError.
 QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name);
 // True when the file `name` in the open folder, flushed and read back from its device on a worker, has
 // the hash `written`. Throws FileSystemError when it cannot be flushed or read.

@@ -199,9 +199,6 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
     ::close(in);
     if (error == 0 && ::futimens(out, modificationTimes(modifiedMicros).data()) != 0)
         error = errno;
-    // On the disk before the file gets its name.
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
     if (::close(out) != 0 && error == 0)
         error = errno;
     if (error != 0)
