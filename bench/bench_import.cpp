@@ -1,13 +1,15 @@
 // Imports 40 camera-like JPEGs of about 10 MB and 40 RAW-like files of about 25 MB through the importer
-// with ExifTool (rating and comment written into every copy, each copy checked and flushed to disk
-// before it is renamed into place), with one ExifTool session and with one per core, and reports the
-// time as a ratio to `cp -p` of the same files, and to `cp -p` followed by `sync` (a copy as durable as
-// the import's). Before every run the source files are flushed and evicted from the page cache, as a
-// memory card is never in it. Every figure is the minimum, median and maximum of several runs, each into
-// a fresh folder; ratios compare medians. It also times a whole `corvella import` of one photo, from
-// the program's start to its first copy line and to its end, against `exiftool -ver`. Exits with 0 when
-// the imports with one session per core meet their targets (JPEG at most 2.5 x `cp -p`, RAW at most 2.0 x),
-// 2 otherwise.
+// with ExifTool (rating and comment written into every copy, each copy checked, flushed, dropped from
+// the page cache and read back from the disk before it is renamed into place), with one ExifTool session
+// and with one per core, and reports the time as a ratio to `cp -p` of the same files, and to `cp -p`
+// followed by `sync` (a copy as durable as the import's). The import with one session per core is timed
+// once more without the read-back from the disk (CORVELLA_BENCH_NO_READBACK=1), so that its cost shows.
+// Before every run the source files are flushed and evicted from the page cache, as a memory card is never in
+// it. Every figure is the minimum, median and maximum of several runs, each into a fresh folder; ratios
+// compare medians. It also times a whole `corvella import` of one photo, from the program's start to its
+// first copy line and to its end, against `exiftool -ver`. Exits with 0 when the verified imports with one
+// session per core meet their targets (JPEG at most 2.0 x `cp -p` with `sync`, RAW at most 1.5 x), 2
+// otherwise.
 //
 //   bench_import [FOLDER]    FOLDER: where the cards and the copies go (generated when they do not
 //                            exist); default: a fresh temporary folder, removed afterwards.
@@ -140,8 +142,13 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
     const QList<double> oneTimes = timedRuns(coldSource, [&] { return import(plan, target, exifTool, 1); });
     const QList<double> manyTimes =
         timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
+    qputenv("CORVELLA_BENCH_NO_READBACK", "1");
+    const QList<double> unverifiedTimes =
+        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
+    qunsetenv("CORVELLA_BENCH_NO_READBACK");
     QDir(target).removeRecursively();
-    if (cpTimes.isEmpty() || cpSyncTimes.isEmpty() || oneTimes.isEmpty() || manyTimes.isEmpty()) {
+    if (cpTimes.isEmpty() || cpSyncTimes.isEmpty() || oneTimes.isEmpty() || manyTimes.isEmpty() ||
+        unverifiedTimes.isEmpty()) {
         out << "A run failed." << Qt::endl;
         return false;
     }
@@ -152,17 +159,20 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
                .arg(spread(cpSyncTimes))
                .arg(syncMillis / cpMillis, 0, 'f', 2)
         << Qt::endl;
-    for (const auto &[sessions, times] : {std::pair(1, oneTimes), std::pair(cores, manyTimes)}) {
-        out << QStringLiteral("  import, %1 session(s):        %2  (%3 x cp -p, %4 x cp -p with sync)")
-                   .arg(sessions)
+    const QString manyTitle = QStringLiteral("%1 session(s)").arg(cores);
+    for (const auto &[title, times] :
+         {std::pair(QStringLiteral("1 session(s)"), oneTimes), std::pair(manyTitle, manyTimes),
+          std::pair(QString(manyTitle + QStringLiteral(", no read-back")), unverifiedTimes)}) {
+        out << QStringLiteral("  import, %1 %2  (%3 x cp -p, %4 x cp -p with sync)")
+                   .arg(title + u':', -29)
                    .arg(spread(times))
                    .arg(median(times) / cpMillis, 0, 'f', 2)
                    .arg(median(times) / syncMillis, 0, 'f', 2)
             << Qt::endl;
     }
-    const bool met = median(manyTimes) / cpMillis <= targetRatio;
-    out << QStringLiteral(
-               "  target: import with %1 session(s) at most %2 x cp -p: %3, load average after: %4")
+    const bool met = median(manyTimes) / syncMillis <= targetRatio;
+    out << QStringLiteral("  target: verified import with %1 session(s) at most %2 x cp -p with sync: %3, "
+                          "load average after: %4")
                .arg(cores)
                .arg(targetRatio, 0, 'f', 1)
                .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
@@ -260,8 +270,8 @@ int main(int argc, char **argv) {
         << QThread::idealThreadCount() << " cores; " << runs
         << " runs each, min / median / max, source evicted from the page cache before each" << Qt::endl;
     const QString target = root + QStringLiteral("/target");
-    const bool jpegMet = benchCard(QStringLiteral("40 JPEGs of 10 MB"), jpegs, target, *exifTool, 2.5);
-    const bool rawMet = benchCard(QStringLiteral("40 RAW-like files of 25 MB"), raws, target, *exifTool, 2.0);
+    const bool jpegMet = benchCard(QStringLiteral("40 JPEGs of 10 MB"), jpegs, target, *exifTool, 2.0);
+    const bool rawMet = benchCard(QStringLiteral("40 RAW-like files of 25 MB"), raws, target, *exifTool, 1.5);
     for (const bool existing : {false, true})
         benchStart(root, jpegs.first(), *exifTool, existing);
     return jpegMet && rawMet ? 0 : 2;

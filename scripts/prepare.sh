@@ -11,9 +11,11 @@ corvella_packages=(
 )
 # What the tests need beyond the build: the package test builds, checks (lintian), validates and
 # installs the Debian package and starts the installed window on a virtual display, and tries the
-# package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import.
+# package's shell completions in zsh and fish; strace shows the order of flushes and renames of an import;
+# FUSE gives the tests a file system that stores bytes wrong.
 corvella_test_packages=(
     dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool strace zsh fish dbus-daemon
+    libfuse3-dev fuse3
 )
 
 corvella_install_packages() {

@@ -105,14 +105,15 @@ QString zshDescription(const QString &text) {
 }
 
 QString zshOption(const HelpOption &option) {
-    QString spec = option.name + u'[' + zshDescription(option.text) + u']';
+    QString completion = option.name + u'[' + zshDescription(option.text) + u']';
     if (takesFolder(option))
-        spec += QStringLiteral(":folder:_files -/");
+        completion += QStringLiteral(":folder:_files -/");
     else if (!option.values.isEmpty())
-        spec += u':' + option.argument.toLower() + QStringLiteral(":(") + option.values.join(u' ') + u')';
+        completion +=
+            u':' + option.argument.toLower() + QStringLiteral(":(") + option.values.join(u' ') + u')';
     else if (!option.argument.isEmpty())
-        spec += u':' + option.argument.toLower() + u':';
-    return u'\'' + spec + u'\'';
+        completion += u':' + option.argument.toLower() + u':';
+    return u'\'' + completion + u'\'';
 }
 
 QString zsh(const Help &help) {

@@ -265,6 +265,9 @@ private:
     // logs what the copying would do.
     QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination,
                                 std::shared_ptr<ExifToolSessions> sessions);
+    // The capture times the photos `paths` carry, read through the run's first ExifTool session, or in
+    // a dry run (no `sessions`) through one of its own; a cancel cuts the reading short.
+    QCoro::Task<PhotoTimes> readPhotoTimesOf(QStringList paths, std::shared_ptr<ExifToolSessions> sessions);
     // Logs the copies a dry run would make, and its end.
     void logDryRun(const ImportPlan &plan, const QString &target);
     // The plan the worker makes, or none when the user cancels first.

@@ -8,6 +8,7 @@
 #include "services/copy/importer.h"
 #include "services/exiftool/exiftool_sessions.h"
 #include "services/plan/import_plan.h"
+#include "services/plan/photo_times.h"
 #include "services/volumes/folders.h"
 
 #include <QCoro/QCoroFuture>
@@ -226,10 +227,21 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     entries.reserve(m_rows.size());
     for (const ListRow &row : std::as_const(m_rows))
         entries.append(row.entry);
+    // Files of the same name are told apart by the capture time the photos carry, where it can be read.
+    PhotoTimes photoTimes;
+    const QStringList toRead = photosToRead(entries, index, m_ratingFilter, m_copyMode);
+    if (!toRead.isEmpty() && m_exifTool) {
+        photoTimes = co_await readPhotoTimesOf(toRead, sessions);
+        if (cancelRequested())
+            co_return cancelled();
+        if (!photoTimes.isEmpty())
+            log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(photoTimes.size()));
+    }
     // A plan of a long list against a full card takes a while: it is made on a worker thread from
     // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
-    const std::optional<ImportPlan> planned = co_await unlessCancelled(QtConcurrent::run(
-        buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode, m_text));
+    const std::optional<ImportPlan> planned = co_await unlessCancelled(
+        QtConcurrent::run(buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode,
+                          m_text, std::move(photoTimes)));
     if (!planned)
         co_return cancelled();
     const ImportPlan &plan = *planned;
@@ -288,10 +300,14 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
             const qint64 plannedBytes =
                 reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
             ++reported;
+            // The receipt records the hashes the copies were proven with on their disk.
+            const auto proven = [](const QString &hash) {
+                return hash.isEmpty() ? std::nullopt : std::optional<QString>(hash);
+            };
             if (!report.targetName.isEmpty())
-                kept << KeptFile{report.targetName};
+                kept << KeptFile{report.targetName, proven(report.contentHash)};
             if (!report.sidecarName.isEmpty())
-                kept << KeptFile{report.sidecarName};
+                kept << KeptFile{report.sidecarName, proven(report.sidecarHash)};
             takeReport(report, plannedBytes);
         });
     m_lastRun.result = result;
@@ -301,6 +317,9 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     if (m_writeReceipt && !kept.isEmpty() && !result.targetLost)
         co_await writeReceiptOf(destination, std::move(kept));
 
+    // Every copy the importer keeps was read back from its disk and matched what was written.
+    if (result.copied > 0)
+        log(QStringLiteral("ℹ️ ") + messages.logCopiesVerified(result.copied));
     const OutcomeCounts counts = outcomeCounts();
     const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
                                  counts.at(std::size_t(RowOutcome::Kind::copiedWithoutMetadata));
@@ -315,6 +334,25 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
     }
     co_return !result.cancelled && !result.targetLost && result.copied > 0;
+}
+
+QCoro::Task<PhotoTimes> ImportController::readPhotoTimesOf(QStringList paths,
+                                                           std::shared_ptr<ExifToolSessions> sessions) {
+    std::unique_ptr<ExifTool::Session> own;
+    ExifTool::Session *session = nullptr;
+    if (sessions) {
+        session = co_await sessions->session(0);
+    } else {
+        own = std::make_unique<ExifTool::Session>(*m_exifTool);
+        session = own.get();
+    }
+    const QMetaObject::Connection stop =
+        connect(m_cancellation.get(), &Cancellation::requested, this, [session] { session->kill(); });
+    PhotoTimes times = co_await readPhotoTimes(*session, std::move(paths));
+    disconnect(stop);
+    if (own)
+        co_await own->close();
+    co_return times;
 }
 
 QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {

@@ -39,6 +39,7 @@ OutcomeCollector::OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan,
         entry.filtered = entryPlan.filtered;
         entry.missing = entryPlan.missing;
         entry.missingCode = entryPlan.missingCode;
+        entry.choice = entryPlan.choice;
         if (entryPlan.sameAs && *entryPlan.sameAs >= 0 && *entryPlan.sameAs < m_entries.size()) {
             entry.sameAs = *entryPlan.sameAs;
             m_sharers[entry.sameAs].append(i);
@@ -112,6 +113,7 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
         outcome.reasonCode = entry.missingCode;
         return !entry.missing.isEmpty();
     }
+    outcome.choice = entry.choice;
     const CopyReport *failure = nullptr;
     const CopyReport *withoutMetadata = nullptr;
     for (const CopyReport &report : entry.reports) {

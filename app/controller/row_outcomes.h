@@ -27,6 +27,9 @@ struct RowOutcome {
     QString reason;
     // The same as a stable name; none for a plain copy.
     ReasonCode reasonCode = ReasonCode::none;
+    // How the row's file was chosen among files of the same name, and which time decided; "" when
+    // there was nothing to choose.
+    QString choice = {};
     // A copy was written under a name other than its card file's.
     bool renamed = false;
 
@@ -65,6 +68,7 @@ private:
         bool filtered = false;
         QString missing;
         ReasonCode missingCode = ReasonCode::none;
+        QString choice;
         // The entry whose copies serve this one; -1 when none.
         qsizetype sameAs = -1;
         qsizetype planned = 0;

@@ -27,6 +27,10 @@ QString AppLocalizationsDe::checkAgain() const {
     return QStringLiteral("Erneut prüfen");
 }
 
+QString AppLocalizationsDe::checkImageDataDiffers() const {
+    return QStringLiteral("seine Bilddaten weichen von denen der Kartendatei ab");
+}
+
 QString AppLocalizationsDe::checkIncomplete() const {
     return QStringLiteral("die Datei ist unvollständig");
 }
@@ -136,6 +140,10 @@ QString AppLocalizationsDe::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsDe::copyReadBackDiffers() const {
+    return QStringLiteral("Die von der Festplatte zurückgelesene Kopie weicht vom Geschriebenen ab – das Laufwerk oder seine Verbindung ist möglicherweise fehlerhaft");
+}
+
 QString AppLocalizationsDe::editComment() const {
     return QStringLiteral("Bemerkung bearbeiten");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsDe::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("keine Antwort nach ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsDe::formatNotWritable() const {
+    return QStringLiteral("ExifTool kann dieses Dateiformat nicht schreiben, die Kopie ist daher die unveränderte Kartendatei; XMP-Begleitdateien tragen Sterne und Bemerkung für solche Dateien");
+}
+
 QString AppLocalizationsDe::importButton() const {
     return QStringLiteral("Importieren");
 }
@@ -271,6 +283,10 @@ QString AppLocalizationsDe::logChooseTargetFirst() const {
     return QStringLiteral("Bitte zuerst den Zielordner wählen.");
 }
 
+QString AppLocalizationsDe::logCopyReadBackRetry() const {
+    return QStringLiteral("die von der Festplatte zurückgelesene Kopie weicht vom Geschriebenen ab – sie wird noch einmal von der Karte kopiert");
+}
+
 QString AppLocalizationsDe::logDryRunSpaceUnknown() const {
     return QStringLiteral("Der freie Speicher ließ sich nicht ermitteln; der Import würde ihn nicht prüfen.");
 }
@@ -284,6 +300,12 @@ QString AppLocalizationsDe::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und 1 gleichnamige Datei)");
     return QStringLiteral("Bemerkung geändert: ") + file + QStringLiteral(" (und ") + QString::number(count) +
            QStringLiteral(" gleichnamige Dateien)");
+}
+
+QString AppLocalizationsDe::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 Kopie geprüft: von der Festplatte zurückgelesen, sie stimmt mit dem Geschriebenen überein");
+    return QString::number(count) + QStringLiteral(" Kopien geprüft: von der Festplatte zurückgelesen, sie stimmen mit dem Geschriebenen überein");
 }
 
 QString AppLocalizationsDe::logCopyNotKept(const QString &reason) const {
@@ -422,6 +444,13 @@ QString AppLocalizationsDe::logNoReceipt(const QString &folder) const {
 QString AppLocalizationsDe::logNotEnoughSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Zu wenig Platz im Zielordner: ") + needed +
            QStringLiteral(" nötig (mit Reserve), ") + available + QStringLiteral(" frei – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Aufnahmezeit aus 1 Foto gelesen, um gleichnamige Dateien zu unterscheiden.");
+    return QStringLiteral("Aufnahmezeiten aus ") + QString::number(count) +
+           QStringLiteral(" Fotos gelesen, um gleichnamige Dateien zu unterscheiden.");
 }
 
 QString AppLocalizationsDe::logNothingToCopy() const {
@@ -680,6 +709,10 @@ QString AppLocalizationsDe::outcomeNotCopied() const {
     return QStringLiteral("Nicht kopiert");
 }
 
+QString AppLocalizationsDe::outcomeVerified() const {
+    return QStringLiteral("Von der Festplatte zurückgelesen und geprüft");
+}
+
 QString AppLocalizationsDe::outcomeWithoutMetadata() const {
     return QStringLiteral("Ohne Sterne und Bemerkung kopiert");
 }
@@ -695,6 +728,18 @@ QString AppLocalizationsDe::planClockOffset(const QString &offset) const {
     return QStringLiteral("Die Dateien auf der Karte weichen um ") + offset +
            QStringLiteral(
                " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
+}
+
+QString AppLocalizationsDe::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Die Dateien von ") + camera + QStringLiteral(" weichen um ") + offset +
+           QStringLiteral(
+               " h von den Aufnahmezeiten der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
+}
+
+QString AppLocalizationsDe::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Die Aufnahmezeiten in den Fotos von ") + camera + QStringLiteral(" weichen um ") +
+           offset +
+           QStringLiteral(" h von denen der Liste ab (Zeitzone oder Sommerzeit) – wird berücksichtigt.");
 }
 
 QString AppLocalizationsDe::planFilesTaken(const QString &file, const QString &name) const {
@@ -730,12 +775,24 @@ QString AppLocalizationsDe::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" um ") + time;
 }
 
-QString AppLocalizationsDe::planReasonCaptureTime() const {
-    return QStringLiteral("passt zur Aufnahmezeit");
+QString AppLocalizationsDe::photoFileDamaged() const {
+    return QStringLiteral("die Fotodatei scheint beschädigt zu sein");
+}
+
+QString AppLocalizationsDe::planReasonFileTime() const {
+    return QStringLiteral("Dateizeit passt zur Aufnahmezeit");
 }
 
 QString AppLocalizationsDe::planReasonClosestTime() const {
     return QStringLiteral("nächstgelegene Dateizeit");
+}
+
+QString AppLocalizationsDe::planReasonPhotoTime() const {
+    return QStringLiteral("Aufnahmezeit im Foto passt");
+}
+
+QString AppLocalizationsDe::planReasonClosestPhotoTime() const {
+    return QStringLiteral("nächstgelegene Aufnahmezeit im Foto");
 }
 
 QString AppLocalizationsDe::planReasonNewest() const {

@@ -27,6 +27,10 @@ QString AppLocalizationsEn::checkAgain() const {
     return QStringLiteral("Check again");
 }
 
+QString AppLocalizationsEn::checkImageDataDiffers() const {
+    return QStringLiteral("its image data differs from the card file's");
+}
+
 QString AppLocalizationsEn::checkIncomplete() const {
     return QStringLiteral("the file is incomplete");
 }
@@ -135,6 +139,10 @@ QString AppLocalizationsEn::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsEn::copyReadBackDiffers() const {
+    return QStringLiteral("The copy read back from the disk differs from what was written – the drive or its connection may be faulty");
+}
+
 QString AppLocalizationsEn::editComment() const {
     return QStringLiteral("Edit Note");
 }
@@ -217,6 +225,10 @@ QString AppLocalizationsEn::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("no response after ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsEn::formatNotWritable() const {
+    return QStringLiteral("ExifTool cannot write this file format, so the copy is the card file unchanged; XMP sidecars carry the stars and note for such files");
+}
+
 QString AppLocalizationsEn::importButton() const {
     return QStringLiteral("Import");
 }
@@ -269,6 +281,10 @@ QString AppLocalizationsEn::logChooseTargetFirst() const {
     return QStringLiteral("Please choose the destination folder first.");
 }
 
+QString AppLocalizationsEn::logCopyReadBackRetry() const {
+    return QStringLiteral("the copy read back from the disk differs from what was written – copying it once more from the card");
+}
+
 QString AppLocalizationsEn::logDryRunSpaceUnknown() const {
     return QStringLiteral("The free space could not be determined; the import would not check it.");
 }
@@ -282,6 +298,12 @@ QString AppLocalizationsEn::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and 1 file with the same name)");
     return QStringLiteral("Note changed: ") + file + QStringLiteral(" (and ") + QString::number(count) +
            QStringLiteral(" files with the same name)");
+}
+
+QString AppLocalizationsEn::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copy verified: read back from the disk, it matches what was written");
+    return QString::number(count) + QStringLiteral(" copies verified: read back from the disk, they match what was written");
 }
 
 QString AppLocalizationsEn::logCopyNotKept(const QString &reason) const {
@@ -421,6 +443,13 @@ QString AppLocalizationsEn::logNotEnoughSpace(const QString &needed, const QStri
     return QStringLiteral("Not enough space in the destination folder: ") + needed +
            QStringLiteral(" needed (including a reserve), ") + available +
            QStringLiteral(" available – nothing copied.");
+}
+
+QString AppLocalizationsEn::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Read the capture time in 1 photo to tell files of the same name apart.");
+    return QStringLiteral("Read the capture time in ") + QString::number(count) +
+           QStringLiteral(" photos to tell files of the same name apart.");
 }
 
 QString AppLocalizationsEn::logNothingToCopy() const {
@@ -678,6 +707,10 @@ QString AppLocalizationsEn::outcomeNotCopied() const {
     return QStringLiteral("Not copied");
 }
 
+QString AppLocalizationsEn::outcomeVerified() const {
+    return QStringLiteral("Read back from the disk and verified");
+}
+
 QString AppLocalizationsEn::outcomeWithoutMetadata() const {
     return QStringLiteral("Copied without stars and notes");
 }
@@ -691,6 +724,18 @@ QString AppLocalizationsEn::planChosen(const QString &file, qint64 count, const 
 
 QString AppLocalizationsEn::planClockOffset(const QString &offset) const {
     return QStringLiteral("The files on the card differ from the list's capture times by ") + offset +
+           QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
+}
+
+QString AppLocalizationsEn::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("The files of ") + camera +
+           QStringLiteral(" differ from the list's capture times by ") + offset +
+           QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
+}
+
+QString AppLocalizationsEn::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("The capture times in the photos of ") + camera +
+           QStringLiteral(" differ from the list's by ") + offset +
            QStringLiteral(" h (time zone or daylight saving time) – taken into account.");
 }
 
@@ -727,12 +772,24 @@ QString AppLocalizationsEn::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" at ") + time;
 }
 
-QString AppLocalizationsEn::planReasonCaptureTime() const {
-    return QStringLiteral("matches the capture time");
+QString AppLocalizationsEn::photoFileDamaged() const {
+    return QStringLiteral("the photo file appears damaged");
+}
+
+QString AppLocalizationsEn::planReasonFileTime() const {
+    return QStringLiteral("file time matches the capture time");
 }
 
 QString AppLocalizationsEn::planReasonClosestTime() const {
     return QStringLiteral("closest file time");
+}
+
+QString AppLocalizationsEn::planReasonPhotoTime() const {
+    return QStringLiteral("capture time in the photo matches");
+}
+
+QString AppLocalizationsEn::planReasonClosestPhotoTime() const {
+    return QStringLiteral("closest capture time in the photo");
 }
 
 QString AppLocalizationsEn::planReasonNewest() const {

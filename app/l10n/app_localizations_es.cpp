@@ -27,6 +27,10 @@ QString AppLocalizationsEs::checkAgain() const {
     return QStringLiteral("Volver a comprobar");
 }
 
+QString AppLocalizationsEs::checkImageDataDiffers() const {
+    return QStringLiteral("sus datos de imagen difieren de los del archivo de la tarjeta");
+}
+
 QString AppLocalizationsEs::checkIncomplete() const {
     return QStringLiteral("el archivo está incompleto");
 }
@@ -136,6 +140,10 @@ QString AppLocalizationsEs::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsEs::copyReadBackDiffers() const {
+    return QStringLiteral("La copia leída de nuevo del disco difiere de lo escrito: puede que la unidad o su conexión fallen");
+}
+
 QString AppLocalizationsEs::editComment() const {
     return QStringLiteral("Editar nota");
 }
@@ -220,6 +228,10 @@ QString AppLocalizationsEs::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("sin respuesta tras ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsEs::formatNotWritable() const {
+    return QStringLiteral("ExifTool no puede escribir este formato de archivo, así que la copia es el archivo de la tarjeta sin cambios; los archivos XMP adjuntos llevan las estrellas y la nota de estos archivos");
+}
+
 QString AppLocalizationsEs::importButton() const {
     return QStringLiteral("Importar");
 }
@@ -272,6 +284,10 @@ QString AppLocalizationsEs::logChooseTargetFirst() const {
     return QStringLiteral("Elige primero la carpeta de destino.");
 }
 
+QString AppLocalizationsEs::logCopyReadBackRetry() const {
+    return QStringLiteral("la copia leída de nuevo del disco difiere de lo escrito: se copia otra vez desde la tarjeta");
+}
+
 QString AppLocalizationsEs::logDryRunSpaceUnknown() const {
     return QStringLiteral("No se pudo determinar el espacio libre; la importación no lo comprobaría.");
 }
@@ -286,6 +302,12 @@ QString AppLocalizationsEs::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (y 1 archivo con el mismo nombre)");
     return QStringLiteral("Nota cambiada: ") + file + QStringLiteral(" (y ") + QString::number(count) +
            QStringLiteral(" archivos con el mismo nombre)");
+}
+
+QString AppLocalizationsEs::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copia verificada: leída de nuevo del disco, coincide con lo escrito");
+    return QString::number(count) + QStringLiteral(" copias verificadas: leídas de nuevo del disco, coinciden con lo escrito");
 }
 
 QString AppLocalizationsEs::logCopyNotKept(const QString &reason) const {
@@ -426,6 +448,13 @@ QString AppLocalizationsEs::logNotEnoughSpace(const QString &needed, const QStri
     return QStringLiteral("No hay espacio suficiente en la carpeta de destino: se necesitan ") + needed +
            QStringLiteral(" (con reserva) y hay ") + available +
            QStringLiteral(" libres; no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Hora de captura leída en 1 foto para distinguir archivos del mismo nombre.");
+    return QStringLiteral("Horas de captura leídas en ") + QString::number(count) +
+           QStringLiteral(" fotos para distinguir archivos del mismo nombre.");
 }
 
 QString AppLocalizationsEs::logNothingToCopy() const {
@@ -683,6 +712,10 @@ QString AppLocalizationsEs::outcomeNotCopied() const {
     return QStringLiteral("Sin copiar");
 }
 
+QString AppLocalizationsEs::outcomeVerified() const {
+    return QStringLiteral("Leída de nuevo del disco y verificada");
+}
+
 QString AppLocalizationsEs::outcomeWithoutMetadata() const {
     return QStringLiteral("Copiado sin estrellas ni notas");
 }
@@ -698,6 +731,18 @@ QString AppLocalizationsEs::planClockOffset(const QString &offset) const {
     return QStringLiteral("Los archivos de la tarjeta difieren ") + offset +
            QStringLiteral(" h de las horas de captura de la lista (zona horaria u horario de verano); se "
                           "tiene en cuenta.");
+}
+
+QString AppLocalizationsEs::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Los archivos de ") + camera + QStringLiteral(" difieren ") + offset +
+           QStringLiteral(" h de las horas de captura de la lista (zona horaria u horario de verano); se "
+                          "tiene en cuenta.");
+}
+
+QString AppLocalizationsEs::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Las horas de captura en las fotos de ") + camera + QStringLiteral(" difieren ") +
+           offset +
+           QStringLiteral(" h de las de la lista (zona horaria u horario de verano); se tienen en cuenta.");
 }
 
 QString AppLocalizationsEs::planFilesTaken(const QString &file, const QString &name) const {
@@ -733,12 +778,24 @@ QString AppLocalizationsEs::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" a las ") + time;
 }
 
-QString AppLocalizationsEs::planReasonCaptureTime() const {
-    return QStringLiteral("coincide con la hora de captura");
+QString AppLocalizationsEs::photoFileDamaged() const {
+    return QStringLiteral("el archivo de la foto parece dañado");
+}
+
+QString AppLocalizationsEs::planReasonFileTime() const {
+    return QStringLiteral("la hora del archivo coincide con la hora de captura");
 }
 
 QString AppLocalizationsEs::planReasonClosestTime() const {
     return QStringLiteral("hora de archivo más cercana");
+}
+
+QString AppLocalizationsEs::planReasonPhotoTime() const {
+    return QStringLiteral("la hora de captura en la foto coincide");
+}
+
+QString AppLocalizationsEs::planReasonClosestPhotoTime() const {
+    return QStringLiteral("hora de captura en la foto más cercana");
 }
 
 QString AppLocalizationsEs::planReasonNewest() const {

@@ -27,6 +27,10 @@ QString AppLocalizationsFr::checkAgain() const {
     return QStringLiteral("Vérifier à nouveau");
 }
 
+QString AppLocalizationsFr::checkImageDataDiffers() const {
+    return QStringLiteral("ses données d’image diffèrent de celles du fichier de la carte");
+}
+
 QString AppLocalizationsFr::checkIncomplete() const {
     return QStringLiteral("le fichier est incomplet");
 }
@@ -134,6 +138,10 @@ QString AppLocalizationsFr::copySpeed(const QString &value) const {
     return value + QStringLiteral("\u00A0Mo/s");
 }
 
+QString AppLocalizationsFr::copyReadBackDiffers() const {
+    return QStringLiteral("La copie relue sur le disque diffère de ce qui a été écrit – le disque ou sa connexion est peut-être défaillant");
+}
+
 QString AppLocalizationsFr::editComment() const {
     return QStringLiteral("Modifier la remarque");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsFr::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("pas de réponse après ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsFr::formatNotWritable() const {
+    return QStringLiteral("ExifTool ne sait pas écrire ce format de fichier : la copie est le fichier de la carte inchangé ; des fichiers XMP annexes portent les étoiles et la remarque de tels fichiers");
+}
+
 QString AppLocalizationsFr::importButton() const {
     return QStringLiteral("Importer");
 }
@@ -271,6 +283,10 @@ QString AppLocalizationsFr::logChooseTargetFirst() const {
     return QStringLiteral("Choisissez d'abord le dossier de destination.");
 }
 
+QString AppLocalizationsFr::logCopyReadBackRetry() const {
+    return QStringLiteral("la copie relue sur le disque diffère de ce qui a été écrit – nouvelle copie depuis la carte");
+}
+
 QString AppLocalizationsFr::logDryRunSpaceUnknown() const {
     return QStringLiteral("L'espace libre n'a pas pu être déterminé, l'importation ne le vérifierait pas.");
 }
@@ -285,6 +301,12 @@ QString AppLocalizationsFr::logCommentChangedWithSiblings(const QString &file, q
                QString::number(count) + QStringLiteral(" fichier du même nom)");
     return QStringLiteral("Remarque modifiée\u00A0: ") + file + QStringLiteral(" (et ") +
            QString::number(count) + QStringLiteral(" fichiers du même nom)");
+}
+
+QString AppLocalizationsFr::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copie vérifiée : relue sur le disque, elle correspond à ce qui a été écrit");
+    return QString::number(count) + QStringLiteral(" copies vérifiées : relues sur le disque, elles correspondent à ce qui a été écrit");
 }
 
 QString AppLocalizationsFr::logCopyNotKept(const QString &reason) const {
@@ -429,6 +451,14 @@ QString AppLocalizationsFr::logNotEnoughSpace(const QString &needed, const QStri
     return QStringLiteral("Espace insuffisant dans le dossier de destination\u00A0: ") + needed +
            QStringLiteral(" nécessaires (réserve comprise), ") + available +
            QStringLiteral(" disponibles – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Heure de prise de vue lue dans ") + QString::number(count) +
+               QStringLiteral(" photo pour distinguer les fichiers de même nom.");
+    return QStringLiteral("Heures de prise de vue lues dans ") + QString::number(count) +
+           QStringLiteral(" photos pour distinguer les fichiers de même nom.");
 }
 
 QString AppLocalizationsFr::logNothingToCopy() const {
@@ -690,6 +720,10 @@ QString AppLocalizationsFr::outcomeNotCopied() const {
     return QStringLiteral("Non copié");
 }
 
+QString AppLocalizationsFr::outcomeVerified() const {
+    return QStringLiteral("Relue sur le disque et vérifiée");
+}
+
 QString AppLocalizationsFr::outcomeWithoutMetadata() const {
     return QStringLiteral("Copié sans étoiles ni remarques");
 }
@@ -704,6 +738,18 @@ QString AppLocalizationsFr::planClockOffset(const QString &offset) const {
     return QStringLiteral("Les fichiers de la carte diffèrent de ") + offset +
            QStringLiteral(
                " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
+}
+
+QString AppLocalizationsFr::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Les fichiers de ") + camera + QStringLiteral(" diffèrent de ") + offset +
+           QStringLiteral(
+               " h des heures de prise de vue de la liste (fuseau horaire ou heure d'été) – pris en compte.");
+}
+
+QString AppLocalizationsFr::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Les heures de prise de vue dans les photos de ") + camera +
+           QStringLiteral(" diffèrent de ") + offset +
+           QStringLiteral(" h de celles de la liste (fuseau horaire ou heure d'été) – pris en compte.");
 }
 
 QString AppLocalizationsFr::planFilesTaken(const QString &file, const QString &name) const {
@@ -739,12 +785,24 @@ QString AppLocalizationsFr::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" à ") + time;
 }
 
-QString AppLocalizationsFr::planReasonCaptureTime() const {
-    return QStringLiteral("correspond à l'heure de prise de vue");
+QString AppLocalizationsFr::photoFileDamaged() const {
+    return QStringLiteral("le fichier de la photo semble endommagé");
+}
+
+QString AppLocalizationsFr::planReasonFileTime() const {
+    return QStringLiteral("l'heure du fichier correspond à l'heure de prise de vue");
 }
 
 QString AppLocalizationsFr::planReasonClosestTime() const {
     return QStringLiteral("heure de fichier la plus proche");
+}
+
+QString AppLocalizationsFr::planReasonPhotoTime() const {
+    return QStringLiteral("l'heure de prise de vue dans la photo correspond");
+}
+
+QString AppLocalizationsFr::planReasonClosestPhotoTime() const {
+    return QStringLiteral("heure de prise de vue dans la photo la plus proche");
 }
 
 QString AppLocalizationsFr::planReasonNewest() const {

@@ -27,6 +27,10 @@ QString AppLocalizationsIt::checkAgain() const {
     return QStringLiteral("Verifica di nuovo");
 }
 
+QString AppLocalizationsIt::checkImageDataDiffers() const {
+    return QStringLiteral("i suoi dati d’immagine differiscono da quelli del file della scheda");
+}
+
 QString AppLocalizationsIt::checkIncomplete() const {
     return QStringLiteral("il file è incompleto");
 }
@@ -135,6 +139,10 @@ QString AppLocalizationsIt::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsIt::copyReadBackDiffers() const {
+    return QStringLiteral("La copia riletta dal disco differisce da quanto scritto: l’unità o il suo collegamento potrebbero essere difettosi");
+}
+
 QString AppLocalizationsIt::editComment() const {
     return QStringLiteral("Modifica nota");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsIt::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("nessuna risposta dopo ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsIt::formatNotWritable() const {
+    return QStringLiteral("ExifTool non sa scrivere questo formato di file, quindi la copia è il file della scheda invariato; i file XMP affiancati portano stelle e nota per questi file");
+}
+
 QString AppLocalizationsIt::importButton() const {
     return QStringLiteral("Importa");
 }
@@ -271,6 +283,10 @@ QString AppLocalizationsIt::logChooseTargetFirst() const {
     return QStringLiteral("Scegli prima la cartella di destinazione.");
 }
 
+QString AppLocalizationsIt::logCopyReadBackRetry() const {
+    return QStringLiteral("la copia riletta dal disco differisce da quanto scritto: viene copiata ancora una volta dalla scheda");
+}
+
 QString AppLocalizationsIt::logDryRunSpaceUnknown() const {
     return QStringLiteral(
         "Non è stato possibile determinare lo spazio libero; l'importazione non lo verificherebbe.");
@@ -285,6 +301,12 @@ QString AppLocalizationsIt::logCommentChangedWithSiblings(const QString &file, q
         return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e 1 file con lo stesso nome)");
     return QStringLiteral("Nota modificata: ") + file + QStringLiteral(" (e ") + QString::number(count) +
            QStringLiteral(" file con lo stesso nome)");
+}
+
+QString AppLocalizationsIt::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 copia verificata: riletta dal disco, corrisponde a quanto scritto");
+    return QString::number(count) + QStringLiteral(" copie verificate: rilette dal disco, corrispondono a quanto scritto");
 }
 
 QString AppLocalizationsIt::logCopyNotKept(const QString &reason) const {
@@ -426,6 +448,13 @@ QString AppLocalizationsIt::logNotEnoughSpace(const QString &needed, const QStri
     return QStringLiteral("Spazio insufficiente nella cartella di destinazione: servono ") + needed +
            QStringLiteral(" (riserva inclusa), liberi ") + available +
            QStringLiteral(" – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("Ora di scatto letta in 1 foto per distinguere i file con lo stesso nome.");
+    return QStringLiteral("Ore di scatto lette in ") + QString::number(count) +
+           QStringLiteral(" foto per distinguere i file con lo stesso nome.");
 }
 
 QString AppLocalizationsIt::logNothingToCopy() const {
@@ -684,6 +713,10 @@ QString AppLocalizationsIt::outcomeNotCopied() const {
     return QStringLiteral("Non copiato");
 }
 
+QString AppLocalizationsIt::outcomeVerified() const {
+    return QStringLiteral("Riletta dal disco e verificata");
+}
+
 QString AppLocalizationsIt::outcomeWithoutMetadata() const {
     return QStringLiteral("Copiato senza stelle e note");
 }
@@ -698,6 +731,18 @@ QString AppLocalizationsIt::planClockOffset(const QString &offset) const {
     return QStringLiteral("I file sulla scheda differiscono di ") + offset +
            QStringLiteral(
                " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
+}
+
+QString AppLocalizationsIt::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("I file di ") + camera + QStringLiteral(" differiscono di ") + offset +
+           QStringLiteral(
+               " h dagli orari di scatto dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
+}
+
+QString AppLocalizationsIt::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("Gli orari di scatto nelle foto di ") + camera +
+           QStringLiteral(" differiscono di ") + offset +
+           QStringLiteral(" h da quelli dell'elenco (fuso orario od ora legale) – se ne tiene conto.");
 }
 
 QString AppLocalizationsIt::planFilesTaken(const QString &file, const QString &name) const {
@@ -733,12 +778,24 @@ QString AppLocalizationsIt::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" alle ") + time;
 }
 
-QString AppLocalizationsIt::planReasonCaptureTime() const {
-    return QStringLiteral("corrisponde all'ora dello scatto");
+QString AppLocalizationsIt::photoFileDamaged() const {
+    return QStringLiteral("il file della foto sembra danneggiato");
+}
+
+QString AppLocalizationsIt::planReasonFileTime() const {
+    return QStringLiteral("l'ora del file corrisponde all'ora dello scatto");
 }
 
 QString AppLocalizationsIt::planReasonClosestTime() const {
     return QStringLiteral("ora del file più vicina");
+}
+
+QString AppLocalizationsIt::planReasonPhotoTime() const {
+    return QStringLiteral("l'ora dello scatto nella foto corrisponde");
+}
+
+QString AppLocalizationsIt::planReasonClosestPhotoTime() const {
+    return QStringLiteral("ora dello scatto nella foto più vicina");
 }
 
 QString AppLocalizationsIt::planReasonNewest() const {

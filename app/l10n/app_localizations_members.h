@@ -14,6 +14,7 @@
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
+    PREFIX QString checkImageDataDiffers() const SUFFIX; \
     PREFIX QString checkIncomplete() const SUFFIX; \
     PREFIX QString checkMetadataDiffers() const SUFFIX; \
     PREFIX QString choose() const SUFFIX; \
@@ -36,6 +37,7 @@
     PREFIX QString copyModeRawOnly() const SUFFIX; \
     PREFIX QString copyModeRawOnlyHint() const SUFFIX; \
     PREFIX QString copyModeTitle() const SUFFIX; \
+    PREFIX QString copyReadBackDiffers() const SUFFIX; \
     PREFIX QString editComment() const SUFFIX; \
     PREFIX QString editCommentTooltip() const SUFFIX; \
     PREFIX QString emptyFormats() const SUFFIX; \
@@ -48,6 +50,7 @@
     PREFIX QString exifToolMissing() const SUFFIX; \
     PREFIX QString exifToolRefusedLineBreak() const SUFFIX; \
     PREFIX QString exifToolSearching() const SUFFIX; \
+    PREFIX QString formatNotWritable() const SUFFIX; \
     PREFIX QString importButton() const SUFFIX; \
     PREFIX QString keepCopying() const SUFFIX; \
     PREFIX QString listFormatText() const SUFFIX; \
@@ -58,6 +61,7 @@
     PREFIX QString logChainMissing() const SUFFIX; \
     PREFIX QString logChooseCardFirst() const SUFFIX; \
     PREFIX QString logChooseTargetFirst() const SUFFIX; \
+    PREFIX QString logCopyReadBackRetry() const SUFFIX; \
     PREFIX QString logDryRunSpaceUnknown() const SUFFIX; \
     PREFIX QString logExifToolMissing() const SUFFIX; \
     PREFIX QString logListCleared() const SUFFIX; \
@@ -97,10 +101,14 @@
     PREFIX QString outcomeFiltered() const SUFFIX; \
     PREFIX QString outcomeMissing() const SUFFIX; \
     PREFIX QString outcomeNotCopied() const SUFFIX; \
+    PREFIX QString outcomeVerified() const SUFFIX; \
     PREFIX QString outcomeWithoutMetadata() const SUFFIX; \
-    PREFIX QString planReasonCaptureTime() const SUFFIX; \
+    PREFIX QString photoFileDamaged() const SUFFIX; \
+    PREFIX QString planReasonClosestPhotoTime() const SUFFIX; \
     PREFIX QString planReasonClosestTime() const SUFFIX; \
+    PREFIX QString planReasonFileTime() const SUFFIX; \
     PREFIX QString planReasonNewest() const SUFFIX; \
+    PREFIX QString planReasonPhotoTime() const SUFFIX; \
     PREFIX QString planTimesUnreliable() const SUFFIX; \
     PREFIX QString ratingNone() const SUFFIX; \
     PREFIX QString ratingTitle() const SUFFIX; \
@@ -139,6 +147,7 @@
     PREFIX QString logChainUnreadable(const QString &reason) const SUFFIX; \
     PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
+    PREFIX QString logCopiesVerified(qint64 count) const SUFFIX; \
     PREFIX QString logCopyNotKept(const QString &reason) const SUFFIX; \
     PREFIX QString logCopyPlan(qint64 count, const QString &size, const QString &folder) const SUFFIX; \
     PREFIX QString logDryRunCopy(const QString &card, const QString &copy) const SUFFIX; \
@@ -165,6 +174,7 @@
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
     PREFIX QString logNoReceipt(const QString &folder) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logPhotoTimesRead(qint64 count) const SUFFIX; \
     PREFIX QString logReceiptFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logReceiptWritten(const QString &path) const SUFFIX; \
     PREFIX QString logRedone(const QString &action) const SUFFIX; \
@@ -192,6 +202,7 @@
     PREFIX QString logVerifyReadOnly(const QString &folder) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
+    PREFIX QString planCameraClockOffset(const QString &camera, const QString &offset) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
     PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \
     PREFIX QString planFilesTaken(const QString &file, const QString &name) const SUFFIX; \
@@ -200,6 +211,7 @@
     PREFIX QString planNoMatchingFormat(const QString &file, const QString &mode, const QString &available) const SUFFIX; \
     PREFIX QString planOnlyOtherShot(const QString &file, const QString &time) const SUFFIX; \
     PREFIX QString planOnlyOtherShotOnDate(const QString &file, const QString &date, const QString &time) const SUFFIX; \
+    PREFIX QString planPhotoClockOffset(const QString &camera, const QString &offset) const SUFFIX; \
     PREFIX QString removeRows(qint64 count) const SUFFIX; \
     PREFIX QString sizeGigabytes(const QString &value) const SUFFIX; \
     PREFIX QString sizeKilobytes(const QString &value) const SUFFIX; \

@@ -27,6 +27,10 @@ QString AppLocalizationsNl::checkAgain() const {
     return QStringLiteral("Opnieuw controleren");
 }
 
+QString AppLocalizationsNl::checkImageDataDiffers() const {
+    return QStringLiteral("de beeldgegevens wijken af van die van het kaartbestand");
+}
+
 QString AppLocalizationsNl::checkIncomplete() const {
     return QStringLiteral("het bestand is onvolledig");
 }
@@ -136,6 +140,10 @@ QString AppLocalizationsNl::copySpeed(const QString &value) const {
     return value + QStringLiteral(" MB/s");
 }
 
+QString AppLocalizationsNl::copyReadBackDiffers() const {
+    return QStringLiteral("De van de schijf teruggelezen kopie wijkt af van wat geschreven is – de schijf of de verbinding is mogelijk defect");
+}
+
 QString AppLocalizationsNl::editComment() const {
     return QStringLiteral("Opmerking bewerken");
 }
@@ -219,6 +227,10 @@ QString AppLocalizationsNl::exifToolTimedOut(qint64 seconds) const {
     return QStringLiteral("geen reactie na ") + QString::number(seconds) + QStringLiteral(" s");
 }
 
+QString AppLocalizationsNl::formatNotWritable() const {
+    return QStringLiteral("ExifTool kan dit bestandsformaat niet schrijven, dus de kopie is het ongewijzigde kaartbestand; XMP-bijbestanden dragen de sterren en opmerking voor zulke bestanden");
+}
+
 QString AppLocalizationsNl::importButton() const {
     return QStringLiteral("Importeren");
 }
@@ -271,6 +283,10 @@ QString AppLocalizationsNl::logChooseTargetFirst() const {
     return QStringLiteral("Kies eerst de doelmap.");
 }
 
+QString AppLocalizationsNl::logCopyReadBackRetry() const {
+    return QStringLiteral("de van de schijf teruggelezen kopie wijkt af van wat geschreven is – er wordt nog eens van de kaart gekopieerd");
+}
+
 QString AppLocalizationsNl::logDryRunSpaceUnknown() const {
     return QStringLiteral("De vrije ruimte kon niet worden bepaald; de import zou die niet controleren.");
 }
@@ -285,6 +301,12 @@ QString AppLocalizationsNl::logCommentChangedWithSiblings(const QString &file, q
                QStringLiteral(" (en 1 bestand met dezelfde naam)");
     return QStringLiteral("Opmerking gewijzigd: ") + file + QStringLiteral(" (en ") + QString::number(count) +
            QStringLiteral(" bestanden met dezelfde naam)");
+}
+
+QString AppLocalizationsNl::logCopiesVerified(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral("1 kopie gecontroleerd: teruggelezen van de schijf, komt overeen met wat geschreven is");
+    return QString::number(count) + QStringLiteral(" kopieën gecontroleerd: teruggelezen van de schijf, komen overeen met wat geschreven is");
 }
 
 QString AppLocalizationsNl::logCopyNotKept(const QString &reason) const {
@@ -427,6 +449,14 @@ QString AppLocalizationsNl::logNotEnoughSpace(const QString &needed, const QStri
     return QStringLiteral("Te weinig ruimte in de doelmap: ") + needed +
            QStringLiteral(" nodig (inclusief reserve), ") + available +
            QStringLiteral(" vrij – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logPhotoTimesRead(qint64 count) const {
+    if (usesOneForm(count))
+        return QStringLiteral(
+            "Opnametijd gelezen uit 1 foto om bestanden met dezelfde naam te onderscheiden.");
+    return QStringLiteral("Opnametijden gelezen uit ") + QString::number(count) +
+           QStringLiteral(" foto's om bestanden met dezelfde naam te onderscheiden.");
 }
 
 QString AppLocalizationsNl::logNothingToCopy() const {
@@ -684,6 +714,10 @@ QString AppLocalizationsNl::outcomeNotCopied() const {
     return QStringLiteral("Niet gekopieerd");
 }
 
+QString AppLocalizationsNl::outcomeVerified() const {
+    return QStringLiteral("Teruggelezen van de schijf en gecontroleerd");
+}
+
 QString AppLocalizationsNl::outcomeWithoutMetadata() const {
     return QStringLiteral("Gekopieerd zonder sterren en opmerkingen");
 }
@@ -699,6 +733,17 @@ QString AppLocalizationsNl::planClockOffset(const QString &offset) const {
     return QStringLiteral("De bestanden op de kaart wijken ") + offset +
            QStringLiteral(
                " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
+}
+
+QString AppLocalizationsNl::planCameraClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("De bestanden van ") + camera + QStringLiteral(" wijken ") + offset +
+           QStringLiteral(
+               " uur af van de opnametijden in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
+}
+
+QString AppLocalizationsNl::planPhotoClockOffset(const QString &camera, const QString &offset) const {
+    return QStringLiteral("De opnametijden in de foto's van ") + camera + QStringLiteral(" wijken ") +
+           offset + QStringLiteral(" uur af van die in de lijst (tijdzone of zomertijd) – wordt meegenomen.");
 }
 
 QString AppLocalizationsNl::planFilesTaken(const QString &file, const QString &name) const {
@@ -734,12 +779,24 @@ QString AppLocalizationsNl::planOnlyOtherShotOnDate(const QString &file, const Q
            QStringLiteral(" om ") + time;
 }
 
-QString AppLocalizationsNl::planReasonCaptureTime() const {
-    return QStringLiteral("past bij de opnametijd");
+QString AppLocalizationsNl::photoFileDamaged() const {
+    return QStringLiteral("het fotobestand lijkt beschadigd");
+}
+
+QString AppLocalizationsNl::planReasonFileTime() const {
+    return QStringLiteral("bestandstijd past bij de opnametijd");
 }
 
 QString AppLocalizationsNl::planReasonClosestTime() const {
     return QStringLiteral("dichtstbijzijnde bestandstijd");
+}
+
+QString AppLocalizationsNl::planReasonPhotoTime() const {
+    return QStringLiteral("opnametijd in de foto past");
+}
+
+QString AppLocalizationsNl::planReasonClosestPhotoTime() const {
+    return QStringLiteral("dichtstbijzijnde opnametijd in de foto");
 }
 
 QString AppLocalizationsNl::planReasonNewest() const {

@@ -30,6 +30,12 @@ QString reasonCodeName(ReasonCode code) {
         return QStringLiteral("noExifTool");
     case ReasonCode::exifToolFailed:
         return QStringLiteral("exifToolFailed");
+    case ReasonCode::formatNotWritable:
+        return QStringLiteral("formatNotWritable");
+    case ReasonCode::damagedFile:
+        return QStringLiteral("damagedFile");
+    case ReasonCode::readBackDiffers:
+        return QStringLiteral("readBackDiffers");
     }
     return {};
 }

@@ -33,6 +33,12 @@ enum class ReasonCode {
     noExifTool,
     // Copied without stars and notes: ExifTool failed on it.
     exifToolFailed,
+    // Copied without stars and notes: ExifTool cannot write the file's format.
+    formatNotWritable,
+    // Copied without stars and notes: the card file appears damaged.
+    damagedFile,
+    // Not copied: the disk gave back other bytes than were written, twice.
+    readBackDiffers,
 };
 
 // "notOnCard", "ratingFilter", ...; "" for none.

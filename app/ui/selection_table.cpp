@@ -67,6 +67,8 @@ SelectionTable::SelectionTable(ImportController &controller, QWidget *parent)
 
 SelectionTable::~SelectionTable() {
     m_closingEditor = true;
+    // Hiding the view while it is torn down resizes its columns; those are not the user's widths.
+    disconnect(m_view->horizontalHeader(), nullptr, this, nullptr);
     if (!m_controllerGuard)
         return;
     const auto *hook = m_controller.commitEditing().target<CommitHook>();

@@ -69,6 +69,11 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     }
     if (!outcome.reason.isEmpty())
         lines << outcome.reason;
+    if (!outcome.choice.isEmpty())
+        lines << outcome.choice;
+    // A copy counts only once it was read back from its disk and matched.
+    if (outcome.kind == RowOutcome::Kind::copied || outcome.kind == RowOutcome::Kind::copiedWithoutMetadata)
+        lines << messages.outcomeVerified();
     lines << outcome.destinationPaths;
     return lines.join(u'\n');
 }

@@ -703,8 +703,9 @@ private Q_SLOTS:
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), cli::exitCancelled);
-        // The copies in flight finish: the second, and one more for each further ExifTool session.
-        const int copied = 1 + ExifToolSessions::countFor(6);
+        // The copies in flight finish: those started after the first, two for each ExifTool session (one
+        // written while the one before is read back from the disk).
+        const int copied = qMin(6, 1 + 2 * ExifToolSessions::countFor(6));
         QCOMPARE(out.last(),
                  QStringLiteral("⏹ Canceled: %1 files copied, %2 not copied.").arg(copied).arg(6 - copied));
         QStringList expected;
@@ -1223,12 +1224,15 @@ private Q_SLOTS:
         QCOMPARE(filesIn(out), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.CR3",
                                             "IMG_0004.xmp"}));
 
-        static const QRegularExpression flush(QStringLiteral("fsync\\(\\d+<(.*)>\\) = 0"));
+        // A flush on one thread may be cut in two by another thread's call ("<unfinished ...>", then
+        // "<... fsync resumed>"); the program renames only after the flush has returned.
+        static const QRegularExpression flush(
+            QStringLiteral("fsync\\(\\d+<(.*)>(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         static const QRegularExpression rename(
             QStringLiteral("renameat2\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"([^\"]*)\", "
-                           "RENAME_NOREPLACE\\) = 0"));
+                           "RENAME_NOREPLACE(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         static const QRegularExpression chainRename(QStringLiteral(
-            "renameat\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"ascmhl_chain.xml\"\\) = 0"));
+            "renameat\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"ascmhl_chain.xml\"(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         const QString receipt = out + QStringLiteral("/ascmhl");
         QSet<QString> flushed;
         QStringList named;

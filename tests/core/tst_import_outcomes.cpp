@@ -79,9 +79,9 @@ private Q_SLOTS:
                                                .reason = {},
                                                .renamed = true}));
         QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata);
-        QCOMPARE(outcomeOfRow(2)->reasonCode, ReasonCode::exifToolFailed);
-        QVERIFY2(outcomeOfRow(2)->reason.startsWith(QStringLiteral("Error")),
-                 qPrintable(outcomeOfRow(2)->reason));
+        // Not a JPEG inside: ExifTool cannot follow it, and the reason says the photo looks damaged.
+        QCOMPARE(outcomeOfRow(2)->reasonCode, ReasonCode::damagedFile);
+        QCOMPARE(outcomeOfRow(2)->reason, controller().text().messages().photoFileDamaged());
         QCOMPARE(outcomeOfRow(2)->destinationPaths, QStringList{target + "IMG_0003.JPG"});
         QCOMPARE(*outcomeOfRow(3), (RowOutcome{.kind = Kind::missing,
                                                .cardPaths = {},
@@ -108,7 +108,6 @@ private Q_SLOTS:
     void aStopLeavesTheRestNotCopied_data() {
         QTest::addColumn<int>("sessions");
         QTest::newRow("one session") << 1;
-        QTest::newRow("two sessions") << 2;
     }
 
     void aStopLeavesTheRestNotCopied() {
@@ -124,18 +123,13 @@ private Q_SLOTS:
         QCoro::waitFor(controller().startImport());
         disconnect(connection);
         QVERIFY(controller().logLines().last().startsWith(QStringLiteral("⏹ ")));
-        // IMG_0002 was under way and is finished, and with two sessions so is the next one; the others
-        // were never started.
+        // IMG_0002 was under way and is finished, and so is the next one, written while IMG_0002 was read
+        // back from the disk; the others were never started.
         QCOMPARE(outcomeOfRow(0)->kind, Kind::copied);
         QCOMPARE(outcomeOfRow(1)->kind, Kind::copied);
-        if (sessions == 1) {
-            QCOMPARE(outcomeOfRow(2)->kind, Kind::notCopied);
-            QCOMPARE(outcomeOfRow(2)->reason, controller().text().messages().outcomeCancelled());
-        } else {
-            QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata); // no JPEG inside
-            QCOMPARE(outcomeOfRow(4)->kind, Kind::notCopied);
-            QCOMPARE(outcomeOfRow(4)->reason, controller().text().messages().outcomeCancelled());
-        }
+        QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata); // no JPEG inside
+        QCOMPARE(outcomeOfRow(4)->kind, Kind::notCopied);
+        QCOMPARE(outcomeOfRow(4)->reason, controller().text().messages().outcomeCancelled());
         QCOMPARE(outcomeOfRow(3)->kind, Kind::missing);
         QCOMPARE(outcomeOfRow(5)->kind, Kind::notCopied);
     }

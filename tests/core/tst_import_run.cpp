@@ -605,11 +605,14 @@ private Q_SLOTS:
         loadList(
             {Photo(QStringLiteral("A.JPG")), Photo(QStringLiteral("B.JPG")), Photo(QStringLiteral("C.JPG"))});
         chooseFolders(m_card, m_target);
-        onLine(controller(), QStringLiteral("→ B.JPG"), [&] { QDir(m_target).removeRecursively(); });
+        // Moved away in one step: the next copy may already be under way in it.
+        onLine(controller(), QStringLiteral("→ B.JPG"),
+               [&] { QVERIFY(QDir().rename(m_target, m_target + QStringLiteral("-moved"))); });
         const QStringList lines = runImport();
-        QCOMPARE(lines.mid(lines.size() - 3),
+        QCOMPARE(lines.mid(lines.size() - 4),
                  (QStringList{"→ B.JPG - (without metadata)",
                               "⛔️ " + controller().text().messages().logTargetLost(m_target),
+                              "ℹ️ " + controller().text().messages().logCopiesVerified(1),
                               QStringLiteral(
                                   "⚠️ Done: 1 file copied, 1 without stars and notes, 2 not copied.")}));
         QVERIFY(!QFileInfo::exists(m_target));

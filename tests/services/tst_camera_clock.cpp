@@ -1,4 +1,4 @@
-#include "services/plan/camera_clock_detail.h"
+#include "services/plan/camera_clocks_detail.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -40,8 +40,14 @@ QList<detail::Request> requestsForSamples(const QList<qint64> &samples) {
     QList<detail::Request> requests;
     for (qint64 sample : samples)
         requests.append(
-            requestWithPools(requests.size(), entryAt(utcAt(0)), {{fileAt("/c/a.JPG", utcAt(sample))}}));
+            requestWithPools(requests.size(), entryAt(utcAt(0)),
+                             {{fileAt(QStringLiteral("/c/%1.JPG").arg(requests.size()), utcAt(sample))}}));
     return requests;
+}
+
+// The estimate of the whole card by the file times.
+detail::Clock cardEstimate(const QList<detail::Request> &requests) {
+    return detail::CardClocks::estimate(requests, {}).cardClock(false);
 }
 
 } // namespace
@@ -102,7 +108,7 @@ void TestCameraClock::estimate() {
     QFETCH(qint64, offset);
     QFETCH(bool, reliable);
     QFETCH(bool, measured);
-    const detail::Clock clock = detail::Clock::estimate(requestsForSamples(samples));
+    const detail::Clock clock = cardEstimate(requestsForSamples(samples));
     QCOMPARE(clock.offset, microseconds(seconds(offset)));
     QCOMPARE(clock.reliable, reliable);
     QCOMPARE(clock.measured, measured);
@@ -116,20 +122,20 @@ void TestCameraClock::samplesComeFromEachPoolsClosestFile() {
                                      {{fileAt("/c/a.CR3", utcAt(86'400)), fileAt("/c/b.CR3", utcAt(3600))},
                                       {fileAt("/c/a.JPG", utcAt(3601))}}));
     requests.append(requestWithPools(1, entryAt(utcAt(0)), {{fileAt("/c/c.JPG", utcAt(0))}}));
-    const detail::Clock clock = detail::Clock::estimate(requests);
+    const detail::Clock clock = cardEstimate(requests);
     QCOMPARE(clock.offset, microseconds(seconds(3600)));
     QVERIFY(clock.reliable);
 
     // Samples are whole seconds truncated toward zero: 120.9 s is still within 120 s of 0.
-    const detail::Clock truncated = detail::Clock::estimate(
-        {requestWithPools(0, entryAt(utcAt(0)), {{fileAt("/c/a.JPG", utcAt(120, 900'000))}})});
+    const detail::Clock truncated =
+        cardEstimate({requestWithPools(0, entryAt(utcAt(0)), {{fileAt("/c/a.JPG", utcAt(120, 900'000))}})});
     QVERIFY(truncated.reliable);
 }
 
 void TestCameraClock::entriesWithoutCaptureTimeGiveNoSamples() {
     const QList<detail::Request> requests{
         requestWithPools(0, entryAt(std::nullopt), {{fileAt("/c/a.JPG", utcAt(3600))}})};
-    QCOMPARE(detail::Clock::estimate(requests), detail::Clock());
+    QCOMPARE(cardEstimate(requests), detail::Clock());
 }
 
 void TestCameraClock::formatOffset_data() {
@@ -160,33 +166,37 @@ void TestCameraClock::fileTimeWithoutSecondsUsesTheLocalMinute() {
     // The card gives exact instants.
     const CardFile file = fileAt("/c/a.JPG", modified->toUtc());
     const detail::Clock clock;
-    QCOMPARE(clock._fileTime(entryAt(tenOClock, true), file), *tenOClock);
-    QCOMPARE(clock.distance(entryAt(tenOClock, true), file), microseconds(0));
+    QCOMPARE(clock._fileTime(entryAt(tenOClock, true), file.modified), *tenOClock);
+    QCOMPARE(clock.distance(entryAt(tenOClock, true), file.modified), microseconds(0));
     // With seconds the full difference counts.
-    QCOMPARE(clock.distance(entryAt(tenOClock, false), file), microseconds(59'999'999));
+    QCOMPARE(clock.distance(entryAt(tenOClock, false), file.modified), microseconds(59'999'999));
 }
 
 void TestCameraClock::distanceAppliesTheOffset() {
     detail::Clock clock;
     clock.offset = seconds(3600);
     const CardFile file = fileAt("/c/a.JPG", utcAt(3600 + 30));
-    QCOMPARE(clock.distance(entryAt(utcAt(0)), file), microseconds(seconds(30)));
+    QCOMPARE(clock.distance(entryAt(utcAt(0)), file.modified), microseconds(seconds(30)));
     // Absolute: a file before the capture time is as far as one after it.
-    QCOMPARE(clock.distance(entryAt(utcAt(60)), file), microseconds(seconds(30)));
-    QCOMPARE(clock.distance(entryAt(std::nullopt), file), std::nullopt);
+    QCOMPARE(clock.distance(entryAt(utcAt(60)), file.modified), microseconds(seconds(30)));
+    QCOMPARE(clock.distance(entryAt(std::nullopt), file.modified), std::nullopt);
     // A capture time without zone (local) and a file instant compare as instants.
-    QCOMPARE(clock.distance(entryAt(utcAt(0).toLocal()), file), microseconds(seconds(30)));
+    QCOMPARE(clock.distance(entryAt(utcAt(0).toLocal()), file.modified), microseconds(seconds(30)));
 }
 
 void TestCameraClock::closest() {
-    const detail::Clock clock;
     const QList<CardFile> files{fileAt("/c/1.JPG", utcAt(100)), fileAt("/c/2.JPG", utcAt(-40)),
                                 fileAt("/c/3.JPG", utcAt(40)), fileAt("/c/4.JPG", utcAt(20)),
                                 fileAt("/c/5.JPG", utcAt(-20))};
-    QCOMPARE(clock.closest(entryAt(utcAt(0)), files).path, "/c/4.JPG");     // 4 and 5 tie: the first wins
-    QCOMPARE(clock.closest(entryAt(std::nullopt), files).path, "/c/1.JPG"); // the newest
     const QList<CardFile> sameTime{fileAt("/c/a.JPG", utcAt(5)), fileAt("/c/b.JPG", utcAt(5))};
-    QCOMPARE(clock.closest(entryAt(std::nullopt), sameTime).path, "/c/a.JPG");
+    // Without samples (no capture time) the clocks keep offset 0.
+    const detail::CardClocks clocks =
+        detail::CardClocks::estimate({requestWithPools(0, entryAt(std::nullopt), {files}),
+                                      requestWithPools(1, entryAt(std::nullopt), {sameTime})},
+                                     {});
+    QCOMPARE(clocks.closest(entryAt(utcAt(0)), files).path, "/c/4.JPG");     // 4 and 5 tie: the first wins
+    QCOMPARE(clocks.closest(entryAt(std::nullopt), files).path, "/c/1.JPG"); // the newest
+    QCOMPARE(clocks.closest(entryAt(std::nullopt), sameTime).path, "/c/a.JPG");
 }
 
 void TestCameraClock::localInstantsAgreeWithTheSystemZone_data() {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/mount.h>
 
 class TestFolders : public QObject {
     Q_OBJECT
@@ -16,6 +17,8 @@ private slots:
     void canonicalPath();
     void folderOverlap_data();
     void folderOverlap();
+    void folderOverlapThroughABindMount_data();
+    void folderOverlapThroughABindMount();
 
 private:
     QTemporaryDir m_root;
@@ -96,6 +99,45 @@ void TestFolders::folderOverlap() {
     QFETCH(QString, target);
     QFETCH(FolderOverlap, expected);
     QCOMPARE(::folderOverlap(source, target), expected);
+}
+
+// The card reached under another path, where no path comparison can see it: a bind mount of the card, or
+// of one of its folders, at Mounted.
+void TestFolders::folderOverlapThroughABindMount_data() {
+    QTest::addColumn<QString>("mounted"); // what is mounted at Mounted
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<FolderOverlap>("expected");
+    QTest::newRow("the card itself") << "Card"
+                                     << "Card"
+                                     << "Mounted" << FolderOverlap::same;
+    QTest::newRow("a new folder on the card") << "Card"
+                                              << "Card"
+                                              << "Mounted/Export" << FolderOverlap::targetInSource;
+    QTest::newRow("a folder of the card") << "Card/DCIM"
+                                          << "Card"
+                                          << "Mounted" << FolderOverlap::targetInSource;
+    QTest::newRow("the card inside the target") << "Pictures"
+                                                << "Pictures/Card"
+                                                << "Mounted" << FolderOverlap::sourceInTarget;
+    QTest::newRow("another folder") << "Data/Photos"
+                                    << "Card"
+                                    << "Mounted" << FolderOverlap::none;
+}
+
+void TestFolders::folderOverlapThroughABindMount() {
+    QFETCH(QString, mounted);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(FolderOverlap, expected);
+    const QString mountPoint = m_root.filePath(QStringLiteral("Mounted"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (::mount(QFile::encodeName(m_root.filePath(mounted)).constData(),
+                QFile::encodeName(mountPoint).constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("bind mounts need root (CAP_SYS_ADMIN)");
+    const FolderOverlap found = ::folderOverlap(source, target);
+    ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    QCOMPARE(found, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFolders)

@@ -248,9 +248,10 @@ void TestImportPlan::captureTimeDecidesWithReliableClock() {
                                     entry("IMG_0003.jpg", local(10, 20))},
                                    index);
     QCOMPARE(sourcePaths(result).last(), "/card/100CANON/IMG_0003.JPG");
-    QCOMPARE(
-        result.log,
-        QStringList{info + "IMG_0003.JPG: found 2× – chose the one in 100CANON (matches the capture time)"});
+    QCOMPARE(result.log,
+             QStringList{
+                 info +
+                 "IMG_0003.JPG: found 2× – chose the one in 100CANON (file time matches the capture time)"});
 }
 
 void TestImportPlan::nothingWithinTheWindowReportsTheOtherShot() {
@@ -276,10 +277,12 @@ void TestImportPlan::twoEntriesOfOneNameAnHourApart() {
         plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0001.jpg", local(11, 0))}, index);
     QCOMPARE(sourcePaths(result),
              (QStringList{"/card/100CANON/IMG_0001.JPG", "/card/101CANON/IMG_0001.JPG"}));
-    QCOMPARE(result.log,
-             (QStringList{
-                 info + "IMG_0001.JPG: found 2× – chose the one in 100CANON (matches the capture time)",
-                 info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+    QCOMPARE(
+        result.log,
+        (QStringList{
+            info + "IMG_0001.JPG: found 2× – chose the one in 100CANON (file time matches the capture time)",
+            info +
+                "IMG_0001.JPG: found 2× – chose the one in 101CANON (file time matches the capture time)"}));
 }
 
 void TestImportPlan::targetNamesAreUniqueIgnoringCase() {
@@ -326,11 +329,13 @@ void TestImportPlan::cameraClockOffsetOnACard() {
         plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0002.jpg", local(10, 5)),
               entry("IMG_0003.jpg", local(10, 9)), entry("IMG_0004.jpg", local(10, 30))},
              *walked.index);
-    QCOMPARE(result.log,
-             (QStringList{
-                 info + "The files on the card differ from the list's capture times by " + shown +
-                     " h (time zone or daylight saving time) – taken into account.",
-                 info + "IMG_0004.JPG: found 2× – chose the one in 101CANON (matches the capture time)"}));
+    QCOMPARE(
+        result.log,
+        (QStringList{
+            info + "The files on the card differ from the list's capture times by " + shown +
+                " h (time zone or daylight saving time) – taken into account.",
+            info +
+                "IMG_0004.JPG: found 2× – chose the one in 101CANON (file time matches the capture time)"}));
     QCOMPARE(result.copies.size(), 4);
     QCOMPARE(result.copies.last().file.path, card.filePath("DCIM/101CANON/IMG_0004.JPG"));
     QCOMPARE(result.totalBytes(), 5);
@@ -402,14 +407,16 @@ void TestImportPlan::eachEntrySaysWhatBecameOfIt() {
                                {.filtered = false,
                                 .missing = "Missing: IMG_0002.jpg",
                                 .missingCode = ReasonCode::notOnCard,
-                                .sameAs = {}},
+                                .sameAs = {},
+                                .choice = {}},
                                {.filtered = false,
                                 .missing = "IMG_0003: no matching format for “RAW + JPG” (available: MOV)",
                                 .missingCode = ReasonCode::noFileForCopyMode,
-                                .sameAs = {}},
-                               {.filtered = true, .missing = {}, .sameAs = {}},
+                                .sameAs = {},
+                                .choice = {}},
+                               {.filtered = true, .missing = {}, .sameAs = {}, .choice = {}},
                                {},
-                               {.filtered = false, .missing = {}, .sameAs = 4}}));
+                               {.filtered = false, .missing = {}, .sameAs = 4, .choice = {}}}));
     QList<qsizetype> servedEntries;
     for (const PlannedCopy &copy : result.copies)
         servedEntries.append(copy.entryIndex);

@@ -134,9 +134,10 @@ void TestImportPlanShots::autoTakesTheImageWhenTheRawIsAnotherShots() {
     const ImportPlan result =
         plan({entry("IMG_0001.jpg", local(10, 0)), entry("IMG_0001.jpg", local(10, 0, 30))}, *card.index);
     QCOMPARE(card.planned(result), (QStringList{"DCIM/100CANON/IMG_0001.CR2", "DCIM/101CANON/IMG_0001.JPG"}));
-    QCOMPARE(
-        result.log,
-        QStringList{info + "IMG_0001.JPG: found 2× – chose the one in 101CANON (matches the capture time)"});
+    QCOMPARE(result.log,
+             QStringList{
+                 info +
+                 "IMG_0001.JPG: found 2× – chose the one in 101CANON (file time matches the capture time)"});
     QCOMPARE(result.missing, 0);
 }
 

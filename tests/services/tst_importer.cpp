@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/mount.h>
 
 using namespace testing;
 
@@ -99,14 +101,16 @@ private Q_SLOTS:
                                                   .targetName = QStringLiteral("IMG_0001.JPG"),
                                                   .reason = messages().exifToolMissing(),
                                                   .code = ReasonCode::noExifTool,
-                                                  .bytes = 5},
+                                                  .bytes = 5,
+                                                  .contentHash = xxh128Of(fileBytes(first.path))},
                                                  {.entryIndex = 1,
                                                   .outcome = Outcome::copiedWithoutMetadata,
                                                   .cardPath = second.path,
                                                   .targetName = QStringLiteral("IMG_0002.JPG"),
                                                   .reason = messages().exifToolMissing(),
                                                   .code = ReasonCode::noExifTool,
-                                                  .bytes = 12}}));
+                                                  .bytes = 12,
+                                                  .contentHash = xxh128Of(fileBytes(second.path))}}));
         QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG"}));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0001.JPG"))), QByteArray("first"));
         QCOMPARE(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))), cardTime);
@@ -260,11 +264,19 @@ private Q_SLOTS:
         QTest::newRow("trailing slash") << "card/";
         QTest::newRow("through a symbolic link") << "link";
         QTest::newRow("through dot-dot") << "card/DCIM/..";
+        QTest::newRow("through a bind mount") << "bound";
     }
 
     void photoInTheTargetFolder() {
         QFETCH(QString, target);
         QVERIFY(QFile::link(m_card, m_dir->filePath(QStringLiteral("link"))));
+        // The card folder under a path of its own, which no path comparison relates to it.
+        const QByteArray bound = QFile::encodeName(m_dir->filePath(QStringLiteral("bound")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(bound)));
+        if (target == QStringLiteral("bound") &&
+            ::mount(QFile::encodeName(m_card).constData(), bound.constData(), nullptr, MS_BIND, nullptr) != 0)
+            QSKIP("bind mounts need root (CAP_SYS_ADMIN)");
+        const auto unmount = qScopeGuard([&] { ::umount2(bound.constData(), MNT_DETACH); });
         const CardFile file = makeCardFile(cardPath(QStringLiteral("IMG_0001.JPG")), "original", cardTime);
         const CardFile other =
             makeCardFile(cardPath(QStringLiteral("DCIM/100/IMG_0002.JPG")), "other", cardTime);
@@ -294,7 +306,8 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_card), (QStringList{"DCIM", "IMG_0001.JPG", "IMG_0002.JPG"}));
     }
 
-    // A stop requested during the third of ten copies lets that copy finish and starts no other.
+    // A stop requested during the third of ten copies lets the copies in flight finish (the third, and the
+    // fourth written while the third was read back from the disk) and starts no other.
     void cancelDuringTheThirdCopy() {
         QList<PlannedCopy> copies;
         for (int n = 1; n <= 10; ++n) {
@@ -306,24 +319,25 @@ private Q_SLOTS:
             if (line.startsWith(QStringLiteral("→ IMG_0003.JPG")))
                 importer.cancel();
         });
-        QCOMPARE(run.result, (ImportResult{.copied = 3,
+        QCOMPARE(run.result, (ImportResult{.copied = 4,
                                            .failed = 0,
                                            .cancelled = true,
-                                           .notCopied = 7,
+                                           .notCopied = 6,
                                            .sidecars = 0,
-                                           .withoutMetadata = 3}));
-        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
-        QCOMPARE(run.log.size(), 3);
-        // Every planned copy is reported, in plan order; the seven left out as cancelled.
+                                           .withoutMetadata = 4}));
+        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(4, 10)));
+        QCOMPARE(run.log.size(), 4);
+        // Every planned copy is reported, in plan order; the six left out as cancelled.
         QCOMPARE(run.reports.size(), 10);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(run.reports[i].entryIndex, i);
             QCOMPARE(run.reports[i].cardPath, copies[i].file.path);
             QCOMPARE(run.reports[i].outcome,
-                     i < 3 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
-            QCOMPARE(run.reports[i].bytes, i < 3 ? 12 : 0);
+                     i < 4 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
+            QCOMPARE(run.reports[i].bytes, i < 4 ? 12 : 0);
         }
-        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
+        QCOMPARE(folderEntries(m_target),
+                 (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
     }
 
     void cancelBeforeTheRun() {

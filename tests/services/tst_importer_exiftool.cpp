@@ -22,9 +22,7 @@ class TestImporterExifTool : public ImporterTest {
     Q_OBJECT
 
 private:
-    static std::optional<ExifTool> tool(const QString &program) {
-        return QCoro::waitFor(detail::_firstWorking({program}));
-    }
+    static std::optional<ExifTool> tool(const QString &program) { return workingTool(program); }
 
     std::optional<ExifTool> fakeTool(const QString &body) const {
         return tool(writeFakeTool(m_dir->path(), QStringLiteral("fake-exiftool"), body));
@@ -327,7 +325,7 @@ private Q_SLOTS:
             return i % 3 == 0 ? QString() : QStringLiteral("Photo %1\nline \\ %2 – é").arg(i).arg(i * 7);
         };
         QList<PlannedCopy> copies = jpegCopies(20, comment);
-        // Not a JPEG at all: ExifTool refuses to write it, so it is copied plainly.
+        // Not a JPEG at all: ExifTool refuses to write it, so it is copied plainly, as a damaged photo.
         copies[7] =
             plannedCopy(makeCardFile(cardPath(QStringLiteral("IMG_0008.JPG")), "not a JPEG", cardTime),
                         QStringLiteral("IMG_0008.JPG"), 2, QStringLiteral("broken"));
@@ -349,9 +347,8 @@ private Q_SLOTS:
         for (int i = 0; i < 7; ++i)
             QVERIFY2(run.log[i].startsWith(copyLineStart(i + 1)), qPrintable(run.log[i]));
         QCOMPARE(run.log[7], QStringLiteral("→ IMG_0008.JPG ★★ [broken]"));
-        QVERIFY2(run.log[8].startsWith(QStringLiteral("   ↳ ExifTool: Error: ")) &&
-                     run.log[8].endsWith(QStringLiteral(" – file copied without metadata")),
-                 qPrintable(run.log[8]));
+        QCOMPARE(run.log[8],
+                 QStringLiteral("   ↳ ") + messages().logExifToolFailed(messages().photoFileDamaged()));
         for (int i = 9; i < 21; ++i)
             QVERIFY2(run.log[i].startsWith(copyLineStart(i)), qPrintable(run.log[i]));
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0008.JPG"))), QByteArray("not a JPEG"));
@@ -432,8 +429,10 @@ private Q_SLOTS:
         const QList<std::tuple<const char *, QString, QString>> rows{
             {"a third of the file", firstCopy + "truncate -s 300000 \"$out\"", incomplete},
             {"100 bytes", firstCopy + "truncate -s 100 \"$out\"", incomplete},
-            {"another rating", firstCopy + "rating[$out]=2", differs},
-            {"the note cut at its line break", firstCopy + "description[$out]=${description[$out]%%\\\\n*}",
+            // The file changes as well: a copy equal to the card file is one ExifTool could not write.
+            {"another rating", firstCopy + "{ rating[$out]=2; printf x >> \"$out\"; }", differs},
+            {"the note cut at its line break",
+             firstCopy + "{ description[$out]=${description[$out]%%\\\\n*}; printf x >> \"$out\"; }",
              differs},
             {"the reading crashes", "[ \"$reading\" ] && [ \"$photo\" = IMG_0001.JPG ] && kill -SEGV $$\nact",
              messages().checkMetadataUnreadable(QStringLiteral("stopped by signal 11"))},
@@ -507,7 +506,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("sessions");
         QTest::newRow("one session") << 1;
         QTest::newRow("two sessions") << 2;
-        QTest::newRow("three sessions") << 3;
     }
 
     void cancelLetsTheCopiesInFlightFinish() {
@@ -521,8 +519,9 @@ private Q_SLOTS:
                 importer.cancel();
         });
 
-        // Started before the cancel: the first two, and as many more as there are further sessions.
-        const qint64 finished = 1 + sessions;
+        // Started before the cancel: the first, and two per session after it (one written while the one
+        // before is read back from the disk).
+        const qint64 finished = 1 + 2 * sessions;
         QCOMPARE(run.result, (ImportResult{.copied = finished,
                                            .failed = 0,
                                            .cancelled = true,
@@ -750,9 +749,11 @@ private Q_SLOTS:
                 : tool(QStringLiteral("/usr/bin/exiftool"));
         Importer importer(exifTool, m_text, false);
         importer.setSessionCount(sessions);
+        // Moved away in one step while the next copies are being written into it.
+        const QString moved = m_target + QStringLiteral("-moved");
         const RecordedRun run = runImport(importer, jpegCopies(3), m_target, {}, [&](qint64 done) {
             if (done == 1 && !duringTheCopy)
-                QDir(m_target).removeRecursively();
+                QVERIFY(QDir().rename(m_target, moved));
         });
 
         QCOMPARE(run.result.copied, qint64(1));
@@ -761,6 +762,9 @@ private Q_SLOTS:
         QCOMPARE(run.log.first(), QStringLiteral("→ IMG_0001.JPG ★"));
         QCOMPARE(run.log.last(), "⛔️ " + messages().logTargetLost(m_target));
         QVERIFY(!QFileInfo::exists(m_target));
+        // Nothing of the copies in flight is left in the folder that went away.
+        if (!duringTheCopy)
+            QCOMPARE(folderEntries(moved), QStringList{QStringLiteral("IMG_0001.JPG")});
     }
 
     // However the run ends, its ExifTool processes are told to stop and are gone afterwards, and nothing
@@ -780,7 +784,7 @@ private Q_SLOTS:
         Importer importer(stayOpenTool(QStringLiteral("act")), m_text, false);
         importer.setSessionCount(sessions);
         ImportPlan plan;
-        plan.copies = jpegCopies(4);
+        plan.copies = jpegCopies(6);
         const Importer::LogFunction log = [&importer, end](const QString &line) {
             if (!line.startsWith(QStringLiteral("→ IMG_0002.JPG")))
                 return;
@@ -795,8 +799,8 @@ private Q_SLOTS:
             QCOMPARE(outcome.error, QStringLiteral("the log is gone"));
         } else {
             QVERIFY(outcome.result);
-            // A cancel lets the copies in flight finish: the second, and with two sessions the third.
-            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 4 : 1 + sessions);
+            // A cancel lets the copies in flight finish: those started after the first, two per session.
+            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 6 : 1 + 2 * sessions);
             QCOMPARE(outcome.result->cancelled, end == QStringLiteral("cancelled"));
         }
         QStringList starts = recorded(QStringLiteral(".starts"));

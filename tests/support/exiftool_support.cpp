@@ -1,5 +1,9 @@
 #include "support/exiftool_support.h"
 
+#include "services/exiftool/exiftool_detail.h"
+
+#include <QCoro/QCoroTask>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,6 +109,10 @@ done
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+std::optional<ExifTool> workingTool(const QString &program) {
+    return QCoro::waitFor(detail::_firstWorking({program}));
 }
 
 QStringList fileLines(const QString &path) {

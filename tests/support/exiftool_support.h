@@ -43,6 +43,9 @@ QString writeFakeTool(const QString &folder, const QString &name, const QString 
 // arguments of command c), NAME.pid<c> (who ran it).
 QString writeStayOpenFake(const QString &folder, const QString &name, const QString &body);
 
+// The ExifTool (real or fake) at `program`, once it answered the version probe; nothing otherwise.
+std::optional<ExifTool> workingTool(const QString &program);
+
 // The lines of a text file, without the final line feed; empty when it cannot be read.
 QStringList fileLines(const QString &path);
 

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <xxhash.h>
 
 namespace testing {
 
@@ -58,6 +59,13 @@ QStringList folderEntries(const QString &folder) {
 QByteArray fileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString xxh128Of(const QByteArray &bytes) {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.constData(), size_t(bytes.size())));
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(canonical.digest), sizeof canonical.digest).toHex());
 }
 
 } // namespace testing

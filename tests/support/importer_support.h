@@ -43,6 +43,10 @@ QStringList folderEntries(const QString &folder);
 
 QByteArray fileBytes(const QString &path);
 
+// The XXH3-128 of `bytes` in 32 lowercase hex digits, computed in one call of the xxHash library (the
+// importer hashes as the bytes stream past).
+QString xxh128Of(const QByteArray &bytes);
+
 // The common ground of the importer tests: a fresh card and target folder for each test, English texts.
 class ImporterTest : public QObject {
 protected:

@@ -108,10 +108,13 @@ private slots:
         QStringList tooltips;
         for (int row = 0; row < kinds.size(); ++row)
             tooltips << h.outcomeData(row, Qt::ToolTipRole).toString();
-        QCOMPARE(tooltips[0], messages.outcomeCopied() + u'\n' + target + QStringLiteral("/IMG_0001.JPG"));
-        QCOMPARE(tooltips[1],
-                 QStringLiteral("Copied as IMG_0002_2.JPG\n") + target + QStringLiteral("/IMG_0002_2.JPG"));
-        QVERIFY2(tooltips[2].startsWith(QStringLiteral("Copied without stars and notes\nError")),
+        const QString verified = messages.outcomeVerified() + u'\n';
+        QCOMPARE(tooltips[0],
+                 messages.outcomeCopied() + u'\n' + verified + target + QStringLiteral("/IMG_0001.JPG"));
+        QCOMPARE(tooltips[1], QStringLiteral("Copied as IMG_0002_2.JPG\n") + verified + target +
+                                  QStringLiteral("/IMG_0002_2.JPG"));
+        QVERIFY2(tooltips[2].startsWith(QStringLiteral("Copied without stars and notes\n")) &&
+                     tooltips[2].contains(verified),
                  qPrintable(tooltips[2]));
         QCOMPARE(tooltips[3], QStringLiteral("Not found on the card\nMissing: IMG_0004.JPG"));
         QCOMPARE(tooltips[4], QStringLiteral("Skipped by the rating filter"));

@@ -34,8 +34,13 @@ struct CopyReport {
     ReasonCode code = ReasonCode::none;
     // The bytes of the card file that were copied: its size when a copy was written, else 0.
     qint64 bytes = 0;
-    // The sidecar written beside the copy (a name in the target folder); "" when there is none.
+    // The XXH3-128 of the copy as it was read back from the disk, in 32 lowercase hex digits; "" when
+    // nothing was written. Every copy reported written was read back and matched.
+    QString contentHash = {};
+    // The sidecar written beside the copy (a name in the target folder) and its hash, proven the same
+    // way; "" when there is none.
     QString sidecarName = {};
+    QString sidecarHash = {};
 
     friend bool operator==(const CopyReport &, const CopyReport &) = default;
 };

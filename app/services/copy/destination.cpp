@@ -103,6 +103,11 @@ bool Destination::unchanged() const {
            now.st_ino == m_inode && ::fstat(m_fd, &held) == 0 && held.st_nlink > 0;
 }
 
+bool Destination::isFolder(const QString &folder) const {
+    struct stat info;
+    return ::stat(encoded(folder).constData(), &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode;
+}
+
 bool Destination::probeWritable() const {
 #ifdef O_TMPFILE
     const int fd = ::openat(m_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);

@@ -46,6 +46,8 @@ public:
 
     // True while the path still names the folder that was claimed and that folder still exists.
     bool unchanged() const;
+    // True when `folder` is the destination folder, reached under whatever path (its device and inode).
+    bool isFolder(const QString &folder) const;
 
     // Writes an empty file with a flush to disk that leaves nothing behind (an unnamed file where the
     // file system has them); false when the folder does not take new files.

@@ -100,17 +100,23 @@ public:
 private:
     QCoro::Task<ImportResult> copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
                                       ReportFunction report);
-    // Writes the copy under `temporaryName` through the session `session` (of `m_sessions`); never throws:
-    // what went wrong is in the result, and its lines wait there to be logged in plan order.
-    QCoro::Task<detail::PreparedCopy> prepareCopy(PlannedCopy copy, QString temporaryName, int session) const;
+    // Writes the copy under `temporaryName` through a session of `m_sessions` that it borrows for the
+    // writing only, then proves it on the disk (written once more when the disk gives back other bytes);
+    // never throws: what went wrong is in the result, and its lines wait there to be logged in plan order.
+    QCoro::Task<detail::PreparedCopy> prepareCopy(PlannedCopy copy, QString temporaryName) const;
+    // `writeCopy` through a borrowed session, given back as soon as ExifTool has written and read back.
+    QCoro::Task<detail::WrittenCopy> writeThroughSession(PlannedCopy copy, QString temporaryName,
+                                                         LogFunction log) const;
     // Finishes the started copy `current` of `copy` in plan order: logs its lines, puts it in place, writes
     // its sidecar and reports it. False when the destination was lost; other errors are thrown.
     QCoro::Task<bool> finishCopy(const PlannedCopy &copy, detail::StartedCopy &current,
                                  QSet<QString> &reservedNames, ImportResult &result, const LogFunction &log,
                                  const ReportFunction &report) const;
-    // Writes the copy under the new name `temporaryName` in the destination, flushed to disk. A copy
-    // written by ExifTool (through `session`; none without ExifTool) counts only once it is whole and
-    // carries the rating and note as written; otherwise it fails (FileSystemError).
+    // Writes the copy under the new name `temporaryName` in the destination and hashes it as written. A
+    // copy written by ExifTool (through `session`; none without ExifTool) counts only once it is whole,
+    // carries the rating and note as written and, for a JPEG, the card file's image data; otherwise it
+    // fails (FileSystemError). A file ExifTool leaves unchanged because it cannot write its format is kept
+    // without the rating and note.
     QCoro::Task<detail::WrittenCopy> writeCopy(PlannedCopy copy, QString temporaryName,
                                                ExifTool::Session *session, LogFunction log) const;
     QCoro::Task<detail::WrittenCopy> checkedCopy(PlannedCopy copy, QString temporaryName,
@@ -119,8 +125,10 @@ private:
     // `temporaryName` (see `detail::_sameShot`); without ExifTool, always.
     QCoro::Task<bool> isSamePhoto(QString existingName, QString temporaryName, detail::WrittenCopy written,
                                   ExifTool::Session *session) const;
-    QCoro::Task<bool> writeSidecar(PlannedCopy copy, QString finalName, ExifTool::Session *session,
-                                   LogFunction log) const;
+    // Writes, proves on the disk and places the sidecar of the copy `finalName`: its hash when it is in
+    // place, nothing (and a line) when not.
+    QCoro::Task<std::optional<QByteArray>> writeSidecar(PlannedCopy copy, QString finalName,
+                                                        ExifTool::Session *session, LogFunction log) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;
 

@@ -1,8 +1,10 @@
+#include "services/copy/disk_check.h"
 #include "services/copy/importer.h"
 #include "services/copy/importer_detail.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -15,6 +17,15 @@ constexpr qint64 sidecarTimeTolerance = 2'000'000;
 } // namespace
 
 namespace detail {
+
+bool _looksDamaged(const ExifToolResult &result) {
+    // ExifTool's words for a file whose structure it cannot follow.
+    static const QRegularExpression damage(
+        QStringLiteral("format error|not a valid|corrupt|truncated|unexpected end|bad .* (header|segment)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !result.timedOut && !result.signal && !result.refusedCharacter &&
+           damage.match(result.message).hasMatch();
+}
 
 QStringList metadataTags() {
     return {QStringLiteral("XMP:Rating"), QStringLiteral("XMP:Description")};
@@ -39,24 +50,29 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     if (!m_exifTool || !session) {
-        co_await detail::_plainCopy(copy, folder, temporaryName);
-        co_return detail::WrittenCopy{.withoutMetadata = messages.exifToolMissing()};
+        const QByteArray hash = co_await detail::_plainCopy(copy, folder, temporaryName);
+        co_return detail::WrittenCopy{
+            .withoutMetadata = messages.exifToolMissing(), .code = ReasonCode::noExifTool, .hash = hash};
     }
     const std::chrono::milliseconds limit = m_copyTimeLimit(copy.file.size);
     const ExifToolResult result = co_await session->copyWithMetadata(
         copy.file.path, temporaryName, copy.entry.rating, copy.entry.comment, limit);
     if (result.ok)
         co_return co_await checkedCopy(copy, temporaryName, session);
-    const QString reason = detail::_reason(result, limit, messages);
+    const bool damaged = detail::_looksDamaged(result);
+    const QString reason = damaged ? messages.photoFileDamaged() : detail::_reason(result, limit, messages);
     detail::_deleteIfExists(folder, temporaryName);
+    QByteArray hash;
     try {
-        co_await detail::_plainCopy(copy, folder, temporaryName);
+        hash = co_await detail::_plainCopy(copy, folder, temporaryName);
     } catch (const detail::FileSystemError &) {
         log(detailMarker + messages.logExifToolError(reason));
         throw;
     }
     log(detailMarker + messages.logExifToolFailed(reason));
-    co_return detail::WrittenCopy{.withoutMetadata = reason};
+    co_return detail::WrittenCopy{.withoutMetadata = reason,
+                                  .code = damaged ? ReasonCode::damagedFile : ReasonCode::exifToolFailed,
+                                  .hash = hash};
 }
 
 QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString temporaryName,
@@ -68,20 +84,46 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
     if (written.kind != detail::EntryStatus::Kind::regularFile ||
         !detail::plausibleCopySize(written.size, copy.file.size))
         throw detail::FileSystemError(messages.logCopyNotKept(messages.checkIncomplete()), temporaryName);
-    // The copy goes to the disk on a worker while ExifTool reads it back, so the check costs no time of
-    // its own. The capture tags come with the same reading, for judging an earlier copy.
-    QFuture<std::optional<QString>> flushed = QtConcurrent::run(detail::flushFileNow, folder, temporaryName);
+    // The copy is hashed as ExifTool wrote it (from the page cache) on a worker while ExifTool reads its
+    // tags back; a JPEG's image data is compared with the card file's, which is still in the cache too.
+    const bool jpeg = detail::isJpegExtension(copy.file.extension());
+    QFuture<WrittenHashes> copyHashing =
+        QtConcurrent::run(&diskWorkers(), hashesOfWritten, folder, temporaryName, jpeg);
+    std::optional<QFuture<WrittenHashes>> cardHashing;
+    if (jpeg)
+        cardHashing = QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, true);
+    // The capture tags come with the same reading, for judging an earlier copy.
     const QStringList names{temporaryName};
     const TagReading reading =
         co_await session->readTags(names, detail::metadataTags() + detail::ShotIdentity::tags());
-    const std::optional<QString> flushError = co_await flushed;
-    if (flushError)
-        throw detail::FileSystemError(*flushError, temporaryName);
-    if (const std::optional<QString> problem =
-            detail::_metadataProblem(reading, temporaryName, copy.entry.rating, copy.entry.comment, messages))
+    const WrittenHashes copied = co_await copyHashing;
+    std::optional<WrittenHashes> card;
+    if (cardHashing)
+        card = co_await *cardHashing;
+    if (copied.error)
+        throw detail::FileSystemError(*copied.error, temporaryName);
+    const QByteArray hash = copied.hashes->whole;
+    const std::optional<detail::ShotIdentity> shot = detail::ShotIdentity::of(reading, temporaryName);
+    if (const std::optional<QString> problem = detail::_metadataProblem(
+            reading, temporaryName, copy.entry.rating, copy.entry.comment, messages)) {
+        // ExifTool leaves a format it cannot write as it was: then the copy read back fine and is the card
+        // file itself.
+        if (reading.result.ok && !card)
+            card = co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, false);
+        if (reading.result.ok && card->hashes && card->hashes->whole == hash)
+            co_return detail::WrittenCopy{.withoutMetadata = messages.formatNotWritable(),
+                                          .code = ReasonCode::formatNotWritable,
+                                          .shot = shot,
+                                          .hash = hash};
         throw detail::FileSystemError(messages.logCopyNotKept(*problem), temporaryName);
-    co_return detail::WrittenCopy{.withoutMetadata = std::nullopt,
-                                  .shot = detail::ShotIdentity::of(reading, temporaryName)};
+    }
+    if (card && card->error)
+        throw detail::FileSystemError(*card->error, copy.file.path);
+    // Only the metadata may differ: the pixels are the card's, byte for byte.
+    if (card && card->scanStart && (!copied.scanStart || copied.hashes->tail != card->hashes->tail))
+        throw detail::FileSystemError(messages.logCopyNotKept(messages.checkImageDataDiffers()),
+                                      temporaryName);
+    co_return detail::WrittenCopy{.withoutMetadata = std::nullopt, .shot = shot, .hash = hash};
 }
 
 QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryName,
@@ -98,8 +140,9 @@ QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryN
     co_return detail::_sameShot(photo, detail::ShotIdentity::of(reading, existingName));
 }
 
-QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, ExifTool::Session *session,
-                                         LogFunction log) const {
+QCoro::Task<std::optional<QByteArray>> Importer::writeSidecar(PlannedCopy copy, QString finalName,
+                                                              ExifTool::Session *session,
+                                                              LogFunction log) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     const QString sidecarName = detail::_sidecarPath(finalName);
@@ -114,7 +157,7 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, Ex
         };
         if (existed && !ours(existing)) {
             log(detailMarker + messages.logSidecarKept(sidecarName));
-            co_return false;
+            co_return std::nullopt;
         }
         const ExifToolResult result =
             co_await session->writeSidecar(temporaryName, copy.entry.rating, copy.entry.comment);
@@ -127,17 +170,26 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, Ex
         } else {
             problem = detail::_reason(result, ExifTool::sidecarTimeout, messages);
         }
+        QByteArray hash;
+        if (!problem) {
+            detail::setModifiedMicros(folder, temporaryName, copy.file.modified.instantMicros());
+            const WrittenHashes sidecar =
+                co_await QtConcurrent::run(&diskWorkers(), hashesOfWritten, folder, temporaryName, false);
+            if (sidecar.error)
+                throw detail::FileSystemError(*sidecar.error, temporaryName);
+            hash = sidecar.hashes->whole;
+            if (!co_await detail::_provenOnDisk(folder, temporaryName, hash))
+                problem = messages.copyReadBackDiffers();
+        }
         if (problem) {
             log(detailMarker + messages.logSidecarFailed(*problem));
             detail::_deleteIfExists(folder, temporaryName);
-            co_return false;
+            co_return std::nullopt;
         }
-        detail::setModifiedMicros(folder, temporaryName, copy.file.modified.instantMicros());
-        co_await detail::flushFile(folder, temporaryName);
         // A destination that went away stops the run before the next copy.
         if (!m_destination->unchanged()) {
             detail::_deleteIfExists(folder, temporaryName);
-            co_return false;
+            co_return std::nullopt;
         }
         // Another writer may have put a sidecar there meanwhile, or changed the one judged above.
         const bool placed = existed ? detail::replaceJudged(folder, temporaryName, sidecarName, existing)
@@ -145,15 +197,15 @@ QCoro::Task<bool> Importer::writeSidecar(PlannedCopy copy, QString finalName, Ex
         if (!placed) {
             detail::_deleteIfExists(folder, temporaryName);
             log(detailMarker + messages.logSidecarKept(sidecarName));
-            co_return false;
+            co_return std::nullopt;
         }
         if (existed)
             log(detailMarker + messages.logReplaced(sidecarName));
-        co_return true;
+        co_return hash;
     } catch (const detail::FileSystemError &error) {
         log(detailMarker + messages.logSidecarFailed(error.message()));
         detail::_deleteIfExists(folder, temporaryName);
-        co_return false;
+        co_return std::nullopt;
     } catch (...) {
         detail::_deleteIfExists(folder, temporaryName);
         throw;

@@ -24,13 +24,16 @@ namespace detail {
 // names the file concerned.
 class FileSystemError : public std::runtime_error {
 public:
-    FileSystemError(const QString &message, const QString &path);
+    FileSystemError(const QString &message, const QString &path, ReasonCode code = ReasonCode::copyFailed);
     const QString &message() const { return m_message; }
     const QString &path() const { return m_path; }
+    // What the report of the copy calls it.
+    ReasonCode code() const { return m_code; }
 
 private:
     QString m_message;
     QString m_path;
+    ReasonCode m_code;
 };
 
 // The error text of the name search when all 9,999 candidates are taken.
@@ -95,8 +98,12 @@ bool plausibleCopySize(qint64 size, qint64 cardSize);
 struct WrittenCopy {
     // Why the copy has no rating and note; nothing when they are in it, read back as written.
     std::optional<QString> withoutMetadata = std::nullopt;
+    // The same as a stable name.
+    ReasonCode code = ReasonCode::none;
     // The identity of the photo, when it was read from the copy.
     std::optional<ShotIdentity> shot = std::nullopt;
+    // The XXH3-128 of the copy's bytes as they were written (see `ContentHash`).
+    QByteArray hash = {};
 };
 
 // What writing a copy under its temporary name gave, kept until the copy's turn in plan order comes.
@@ -117,8 +124,6 @@ struct StartedCopy {
     bool announced = false;
     // The copy's card file lies in the target folder: nothing is written for it.
     bool inTarget = false;
-    // The session that writes it, among the run's.
-    int session = 0;
     // Set while a temporary copy of this photo may exist.
     QString temporaryName = {};
     // The writing under the temporary name, until it has been awaited.
@@ -155,21 +160,28 @@ bool replaceJudged(int folder, const QString &from, const QString &to, const Ent
 QString _sidecarPath(const QString &path);
 // The extension of a file name, with its dot; empty when it has none.
 QString extensionOf(const QString &fileName);
+// True for the extensions of JPEG files ("jpg", "jpeg", "jpe"; lower case, without the dot).
+bool isJpegExtension(const QString &extension);
 
 // The report of a planned copy that wrote nothing.
 CopyReport unwrittenReport(const PlannedCopy &copy, CopyReport::Outcome outcome, const QString &reason,
                            ReasonCode code);
+
+// True when ExifTool's failure says that the file is no photo it can make sense of: damaged, cut short,
+// or not of the kind its name says.
+bool _looksDamaged(const ExifToolResult &result);
 
 // Why an ExifTool run failed, for the log.
 QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
                 const AppLocalizations &messages);
 
 // Copies the card file byte for byte to the new file `name` in the open folder `folder` (the name must
-// be free), gives it the card file's modification time and flushes it to disk. The bytes move on a
-// worker thread. Throws FileSystemError.
-QCoro::Task<void> _plainCopy(PlannedCopy copy, int folder, QString name);
-// Flushes the file `name` in the open folder to disk, on a worker thread. Throws FileSystemError.
-QCoro::Task<void> flushFile(int folder, QString name);
+// be free) and gives it the card file's modification time; `_provenOnDisk` flushes it. The bytes move on
+// a worker thread. Returns their hash. Throws FileSystemError.
+QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name);
+// True when the file `name` in the open folder, flushed and read back from its device on a worker, has
+// the hash `written`. Throws FileSystemError when it cannot be flushed or read.
+QCoro::Task<bool> _provenOnDisk(int folder, QString name, QByteArray written);
 
 // Deletes the file `name` in the open folder; any failure (above all: nothing there) is ignored.
 void _deleteIfExists(int folder, const QString &name);
@@ -177,10 +189,13 @@ void _deleteIfExists(int folder, const QString &name);
 // Sets the modification time of the file `name` in the open folder. Throws FileSystemError.
 void setModifiedMicros(int folder, const QString &name, qint64 micros);
 
-// The workers of `_plainCopy` and `flushFile`: they touch nothing but the files named. The operating
-// system's message on failure.
-std::optional<QString> copyFileBytes(const QString &source, int folder, const QString &target,
-                                     qint64 modifiedMicros);
-std::optional<QString> flushFileNow(int folder, const QString &name);
+// The worker of `_plainCopy`: it touches nothing but the files named.
+struct PlainCopy {
+    // The operating system's message on failure.
+    std::optional<QString> error = std::nullopt;
+    // The hash of the bytes read from the card and written.
+    QByteArray hash = {};
+};
+PlainCopy copyFileBytes(const QString &source, int folder, const QString &target, qint64 modifiedMicros);
 
 } // namespace detail

@@ -1,6 +1,8 @@
 #include "services/copy/importer_detail.h"
 
 #include "model/text_conventions.h"
+#include "services/copy/content_hash.h"
+#include "services/copy/disk_check.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFile>
@@ -60,10 +62,11 @@ std::pair<QString, QString> splitName(const QString &fileName) {
 
 namespace detail {
 
-FileSystemError::FileSystemError(const QString &message, const QString &path)
+FileSystemError::FileSystemError(const QString &message, const QString &path, ReasonCode code)
     : std::runtime_error(message.toStdString())
     , m_message(message)
-    , m_path(path) {}
+    , m_path(path)
+    , m_code(code) {}
 
 EntryStatus entryStatus(int folder, const QString &name) {
     const QByteArray encodedName = encoded(name);
@@ -136,6 +139,10 @@ QString extensionOf(const QString &fileName) {
     return splitName(fileName).second;
 }
 
+bool isJpegExtension(const QString &extension) {
+    return extension == u"jpg" || extension == u"jpeg" || extension == u"jpe";
+}
+
 QString _sidecarPath(const QString &path) {
     const QFileInfo info(path);
     const QString folder = path.left(path.size() - info.fileName().size());
@@ -152,19 +159,19 @@ void setModifiedMicros(int folder, const QString &name, qint64 micros) {
         throw FileSystemError(systemMessage(errno), name);
 }
 
-std::optional<QString> copyFileBytes(const QString &source, int folder, const QString &target,
-                                     qint64 modifiedMicros) {
+PlainCopy copyFileBytes(const QString &source, int folder, const QString &target, qint64 modifiedMicros) {
     const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return systemMessage(errno);
+        return {.error = systemMessage(errno)};
     // O_EXCL: never write through something that appeared under the name.
     const int out =
         ::openat(folder, encoded(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         const int error = errno;
         ::close(in);
-        return systemMessage(error);
+        return {.error = systemMessage(error)};
     }
+    ContentHash hash;
     std::vector<char> buffer(1 << 20);
     int error = 0;
     while (error == 0) {
@@ -177,6 +184,7 @@ std::optional<QString> copyFileBytes(const QString &source, int folder, const QS
         }
         if (got == 0)
             break;
+        hash.add(buffer.data(), got);
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
             if (put < 0 && errno == EINTR)
@@ -191,38 +199,27 @@ std::optional<QString> copyFileBytes(const QString &source, int folder, const QS
     ::close(in);
     if (error == 0 && ::futimens(out, modificationTimes(modifiedMicros).data()) != 0)
         error = errno;
-    // On the disk before the file gets its name.
-    if (error == 0 && ::fsync(out) != 0)
-        error = errno;
     if (::close(out) != 0 && error == 0)
         error = errno;
     if (error != 0)
-        return systemMessage(error);
-    return std::nullopt;
+        return {.error = systemMessage(error)};
+    return {.error = std::nullopt, .hash = hash.digest()};
 }
 
-std::optional<QString> flushFileNow(int folder, const QString &name) {
-    const int fd = ::openat(folder, encoded(name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return systemMessage(errno);
-    const int error = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    if (error != 0)
-        return systemMessage(error);
-    return std::nullopt;
+QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name) {
+    const PlainCopy copied = co_await QtConcurrent::run(&diskWorkers(), copyFileBytes, copy.file.path, folder,
+                                                        name, copy.file.modified.instantMicros());
+    if (copied.error)
+        throw FileSystemError(*copied.error, name);
+    co_return copied.hash;
 }
 
-QCoro::Task<void> _plainCopy(PlannedCopy copy, int folder, QString name) {
-    const std::optional<QString> error = co_await QtConcurrent::run(copyFileBytes, copy.file.path, folder,
-                                                                    name, copy.file.modified.instantMicros());
-    if (error)
-        throw FileSystemError(*error, name);
-}
-
-QCoro::Task<void> flushFile(int folder, QString name) {
-    const std::optional<QString> error = co_await QtConcurrent::run(flushFileNow, folder, name);
-    if (error)
-        throw FileSystemError(*error, name);
+QCoro::Task<bool> _provenOnDisk(int folder, QString name, QByteArray written) {
+    const DiskReading reading =
+        co_await QtConcurrent::run(&diskWorkers(), readBackFromDisk, folder, name, written);
+    if (reading.error)
+        throw FileSystemError(*reading.error, name);
+    co_return reading.hash == written;
 }
 
 } // namespace detail

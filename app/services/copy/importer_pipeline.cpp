@@ -1,5 +1,6 @@
 #include "services/copy/importer.h"
 
+#include "services/copy/content_hash.h"
 #include "services/copy/importer_detail.h"
 #include "services/volumes/folders.h"
 
@@ -37,6 +38,26 @@ QString copyLine(const PlannedCopy &copy, bool withMetadata, const AppLocalizati
     return line;
 }
 
+// Runs `work` with a session of `sessions` borrowed for its length (with none when there are no sessions).
+template <typename Result>
+QCoro::Task<Result> withSession(ExifToolSessions *sessions,
+                                std::function<QCoro::Task<Result>(ExifTool::Session *)> work) {
+    if (!sessions)
+        co_return co_await work(nullptr);
+    const int index = co_await sessions->borrow();
+    std::optional<Result> result;
+    std::exception_ptr error;
+    try {
+        result.emplace(co_await work(co_await sessions->session(index)));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    sessions->giveBack(index);
+    if (error)
+        std::rethrow_exception(error);
+    co_return std::move(*result);
+}
+
 // Waits for the copies still being written and removes what they left under their temporary names.
 QCoro::Task<void> settle(std::deque<detail::StartedCopy> &started, int folder) {
     for (detail::StartedCopy &copy : started) {
@@ -50,19 +71,38 @@ QCoro::Task<void> settle(std::deque<detail::StartedCopy> &started, int folder) {
 
 } // namespace
 
-QCoro::Task<detail::PreparedCopy> Importer::prepareCopy(PlannedCopy copy, QString temporaryName,
-                                                        int session) const {
+QCoro::Task<detail::PreparedCopy> Importer::prepareCopy(PlannedCopy copy, QString temporaryName) const {
     detail::PreparedCopy prepared;
     const LogFunction log = [&prepared](const QString &line) { prepared.log.append(line); };
+    const int folder = m_destination->fd();
     try {
-        ExifTool::Session *writer = m_sessions ? co_await m_sessions->session(session) : nullptr;
-        prepared.written = co_await writeCopy(copy, temporaryName, writer, log);
+        // What the disk gives back must be what was written; a copy it does not is made once more from
+        // the card before the photo counts as failed.
+        for (int attempt = 1;; ++attempt) {
+            detail::WrittenCopy written = co_await writeThroughSession(copy, temporaryName, log);
+            if (co_await detail::_provenOnDisk(folder, temporaryName, written.hash)) {
+                prepared.written = std::move(written);
+                break;
+            }
+            detail::_deleteIfExists(folder, temporaryName);
+            if (attempt == 2)
+                throw detail::FileSystemError(m_text.messages().copyReadBackDiffers(), temporaryName,
+                                              ReasonCode::readBackDiffers);
+            log(detailMarker + m_text.messages().logCopyReadBackRetry());
+        }
     } catch (const detail::FileSystemError &error) {
         prepared.error = error;
     } catch (...) {
         prepared.unexpected = std::current_exception();
     }
     co_return prepared;
+}
+
+QCoro::Task<detail::WrittenCopy> Importer::writeThroughSession(PlannedCopy copy, QString temporaryName,
+                                                               LogFunction log) const {
+    co_return co_await withSession<detail::WrittenCopy>(m_sessions.get(), [&](ExifTool::Session *session) {
+        return writeCopy(copy, temporaryName, session, log);
+    });
 }
 
 QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedCopy &current,
@@ -85,7 +125,7 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
 
     const detail::PreparedCopy prepared = co_await *current.writing;
     current.writing.reset();
-    ExifTool::Session *session = m_sessions ? co_await m_sessions->session(current.session) : nullptr;
+    ExifToolSessions *sessions = m_sessions.get();
     for (const QString &line : prepared.log)
         log(line);
     if (prepared.unexpected)
@@ -95,8 +135,12 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
         if (prepared.error)
             throw *prepared.error;
         const detail::WrittenCopy written = *prepared.written;
-        const detail::SamePhoto samePhoto = [this, temporaryName, written, session](QString name) {
-            return isSamePhoto(std::move(name), temporaryName, written, session);
+        const detail::SamePhoto samePhoto = [this, temporaryName, written, sessions](QString name) {
+            // By value: the session may be lent only after this call has returned.
+            return withSession<bool>(sessions,
+                                     [this, name, temporaryName, written](ExifTool::Session *session) {
+                                         return isSamePhoto(name, temporaryName, written, session);
+                                     });
         };
         const detail::TargetChoice choice =
             co_await detail::_placeCopy(copy, destination, temporaryName, reservedNames, samePhoto);
@@ -110,12 +154,16 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
         else if (copy.targetName != cardName)
             log(detailMarker + messages.logRenamed(copy.targetName));
 
-        bool withSidecar = false;
-        if (m_writeSidecars && session && isRawExtension(copy.file.extension())) {
-            withSidecar = co_await writeSidecar(copy, choice.name, session, log);
-            if (withSidecar)
+        std::optional<QByteArray> sidecarHash;
+        if (m_writeSidecars && sessions && isRawExtension(copy.file.extension())) {
+            sidecarHash =
+                co_await withSession<std::optional<QByteArray>>(sessions, [&](ExifTool::Session *session) {
+                    return writeSidecar(copy, choice.name, session, log);
+                });
+            if (sidecarHash)
                 ++result.sidecars;
         }
+        const bool withSidecar = sidecarHash.has_value();
         // The client's stars and notes count as delivered in the copy or in a sidecar beside it.
         const bool withoutMetadata = written.withoutMetadata && !withSidecar;
         if (withoutMetadata)
@@ -126,11 +174,11 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
                           .cardPath = copy.file.path,
                           .targetName = choice.name,
                           .reason = withoutMetadata ? *written.withoutMetadata : QString(),
-                          .code = !withoutMetadata ? ReasonCode::none
-                                  : m_exifTool     ? ReasonCode::exifToolFailed
-                                                   : ReasonCode::noExifTool,
+                          .code = withoutMetadata ? written.code : ReasonCode::none,
                           .bytes = copy.file.size,
-                          .sidecarName = withSidecar ? detail::_sidecarPath(choice.name) : QString()});
+                          .contentHash = ContentHash::hex(written.hash),
+                          .sidecarName = withSidecar ? detail::_sidecarPath(choice.name) : QString(),
+                          .sidecarHash = withSidecar ? ContentHash::hex(*sidecarHash) : QString()});
     } catch (const detail::TargetLost &) {
         co_return false;
     } catch (const detail::FileSystemError &error) {
@@ -141,8 +189,7 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
             co_return false;
         ++result.failed;
         log(errorMarker + cardName + QStringLiteral(": ") + error.message());
-        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, error.message(),
-                                       ReasonCode::copyFailed));
+        report(detail::unwrittenReport(copy, CopyReport::Outcome::failed, error.message(), error.code()));
     }
     co_return true;
 }
@@ -166,14 +213,15 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     };
     const QString lostReason = messages.logTargetLost(destination.path());
 
-    // Copies are started ahead, up to one per session, and finished one after another in plan order: the
-    // next one starts as soon as a session is free, unless the run was stopped or the destination lost.
-    const int width = m_sessions ? m_sessions->size() : 1;
-    std::vector<bool> sessionBusy(std::size_t(width), false);
+    // Copies are started ahead and finished one after another in plan order. Each borrows a session only
+    // while ExifTool writes it, so up to two per session are under way: one being written while the one
+    // before is flushed and read back from the disk. None starts once the run was stopped or the
+    // destination lost.
+    const int ahead = 2 * (m_sessions ? m_sessions->size() : 1);
     std::deque<detail::StartedCopy> started;
     qint64 next = 0;
     const auto startMore = [&] {
-        while (next < total && qsizetype(started.size()) < width && !m_cancelled && destination.unchanged()) {
+        while (next < total && qsizetype(started.size()) < ahead && !m_cancelled && destination.unchanged()) {
             const PlannedCopy &copy = std::as_const(plan.copies)[next];
             detail::StartedCopy copyStarted;
             // The copy line comes first when no earlier copy is still to be finished: so one session logs
@@ -182,14 +230,12 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
                 log(copyLine(copy, m_exifTool.has_value(), messages));
                 copyStarted.announced = true;
             }
-            copyStarted.inTarget = canonicalPath(QFileInfo(copy.file.path).path()) == canonicalTarget;
+            const QString cardFolder = QFileInfo(copy.file.path).path();
+            copyStarted.inTarget =
+                canonicalPath(cardFolder) == canonicalTarget || destination.isFolder(cardFolder);
             if (!copyStarted.inTarget) {
-                const auto idle = std::find(sessionBusy.begin(), sessionBusy.end(), false);
-                copyStarted.session = int(idle - sessionBusy.begin());
-                *idle = true;
                 copyStarted.temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
-                copyStarted.writing.emplace(
-                    prepareCopy(copy, copyStarted.temporaryName, copyStarted.session));
+                copyStarted.writing.emplace(prepareCopy(copy, copyStarted.temporaryName));
             }
             started.push_back(std::move(copyStarted));
             ++next;
@@ -218,8 +264,6 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             lost = !co_await finishCopy(plan.copies.at(i), current, reservedNames, result, log, report);
             if (lost)
                 break;
-            if (!current.inTarget)
-                sessionBusy[std::size_t(current.session)] = false;
             started.pop_front();
             progress(i + 1, total);
         }

@@ -30,6 +30,8 @@ ExifToolSessions::ExifToolSessions(const ExifTool &exifTool, int count, int fold
         m_sessions.push_back(std::move(session));
         m_warmUps.emplace_back();
     }
+    m_lent.assign(m_sessions.size(), false);
+    m_kept = size();
 }
 
 void ExifToolSessions::warmUp() {
@@ -69,7 +71,31 @@ QCoro::Task<ExifTool::Session *> ExifToolSessions::session(int index) {
     co_return m_sessions.at(std::size_t(index)).get();
 }
 
+QCoro::Task<int> ExifToolSessions::borrow() {
+    const auto idle = std::find(m_lent.begin(), m_lent.begin() + m_kept, false);
+    if (idle != m_lent.begin() + m_kept) {
+        *idle = true;
+        co_return int(idle - m_lent.begin());
+    }
+    int index = -1;
+    co_await Wait{this, &index};
+    co_return index;
+}
+
+void ExifToolSessions::giveBack(int index) {
+    if (m_waiting.empty() || index >= m_kept) {
+        m_lent.at(std::size_t(index)) = false;
+        return;
+    }
+    // Handed over at once: it stays lent.
+    const auto [borrower, into] = m_waiting.front();
+    m_waiting.pop_front();
+    *into = index;
+    borrower.resume();
+}
+
 void ExifToolSessions::keep(int count) {
+    m_kept = qBound(1, count, size());
     for (std::size_t i = std::size_t(qMax(count, 0)); i < m_sessions.size(); ++i) {
         if (m_warmUps[i])
             m_sessions[i]->kill();

@@ -5,6 +5,8 @@
 
 #include <QCoro/QCoroTask>
 #include <QtGlobal>
+#include <coroutine>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +38,12 @@ public:
     // The session `index`, once its warm-up, if any, has ended.
     QCoro::Task<ExifTool::Session *> session(int index);
 
+    // Lends the index of a session that nobody is using, waiting for one to be given back when all are
+    // lent; those waiting are served in the order they asked. Only sessions kept (see `keep`) are lent.
+    QCoro::Task<int> borrow();
+    // Ends the loan of the session `index`: it goes to the first one waiting, if any.
+    void giveBack(int index);
+
     // Cuts short the warm-ups of the sessions from `count` on: they will not be needed.
     void keep(int count);
 
@@ -47,7 +55,23 @@ private:
     // The warm-up keeps its session alive until it has ended, also should the run end first.
     static QCoro::Task<void> warm(std::shared_ptr<ExifTool::Session> session);
 
+    // Suspends a borrower until `giveBack` hands it a session.
+    struct Wait {
+        ExifToolSessions *sessions;
+        int *index;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> borrower) {
+            sessions->m_waiting.push_back({borrower, index});
+        }
+        void await_resume() const noexcept {}
+    };
+
     std::vector<std::shared_ptr<ExifTool::Session>> m_sessions;
+    // Which sessions are lent, and how many of them may be (the rest were let go by `keep`).
+    std::vector<bool> m_lent;
+    int m_kept = 0;
+    // The borrowers waiting, and where each wants the index it gets.
+    std::deque<std::pair<std::coroutine_handle<>, int *>> m_waiting;
     // The warm-up of each session while it has not been awaited.
     std::vector<std::optional<QCoro::Task<void>>> m_warmUps;
 };

@@ -64,74 +64,27 @@ DateTime LocalInstants::localOf(qint64 instantMicros) {
     return *cached ? DateTime::fromMicros(DateTime::Kind::local, instantMicros + **cached) : utc.toLocal();
 }
 
-DateTime Clock::_fileTime(const SelectionEntry &entry, const CardFile &file) const {
-    const qint64 instant = instants->instantOf(file.modified) - offset.count();
+DateTime Clock::_fileTime(const SelectionEntry &entry, const DateTime &time) const {
+    const qint64 instant = instants->instantOf(time) - offset.count();
     if (!entry.withoutSeconds)
-        return file.modified.isUtc() ? DateTime::fromMicros(DateTime::Kind::utc, instant)
-                                     : instants->localOf(instant);
+        return time.isUtc() ? DateTime::fromMicros(DateTime::Kind::utc, instant) : instants->localOf(instant);
     // The capture time names only a minute of the local clock: compare with the file's local minute.
     constexpr qint64 microsPerMinute = 60 * DateTime::microsPerSecond;
     const qint64 wall = instants->localOf(instant).micros();
     return DateTime::fromMicros(DateTime::Kind::local, floorDiv(wall, microsPerMinute) * microsPerMinute);
 }
 
-std::optional<microseconds> Clock::distance(const SelectionEntry &entry, const CardFile &file) const {
+std::optional<microseconds> Clock::distance(const SelectionEntry &entry, const DateTime &time) const {
     if (!entry.capturedAt)
         return std::nullopt;
     const qint64 difference =
-        instants->instantOf(_fileTime(entry, file)) - instants->instantOf(*entry.capturedAt);
+        instants->instantOf(_fileTime(entry, time)) - instants->instantOf(*entry.capturedAt);
     return microseconds(std::llabs(difference));
 }
 
-CardFile Clock::closest(const SelectionEntry &entry, const QList<CardFile> &files) const {
-    Q_ASSERT(!files.isEmpty());
-    qsizetype best = 0;
-    if (entry.capturedAt) {
-        microseconds bestDistance = *distance(entry, files.first());
-        for (qsizetype i = 1; i < files.size(); ++i) {
-            const microseconds candidate = *distance(entry, files.at(i));
-            if (candidate < bestDistance) {
-                best = i;
-                bestDistance = candidate;
-            }
-        }
-    } else {
-        qint64 latest = instants->instantOf(files.first().modified);
-        for (qsizetype i = 1; i < files.size(); ++i) {
-            const qint64 candidate = instants->instantOf(files.at(i).modified);
-            if (candidate > latest) {
-                best = i;
-                latest = candidate;
-            }
-        }
-    }
-    return files.at(best);
-}
-
-Clock Clock::estimate(const QList<Request> &requests) {
+Clock Clock::fromSamples(QList<qint64> samples, std::shared_ptr<LocalInstants> instants) {
     Clock clock;
-    // The neutral clock of the samples shares the conversions of the result.
-    const Clock neutral{microseconds(0), false, false, clock.instants};
-    // One sample per pool: the signed difference in whole seconds (truncated toward zero) of the pool's
-    // file that is closest to the capture time; the first such file on equal magnitude.
-    QList<qint64> samples;
-    for (const Request &request : requests) {
-        if (!request.entry.capturedAt)
-            continue;
-        const qint64 captured = clock.instants->instantOf(*request.entry.capturedAt);
-        for (const QList<CardFile> &pool : request.pools) {
-            std::optional<qint64> best;
-            for (const CardFile &file : pool) {
-                const qint64 difference =
-                    (clock.instants->instantOf(neutral._fileTime(request.entry, file)) - captured) /
-                    DateTime::microsPerSecond;
-                if (!best || std::llabs(difference) < std::llabs(*best))
-                    best = difference;
-            }
-            if (best)
-                samples.append(*best);
-        }
-    }
+    clock.instants = std::move(instants);
     if (samples.isEmpty())
         return clock;
 

@@ -42,19 +42,19 @@ struct Clock {
     // Shared by the copies of one clock; not part of its value.
     std::shared_ptr<LocalInstants> instants = std::make_shared<LocalInstants>();
 
-    // The offset in whole quarter hours up to 14 hours that most file times agree with (0 when fewer
-    // than half of them agree with any), from the requests' entries with capture times and their pools.
-    static Clock estimate(const QList<Request> &requests);
+    // The offset in whole quarter hours up to 14 hours that most samples agree with (0 when fewer than
+    // half of them agree with any). Each sample is the signed difference in whole seconds between a
+    // file's time and an entry's capture time (positive when the file's time is later). The clock
+    // converts with `instants`.
+    static Clock fromSamples(QList<qint64> samples, std::shared_ptr<LocalInstants> instants);
 
-    // The file's time made comparable with the entry's capture time: its modification time minus the
-    // offset, cut to the local minute when the entry's capture time has no seconds.
-    DateTime _fileTime(const SelectionEntry &entry, const CardFile &file) const;
-    // How far the file's time is from the entry's capture time; none without a capture time.
+    // A time of a file (its modification time, or the capture time the photo carries) made comparable
+    // with the entry's capture time: the time minus the offset, cut to the local minute when the
+    // entry's capture time has no seconds.
+    DateTime _fileTime(const SelectionEntry &entry, const DateTime &time) const;
+    // How far the time is from the entry's capture time; none without a capture time.
     std::optional<std::chrono::microseconds> distance(const SelectionEntry &entry,
-                                                      const CardFile &file) const;
-    // The file of a non-empty sequence with the smallest distance or, without a capture time, the
-    // latest modification time; the first such file on equal values.
-    CardFile closest(const SelectionEntry &entry, const QList<CardFile> &files) const;
+                                                      const DateTime &time) const;
 
     friend bool operator==(const Clock &a, const Clock &b) {
         return a.offset == b.offset && a.reliable == b.reliable && a.measured == b.measured;

@@ -4,12 +4,14 @@
 #include "l10n/localization.h"
 #include "model/text_conventions.h"
 #include "services/card/card_index_detail.h"
-#include "services/plan/camera_clock_detail.h"
+#include "services/plan/camera_clocks_detail.h"
 #include "services/plan/import_plan_detail.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,23 +93,92 @@ private:
     QHash<QString, Found> m_found;
 };
 
+// The files an entry finds, and under which name.
+struct Lookup {
+    Found found;
+    // The base name the files were found under: the entry's own, or the camera's name for a list name
+    // with a numeric suffix.
+    QString cardName;
+    bool byNameOnly = false;
+};
+
+Lookup lookUp(Finder &finder, const SelectionEntry &entry) {
+    const QString base = entry.baseName();
+    Lookup lookup{finder.find(base), base, false};
+    if (lookup.found.files.isEmpty() && !entry.originalName) {
+        if (const std::optional<QString> cameraName = withoutNumericSuffix(base))
+            lookup = Lookup{finder.find(*cameraName), *cameraName, true};
+    }
+    return lookup;
+}
+
 // Why a pool of a request stays empty: its files went to other entries, or the card only holds a
 // shot of that name from another time (shown with its date when it is on another day).
-QString missingLine(const detail::Request &request, qsizetype pool, const detail::Clock &clock,
+QString missingLine(const detail::Request &request, qsizetype pool, const detail::CardClocks &clocks,
                     const AppText &text) {
     const AppLocalizations &messages = text.messages();
     const SelectionEntry &entry = request.entry;
     if (request.hadCandidates[pool])
         return messages.planFilesTaken(entry.fileName, request.cardName);
-    const CardFile other = clock.closest(entry, request.pools.at(pool));
-    const DateTime shot =
-        DateTime::fromMicros(DateTime::Kind::utc, other.modified.instantMicros() - clock.offset.count());
+    const DateTime shot = clocks.shotTime(clocks.closest(entry, request.pools.at(pool)));
     if (entry.capturedAt && shot.toLocal().date() != entry.capturedAt->toLocal().date())
         return messages.planOnlyOtherShotOnDate(entry.fileName, text.date(shot), text.clock(shot));
     return messages.planOnlyOtherShot(entry.fileName, text.clock(shot));
 }
 
+// The clock lines: with one camera, how far the card's file times are off, or that they cannot be
+// trusted; with several, a line for each camera whose clock is off (by its file times or the capture
+// times in its photos), and once that file times cannot be trusted.
+QStringList clockLines(const detail::CardClocks &clocks, const AppLocalizations &messages) {
+    QStringList lines;
+    qsizetype fileTimeCameras = 0;
+    bool unreliable = false;
+    for (const detail::CardClocks::Group &group : clocks.groups()) {
+        if (!group.fromPhoto) {
+            ++fileTimeCameras;
+            unreliable = unreliable || (group.clock.measured && !group.clock.reliable);
+        }
+    }
+    if (fileTimeCameras <= 1) {
+        const detail::Clock &card = clocks.cardClock(false);
+        if (card.offset.count() != 0)
+            lines.append(infoMarker + messages.planClockOffset(detail::_formatOffset(card.offset)));
+    }
+    for (const detail::CardClocks::Group &group : clocks.groups()) {
+        if (group.clock.offset.count() == 0 || (!group.fromPhoto && fileTimeCameras <= 1))
+            continue;
+        const QString offset = detail::_formatOffset(group.clock.offset);
+        lines.append(infoMarker + (group.fromPhoto ? messages.planPhotoClockOffset(group.label, offset)
+                                                   : messages.planCameraClockOffset(group.label, offset)));
+    }
+    if (unreliable)
+        lines.append(infoMarker + messages.planTimesUnreliable());
+    return lines;
+}
+
 } // namespace
+
+QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &index,
+                         const RatingFilter &filter, CopyMode mode) {
+    Finder finder(index, mode);
+    QSet<const CardFile *> seenPools;
+    QStringList paths;
+    for (const SelectionEntry &entry : entries) {
+        if (!entry.capturedAt || !filter.passes(entry.rating))
+            continue;
+        const Lookup lookup = lookUp(finder, entry);
+        for (const QList<CardFile> &pool : lookup.found.pools) {
+            if (pool.size() < 2 || seenPools.contains(pool.constData()))
+                continue;
+            seenPools.insert(pool.constData());
+            for (const CardFile &file : pool)
+                paths.append(file.path);
+        }
+    }
+    // A file is in one pool only: its name and kind decide which.
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 qint64 ImportPlan::totalBytes() const {
     qint64 total = 0;
@@ -117,7 +188,8 @@ qint64 ImportPlan::totalBytes() const {
 }
 
 ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
-                           const RatingFilter &filter, CopyMode mode, const AppText &text) {
+                           const RatingFilter &filter, CopyMode mode, const AppText &text,
+                           const PhotoTimes &photoTimes) {
     const AppLocalizations &messages = text.messages();
     ImportPlan plan;
 
@@ -138,16 +210,8 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             continue;
         }
         const QString base = entry.baseName();
-        QString cardName = base;
-        Found found = finder.find(base);
-        bool byNameOnly = false;
-        if (found.files.isEmpty() && !entry.originalName) {
-            if (const std::optional<QString> cameraName = withoutNumericSuffix(base)) {
-                found = finder.find(*cameraName);
-                cardName = *cameraName;
-                byNameOnly = true;
-            }
-        }
+        const Lookup lookup = lookUp(finder, entry);
+        const Found &found = lookup.found;
         if (found.files.isEmpty()) {
             entryPlan.missing = messages.planMissing(entry.fileName);
             entryPlan.missingCode = ReasonCode::notOnCard;
@@ -167,26 +231,25 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
             .position = requests.size(),
             .entry = entry,
             .pools = found.pools,
-            .cardName = cardName,
-            .byNameOnly = byNameOnly,
+            .cardName = lookup.cardName,
+            .byNameOnly = lookup.byNameOnly,
             .imageFallback = mode == CopyMode::automatic && found.pools.size() == 2,
             .entryIndex = entryIndex,
         });
         shots.append(detail::Shot::of(entry, instants));
     }
 
-    // The camera clock.
-    const detail::Clock clock = detail::Clock::estimate(requests);
-    if (clock.offset.count() != 0)
-        plan.log.append(infoMarker + messages.planClockOffset(detail::_formatOffset(clock.offset)));
-    if (clock.measured && !clock.reliable)
-        plan.log.append(infoMarker + messages.planTimesUnreliable());
+    // The cameras' clocks.
+    const detail::CardClocks clocks = detail::CardClocks::estimate(requests, photoTimes);
+    plan.log.append(clockLines(clocks, messages));
 
-    detail::_assignFiles(requests, shots, clock);
+    detail::_assignFiles(requests, shots, clocks);
 
     // Copies with unique target names, and the reports.
-    const QString reasonCaptureTime = messages.planReasonCaptureTime();
+    const QString reasonFileTime = messages.planReasonFileTime();
     const QString reasonClosestTime = messages.planReasonClosestTime();
+    const QString reasonPhotoTime = messages.planReasonPhotoTime();
+    const QString reasonClosestPhotoTime = messages.planReasonClosestPhotoTime();
     const QString reasonNewest = messages.planReasonNewest();
     QSet<QString> usedNames;
     for (const detail::Request &request : std::as_const(requests)) {
@@ -200,10 +263,19 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                 if (request.byNameOnly && !entry.capturedAt) {
                     plan.log.append(infoMarker + messages.planMatchedByName(entry.fileName, name, folder));
                 } else if (files.size() >= 2) {
+                    // Which time decided: the one in the photo or the file's, and whether it matched.
+                    const detail::CardClocks::Stamp stamp = clocks.stampsOf({*chosen}).first();
+                    const bool reliable = clocks.clockOf(stamp).reliable;
                     const QString &reason = !entry.capturedAt ? reasonNewest
-                                            : clock.reliable  ? reasonCaptureTime
-                                                              : reasonClosestTime;
-                    plan.log.append(infoMarker + messages.planChosen(name, files.size(), folder, reason));
+                                            : stamp.fromPhoto
+                                                ? (reliable ? reasonPhotoTime : reasonClosestPhotoTime)
+                                                : (reliable ? reasonFileTime : reasonClosestTime);
+                    QString &choice = plan.entries[request.entryIndex].choice;
+                    if (!choice.isEmpty())
+                        choice += u'\n';
+                    const QString line = messages.planChosen(name, files.size(), folder, reason);
+                    choice += line;
+                    plan.log.append(infoMarker + line);
                 }
                 QString targetName = name;
                 QString key = detail::nameKey(name);
@@ -217,7 +289,7 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                 plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
             } else if (!warned) {
                 EntryPlan &entryPlan = plan.entries[request.entryIndex];
-                entryPlan.missing = missingLine(request, pool, clock, text);
+                entryPlan.missing = missingLine(request, pool, clocks, text);
                 entryPlan.missingCode =
                     request.hadCandidates[pool] ? ReasonCode::filesTaken : ReasonCode::onlyOtherShot;
                 plan.log.append(warningMarker + entryPlan.missing);

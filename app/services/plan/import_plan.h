@@ -5,6 +5,7 @@
 #include "services/card/card_index.h"
 #include "services/reason_code.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,9 @@ struct EntryPlan {
     ReasonCode missingCode = ReasonCode::none;
     // The entry whose copy serves this one too: the list names the same photo twice.
     std::optional<qsizetype> sameAs;
+    // How its file was chosen among files of the same name: the planner's log text without its
+    // marker; "" when there was nothing to choose.
+    QString choice = {};
 
     friend bool operator==(const EntryPlan &, const EntryPlan &) = default;
 };
@@ -59,13 +63,26 @@ struct ImportPlan {
     qint64 totalBytes() const;
 };
 
+// The capture times the photos themselves carry, by card path: local wall-clock times, or instants
+// where the photo names its offset from UTC.
+using PhotoTimes = QHash<QString, DateTime>;
+
 // The RAW extensions, lower case, without dot (27 of them).
 bool isRawExtension(const QString &extension);
+
+// The card files whose own capture time can decide between files of the same name: every file of a pool
+// that holds several, for the entries with a capture time that the plan would look up. Each once, in
+// path order.
+QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &index,
+                         const RatingFilter &filter, CopyMode mode);
 
 // Matches the entries (in table order) to the files of the card: applies the rating filter, finds each
 // entry's files by base name (a name with a numeric suffix such as IMG_0001_2 falls back to IMG_0001),
 // keeps the files the copy mode asks for, tells same-named files apart with the camera clock estimate,
-// gives each file to at most one entry and makes the target names unique. `text` supplies the log
-// texts, the copy mode's name and the clock format. Touches no file and never fails.
+// gives each file to at most one entry and makes the target names unique. Files are compared with the
+// list by the capture time in the photo where `photoTimes` holds it, else by their file time, each
+// camera on the card with a clock of its own. `text` supplies the log texts, the copy mode's name and
+// the clock format. Touches no file and never fails.
 ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
-                           const RatingFilter &filter, CopyMode mode, const AppText &text);
+                           const RatingFilter &filter, CopyMode mode, const AppText &text,
+                           const PhotoTimes &photoTimes = {});

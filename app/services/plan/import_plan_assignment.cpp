@@ -1,7 +1,7 @@
 // Candidate pairs and their assignment: each file goes to at most one entry, the closest matches of
 // the whole list first.
 
-#include "services/plan/camera_clock_detail.h"
+#include "services/plan/camera_clocks_detail.h"
 #include "services/plan/import_plan_detail.h"
 
 #include <QHash>
@@ -63,16 +63,17 @@ struct FileTable {
     }
 };
 
-// Appends the pairs of one pool that the clock lets through (all of them unless the clock is reliable,
-// then those within 120 seconds). True when there was at least one.
-bool appendPairs(QList<Pair> &pairs, const Request &request, const Clock &clock, const FileTable &table,
+// Appends the pairs of one pool that the clocks let through (all of them unless the file's clock is
+// reliable, then those within 120 seconds). True when there was at least one.
+bool appendPairs(QList<Pair> &pairs, const Request &request, const CardClocks &clocks, const FileTable &table,
                  qsizetype pool) {
     const QList<CardFile> &files = request.pools.at(pool);
     const QList<quint32> places = table.placesOfPool.value(files.constData());
+    const QList<CardClocks::Stamp> stamps = clocks.stampsOf(files);
     bool any = false;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const std::optional<microseconds> distance = clock.distance(request.entry, files.at(i));
-        if (clock.reliable && distance && *distance > matchWindow)
+        const std::optional<microseconds> distance = clocks.distance(request.entry, stamps.at(i));
+        if (clocks.clockOf(stamps.at(i)).reliable && distance && *distance > matchWindow)
             continue;
         pairs.append(Pair::of(request, pool, places.at(i), distance, files.at(i).modified.instantMicros()));
         any = true;
@@ -153,7 +154,7 @@ Pair Pair::of(const Request &request, qsizetype pool, quint32 file, std::optiona
     return Pair{request.byNameOnly ? noDistanceByNameOnly : noDistance, -modifiedInstant, order};
 }
 
-void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Clock &clock) {
+void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const CardClocks &clocks) {
     const FileTable table(requests);
     QList<Pair> pairs;
     qsizetype candidates = 0;
@@ -166,7 +167,7 @@ void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Cloc
             // Auto: the image only when no RAW file of the name lies within the time window.
             if (pool == 1 && request.imageFallback && request.hadCandidates[0])
                 break;
-            request.hadCandidates[pool] = appendPairs(pairs, request, clock, table, pool);
+            request.hadCandidates[pool] = appendPairs(pairs, request, clocks, table, pool);
         }
     }
     Claims claims(table, shots);
@@ -176,7 +177,7 @@ void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Cloc
     pairs.clear();
     for (Request &request : requests) {
         if (request.imageFallback && request.hadCandidates[0] && !request.chosen[0] && !request.blocked[0])
-            request.hadCandidates[1] = appendPairs(pairs, request, clock, table, 1);
+            request.hadCandidates[1] = appendPairs(pairs, request, clocks, table, 1);
     }
     claims.assign(pairs, requests);
     for (Request &request : requests) {

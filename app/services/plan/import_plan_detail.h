@@ -14,7 +14,7 @@
 namespace detail {
 
 class LocalInstants;
-struct Clock;
+class CardClocks;
 
 // One entry that has files to choose from.
 struct Request {
@@ -91,11 +91,11 @@ struct Pair {
 // planner keeps the non-empty ones (and in auto mode uses the image pool only as the fallback).
 QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode);
 
-// Gives files to requests: makes the candidate pairs that the clock lets through, sorts them, and hands
+// Gives files to requests: makes the candidate pairs that the clocks let through, sorts them, and hands
 // each file to the first request that wants it (setting `chosen`, `blocked` and `hadCandidates`). An
 // auto request takes its image only when no RAW file of its name lies within the time window, or when
 // all of them went to other shots; it keeps only the pool that serves it (both merged when neither
 // does). `shots` holds one Shot per request, by position.
-void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const Clock &clock);
+void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const CardClocks &clocks);
 
 } // namespace detail

@@ -12,5 +12,7 @@ enum class FolderOverlap { none, same, sourceInTarget, targetInSource };
 QString canonicalPath(const QString &path);
 
 // Whether one of the two folders lies inside the other, by whole path components ("Photos2" is not
-// inside "Photos").
+// inside "Photos"), or is the other or lies inside it when reached under another path (a bind mount, a
+// second mount): the folders and those above them are compared by device and inode too, and the target
+// with every folder a few levels below the source.
 FolderOverlap folderOverlap(const QString &source, const QString &target);

@@ -1,0 +1,243 @@
+// A file system for the tests that passes everything through to a folder, except for the faults it is
+// asked for: it stores one byte wrong in the files whose names end in a given suffix, as a failing drive
+// or bridge would, while the system's page cache still holds what was written.
+//
+//   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
+//
+// --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
+// ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
+// Runs in the foreground, single-threaded, until unmounted.
+#define FUSE_USE_VERSION 31
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fuse3/fuse.h>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int backing = -1;
+std::string flipSuffix;
+long flipCount = -1;
+// The files (by inode of the backing file) whose writes are falsified.
+std::set<ino_t> flipped;
+
+std::string relative(const char *path) {
+    while (*path == '/')
+        ++path;
+    return *path ? std::string(path) : std::string(".");
+}
+
+int fail() {
+    return -errno;
+}
+
+bool endsWith(const std::string &text, const std::string &suffix) {
+    return !suffix.empty() && text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int doGetattr(const char *path, struct stat *info, fuse_file_info *file) {
+    const int result = file ? ::fstat(int(file->fh), info)
+                            : ::fstatat(backing, relative(path).c_str(), info, AT_SYMLINK_NOFOLLOW);
+    return result == 0 ? 0 : fail();
+}
+
+int doReaddir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_file_info *,
+              fuse_readdir_flags) {
+    const int fd = ::openat(backing, relative(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return fail();
+    DIR *folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return fail();
+    }
+    while (dirent *entry = ::readdir(folder))
+        fill(buffer, entry->d_name, nullptr, 0, fuse_fill_dir_flags(0));
+    ::closedir(folder);
+    return 0;
+}
+
+void noteFlip(const char *path, int fd) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        return;
+    // A new file may get the number of one deleted before.
+    flipped.erase(info.st_ino);
+    if (!endsWith(path, flipSuffix) || flipCount == 0)
+        return;
+    flipped.insert(info.st_ino);
+    if (flipCount > 0)
+        --flipCount;
+}
+
+int doOpen(const char *path, fuse_file_info *file) {
+    const int fd = ::openat(backing, relative(path).c_str(), file->flags & ~O_NOFOLLOW);
+    if (fd < 0)
+        return fail();
+    file->fh = uint64_t(fd);
+    // What the program wrote stays in the page cache across opens, as on a local disk.
+    file->keep_cache = 1;
+    return 0;
+}
+
+int doCreate(const char *path, mode_t mode, fuse_file_info *file) {
+    const int fd = ::openat(backing, relative(path).c_str(), file->flags | O_CREAT, mode);
+    if (fd < 0)
+        return fail();
+    file->fh = uint64_t(fd);
+    file->keep_cache = 1;
+    noteFlip(path, fd);
+    return 0;
+}
+
+int doRead(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *file) {
+    const ssize_t got = ::pread(int(file->fh), buffer, size, offset);
+    return got < 0 ? fail() : int(got);
+}
+
+int doWrite(const char *, const char *data, size_t size, off_t offset, fuse_file_info *file) {
+    struct stat info;
+    if (::fstat(int(file->fh), &info) == 0 && flipped.count(info.st_ino)) {
+        std::vector<char> changed(data, data + size);
+        const off_t target = 100;
+        if (offset <= target && target < offset + off_t(size))
+            changed[size_t(target - offset)] = char(~changed[size_t(target - offset)]);
+        else if (offset == 0 && size > 0)
+            changed[0] = char(~changed[0]);
+        const ssize_t put = ::pwrite(int(file->fh), changed.data(), size, offset);
+        return put < 0 ? fail() : int(put);
+    }
+    const ssize_t put = ::pwrite(int(file->fh), data, size, offset);
+    return put < 0 ? fail() : int(put);
+}
+
+int doRelease(const char *, fuse_file_info *file) {
+    ::close(int(file->fh));
+    return 0;
+}
+
+int doFsync(const char *, int, fuse_file_info *file) {
+    return ::fsync(int(file->fh)) == 0 ? 0 : fail();
+}
+
+int doUnlink(const char *path) {
+    return ::unlinkat(backing, relative(path).c_str(), 0) == 0 ? 0 : fail();
+}
+
+int doMkdir(const char *path, mode_t mode) {
+    return ::mkdirat(backing, relative(path).c_str(), mode) == 0 ? 0 : fail();
+}
+
+int doRmdir(const char *path) {
+    return ::unlinkat(backing, relative(path).c_str(), AT_REMOVEDIR) == 0 ? 0 : fail();
+}
+
+int doRename(const char *from, const char *to, unsigned int flags) {
+    return ::renameat2(backing, relative(from).c_str(), backing, relative(to).c_str(), flags) == 0 ? 0
+                                                                                                   : fail();
+}
+
+int doLink(const char *from, const char *to) {
+    return ::linkat(backing, relative(from).c_str(), backing, relative(to).c_str(), 0) == 0 ? 0 : fail();
+}
+
+int doSymlink(const char *target, const char *path) {
+    return ::symlinkat(target, backing, relative(path).c_str()) == 0 ? 0 : fail();
+}
+
+int doReadlink(const char *path, char *buffer, size_t size) {
+    const ssize_t got = ::readlinkat(backing, relative(path).c_str(), buffer, size - 1);
+    if (got < 0)
+        return fail();
+    buffer[got] = '\0';
+    return 0;
+}
+
+int doUtimens(const char *path, const timespec times[2], fuse_file_info *file) {
+    const int result = file ? ::futimens(int(file->fh), times)
+                            : ::utimensat(backing, relative(path).c_str(), times, AT_SYMLINK_NOFOLLOW);
+    return result == 0 ? 0 : fail();
+}
+
+int doTruncate(const char *path, off_t size, fuse_file_info *file) {
+    if (file)
+        return ::ftruncate(int(file->fh), size) == 0 ? 0 : fail();
+    const int fd = ::openat(backing, relative(path).c_str(), O_WRONLY);
+    if (fd < 0)
+        return fail();
+    const int result = ::ftruncate(fd, size) == 0 ? 0 : fail();
+    ::close(fd);
+    return result;
+}
+
+int doChmod(const char *path, mode_t mode, fuse_file_info *) {
+    return ::fchmodat(backing, relative(path).c_str(), mode, 0) == 0 ? 0 : fail();
+}
+
+int doChown(const char *path, uid_t user, gid_t group, fuse_file_info *) {
+    return ::fchownat(backing, relative(path).c_str(), user, group, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : fail();
+}
+
+int doStatfs(const char *, struct statvfs *info) {
+    return ::fstatvfs(backing, info) == 0 ? 0 : fail();
+}
+
+int doAccess(const char *path, int mode) {
+    return ::faccessat(backing, relative(path).c_str(), mode, 0) == 0 ? 0 : fail();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT [--flip-suffix S] [--flip-count N]\n", argv[0]);
+        return 2;
+    }
+    backing = ::open(argv[1], O_RDONLY | O_DIRECTORY);
+    if (backing < 0) {
+        std::perror(argv[1]);
+        return 2;
+    }
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--flip-suffix")
+            flipSuffix = argv[i + 1];
+        else if (option == "--flip-count")
+            flipCount = std::strtol(argv[i + 1], nullptr, 10);
+    }
+    fuse_operations operations{};
+    operations.getattr = doGetattr;
+    operations.readdir = doReaddir;
+    operations.open = doOpen;
+    operations.create = doCreate;
+    operations.read = doRead;
+    operations.write = doWrite;
+    operations.release = doRelease;
+    operations.fsync = doFsync;
+    operations.unlink = doUnlink;
+    operations.mkdir = doMkdir;
+    operations.rmdir = doRmdir;
+    operations.rename = doRename;
+    operations.link = doLink;
+    operations.symlink = doSymlink;
+    operations.readlink = doReadlink;
+    operations.utimens = doUtimens;
+    operations.truncate = doTruncate;
+    operations.chmod = doChmod;
+    operations.chown = doChown;
+    operations.statfs = doStatfs;
+    operations.access = doAccess;
+    std::vector<char *> fuseArguments{argv[0], argv[2], const_cast<char *>("-f"), const_cast<char *>("-s")};
+    return fuse_main(int(fuseArguments.size()), fuseArguments.data(), &operations, nullptr);
+}
