@@ -312,14 +312,14 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         });
     m_lastRun.result = result;
     m_lastRun.kind = result.cancelled ? RunEnding::Kind::cancelled : RunEnding::Kind::finished;
+    // Every copy the importer keeps was read back from its disk and matched what was written.
+    if (result.copied > 0)
+        log(QStringLiteral("ℹ️ ") + messages.logCopiesVerified(result.copied));
+
     // The receipt lists what this run put in place, a run cut short included; a destination that was
     // lost is not written to again.
     if (m_writeReceipt && !kept.isEmpty() && !result.targetLost)
         co_await writeReceiptOf(destination, std::move(kept));
-
-    // Every copy the importer keeps was read back from its disk and matched what was written.
-    if (result.copied > 0)
-        log(QStringLiteral("ℹ️ ") + messages.logCopiesVerified(result.copied));
     const OutcomeCounts counts = outcomeCounts();
     const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
                                  counts.at(std::size_t(RowOutcome::Kind::copiedWithoutMetadata));
