@@ -1231,8 +1231,9 @@ private Q_SLOTS:
         static const QRegularExpression rename(
             QStringLiteral("renameat2\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"([^\"]*)\", "
                            "RENAME_NOREPLACE(?:\\) = 0| <unfinished \\.\\.\\.>)"));
-        static const QRegularExpression chainRename(QStringLiteral(
-            "renameat\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, \"ascmhl_chain.xml\"(?:\\) = 0| <unfinished \\.\\.\\.>)"));
+        static const QRegularExpression chainRename(
+            QStringLiteral("renameat\\(\\d+<(.*)>, \"(\\.cvl-tmp-[^\"]*)\", \\d+<.*>, "
+                           "\"ascmhl_chain.xml\"(?:\\) = 0| <unfinished \\.\\.\\.>)"));
         const QString receipt = out + QStringLiteral("/ascmhl");
         QSet<QString> flushed;
         QStringList named;
