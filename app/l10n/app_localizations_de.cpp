@@ -23,6 +23,14 @@ QString AppLocalizationsDe::cancel() const {
     return QStringLiteral("Abbrechen");
 }
 
+QString AppLocalizationsDe::cardFileChanged() const {
+    return QStringLiteral("die Kartendatei hat sich während des Kopierens geändert");
+}
+
+QString AppLocalizationsDe::cardReadsDiffer() const {
+    return QStringLiteral("die Karte lieferte beim zweimaligen Lesen verschiedene Daten – die Karte oder ihr Lesegerät ist möglicherweise fehlerhaft");
+}
+
 QString AppLocalizationsDe::checkAgain() const {
     return QStringLiteral("Erneut prüfen");
 }
@@ -267,6 +275,10 @@ QString AppLocalizationsDe::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Speicherkarte nicht gefunden: ") + folder;
 }
 
+QString AppLocalizationsDe::logCardReadRetry() const {
+    return QStringLiteral("die Kopie stimmt nicht mit der Kartendatei überein – sie wird noch einmal von der Karte kopiert");
+}
+
 QString AppLocalizationsDe::logChainMissing() const {
     return QStringLiteral("Der Beleg hat keine Kettendatei: Seine Generationen lassen sich nicht auf Änderungen prüfen.");
 }
@@ -437,6 +449,16 @@ QString AppLocalizationsDe::logNoList() const {
     return QStringLiteral("Keine Auswahlliste geladen.");
 }
 
+QString AppLocalizationsDe::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Das Dateisystem des Ziels erlaubt einige Zeichen von ") + name +
+           QStringLiteral(" nicht – gespeichert als ") + savedAs;
+}
+
+QString AppLocalizationsDe::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("Das Dateisystem von ") + folder +
+           QStringLiteral(" speichert keine Dateizeiten: frühere Kopien werden an Aufnahmezeit und Größe erkannt");
+}
+
 QString AppLocalizationsDe::logNoReceipt(const QString &folder) const {
     return QStringLiteral("Kein Beleg in ") + folder + QStringLiteral(": Es gibt keinen Ordner ascmhl mit Hashlisten.");
 }
@@ -496,6 +518,11 @@ QString AppLocalizationsDe::logReplaced(const QString &name) const {
     return QStringLiteral("Frühere Kopie ersetzt: ") + name;
 }
 
+QString AppLocalizationsDe::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": Die Zeilen ") + rows +
+           QStringLiteral(" nennen dasselbe Foto mit verschiedenen Sternen oder Bemerkungen – seine eine Kopie erhält die meisten Sterne und jede Bemerkung");
+}
+
 QString AppLocalizationsDe::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 Zeile erkannt.");
@@ -508,6 +535,11 @@ QString AppLocalizationsDe::logSearchingCard() const {
 
 QString AppLocalizationsDe::logSearchingCardRecursive() const {
     return QStringLiteral("Durchsuche die Karte samt Unterordnern …");
+}
+
+QString AppLocalizationsDe::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": Die Zeilen ") + rows +
+           QStringLiteral(" nennen dasselbe Foto mit denselben Sternen und derselben Bemerkung – eine Kopie dient allen");
 }
 
 QString AppLocalizationsDe::logSearchingSubfolders(qint64 count) const {
@@ -722,6 +754,10 @@ QString AppLocalizationsDe::planChosen(const QString &file, qint64 count, const 
     return file + QStringLiteral(": ") + QString::number(count) +
            QStringLiteral("× vorhanden – gewählt aus ") + folder + QStringLiteral(" (") + reason +
            QStringLiteral(")");
+}
+
+QString AppLocalizationsDe::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Zusammengeführt in Zeile ") + QString::number(row);
 }
 
 QString AppLocalizationsDe::planClockOffset(const QString &offset) const {

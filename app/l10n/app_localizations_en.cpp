@@ -23,6 +23,14 @@ QString AppLocalizationsEn::cancel() const {
     return QStringLiteral("Cancel");
 }
 
+QString AppLocalizationsEn::cardFileChanged() const {
+    return QStringLiteral("the card file changed while it was copied");
+}
+
+QString AppLocalizationsEn::cardReadsDiffer() const {
+    return QStringLiteral("the card returned different data on two reads – the card or its reader may be faulty");
+}
+
 QString AppLocalizationsEn::checkAgain() const {
     return QStringLiteral("Check again");
 }
@@ -265,6 +273,10 @@ QString AppLocalizationsEn::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Memory card not found: ") + folder;
 }
 
+QString AppLocalizationsEn::logCardReadRetry() const {
+    return QStringLiteral("the copy does not match the card file – copying it once more from the card");
+}
+
 QString AppLocalizationsEn::logChainMissing() const {
     return QStringLiteral("The receipt has no chain file: its generations can't be checked for changes.");
 }
@@ -435,6 +447,16 @@ QString AppLocalizationsEn::logNoList() const {
     return QStringLiteral("No selection list loaded.");
 }
 
+QString AppLocalizationsEn::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("The destination's file system does not allow some characters of ") + name +
+           QStringLiteral(" – saved as ") + savedAs;
+}
+
+QString AppLocalizationsEn::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("The file system of ") + folder +
+           QStringLiteral(" keeps no file times: earlier copies are recognised by their capture time and size");
+}
+
 QString AppLocalizationsEn::logNoReceipt(const QString &folder) const {
     return QStringLiteral("No receipt in ") + folder + QStringLiteral(": it has no ascmhl folder with hash lists.");
 }
@@ -495,6 +517,11 @@ QString AppLocalizationsEn::logReplaced(const QString &name) const {
     return QStringLiteral("Replaced earlier copy: ") + name;
 }
 
+QString AppLocalizationsEn::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": rows ") + rows +
+           QStringLiteral(" name the same photo with different stars or notes – its one copy carries the highest stars and every note");
+}
+
 QString AppLocalizationsEn::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 row recognized.");
@@ -507,6 +534,11 @@ QString AppLocalizationsEn::logSearchingCard() const {
 
 QString AppLocalizationsEn::logSearchingCardRecursive() const {
     return QStringLiteral("Searching the card and its subfolders…");
+}
+
+QString AppLocalizationsEn::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": rows ") + rows +
+           QStringLiteral(" name the same photo with the same stars and note – one copy serves them all");
 }
 
 QString AppLocalizationsEn::logSearchingSubfolders(qint64 count) const {
@@ -720,6 +752,10 @@ QString AppLocalizationsEn::planChosen(const QString &file, qint64 count, const 
     return file + QStringLiteral(": found ") + QString::number(count) +
            QStringLiteral("× – chose the one in ") + folder + QStringLiteral(" (") + reason +
            QStringLiteral(")");
+}
+
+QString AppLocalizationsEn::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Merged into row ") + QString::number(row);
 }
 
 QString AppLocalizationsEn::planClockOffset(const QString &offset) const {

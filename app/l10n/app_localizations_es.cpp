@@ -23,6 +23,14 @@ QString AppLocalizationsEs::cancel() const {
     return QStringLiteral("Cancelar");
 }
 
+QString AppLocalizationsEs::cardFileChanged() const {
+    return QStringLiteral("el archivo de la tarjeta cambió mientras se copiaba");
+}
+
+QString AppLocalizationsEs::cardReadsDiffer() const {
+    return QStringLiteral("la tarjeta devolvió datos distintos en dos lecturas: la tarjeta o su lector pueden estar defectuosos");
+}
+
 QString AppLocalizationsEs::checkAgain() const {
     return QStringLiteral("Volver a comprobar");
 }
@@ -268,6 +276,10 @@ QString AppLocalizationsEs::logCardNotFound(const QString &folder) const {
     return QStringLiteral("No se encontró la tarjeta de memoria: ") + folder;
 }
 
+QString AppLocalizationsEs::logCardReadRetry() const {
+    return QStringLiteral("la copia no coincide con el archivo de la tarjeta: se copia otra vez desde la tarjeta");
+}
+
 QString AppLocalizationsEs::logChainMissing() const {
     return QStringLiteral("El recibo no tiene archivo de cadena: no se puede comprobar si sus generaciones han cambiado.");
 }
@@ -440,6 +452,16 @@ QString AppLocalizationsEs::logNoList() const {
     return QStringLiteral("No hay ninguna lista de selección cargada.");
 }
 
+QString AppLocalizationsEs::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("El sistema de archivos del destino no admite algunos caracteres de ") + name +
+           QStringLiteral(": guardado como ") + savedAs;
+}
+
+QString AppLocalizationsEs::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("El sistema de archivos de ") + folder +
+           QStringLiteral(" no guarda las horas de los archivos: las copias anteriores se reconocen por su hora de captura y su tamaño");
+}
+
 QString AppLocalizationsEs::logNoReceipt(const QString &folder) const {
     return QStringLiteral("No hay recibo en ") + folder + QStringLiteral(": no tiene carpeta ascmhl con listas de hashes.");
 }
@@ -500,6 +522,11 @@ QString AppLocalizationsEs::logReplaced(const QString &name) const {
     return QStringLiteral("Copia anterior reemplazada: ") + name;
 }
 
+QString AppLocalizationsEs::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": las filas ") + rows +
+           QStringLiteral(" nombran la misma foto con estrellas o notas distintas; su única copia lleva las estrellas más altas y todas las notas");
+}
+
 QString AppLocalizationsEs::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 fila reconocida.");
@@ -512,6 +539,11 @@ QString AppLocalizationsEs::logSearchingCard() const {
 
 QString AppLocalizationsEs::logSearchingCardRecursive() const {
     return QStringLiteral("Buscando en la tarjeta y sus subcarpetas…");
+}
+
+QString AppLocalizationsEs::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": las filas ") + rows +
+           QStringLiteral(" nombran la misma foto con las mismas estrellas y nota; una copia sirve para todas");
 }
 
 QString AppLocalizationsEs::logSearchingSubfolders(qint64 count) const {
@@ -725,6 +757,10 @@ QString AppLocalizationsEs::planChosen(const QString &file, qint64 count, const 
     return file + QStringLiteral(": ") + QString::number(count) +
            QStringLiteral("× en la tarjeta – elegido de ") + folder + QStringLiteral(" (") + reason +
            QStringLiteral(")");
+}
+
+QString AppLocalizationsEs::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Combinada en la fila ") + QString::number(row);
 }
 
 QString AppLocalizationsEs::planClockOffset(const QString &offset) const {

@@ -23,6 +23,14 @@ QString AppLocalizationsFr::cancel() const {
     return QStringLiteral("Annuler");
 }
 
+QString AppLocalizationsFr::cardFileChanged() const {
+    return QStringLiteral("le fichier de la carte a changé pendant la copie");
+}
+
+QString AppLocalizationsFr::cardReadsDiffer() const {
+    return QStringLiteral("la carte a renvoyé des données différentes lors de deux lectures – la carte ou son lecteur est peut-être défectueux");
+}
+
 QString AppLocalizationsFr::checkAgain() const {
     return QStringLiteral("Vérifier à nouveau");
 }
@@ -267,6 +275,10 @@ QString AppLocalizationsFr::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Carte mémoire introuvable\u00A0: ") + folder;
 }
 
+QString AppLocalizationsFr::logCardReadRetry() const {
+    return QStringLiteral("la copie ne correspond pas au fichier de la carte – nouvelle copie depuis la carte");
+}
+
 QString AppLocalizationsFr::logChainMissing() const {
     return QStringLiteral("Le reçu n’a pas de fichier de chaîne\u00A0: impossible de vérifier si ses générations ont changé.");
 }
@@ -443,6 +455,16 @@ QString AppLocalizationsFr::logNoList() const {
     return QStringLiteral("Aucune liste de sélection chargée.");
 }
 
+QString AppLocalizationsFr::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Le système de fichiers de la destination n’accepte pas certains caractères de ") + name +
+           QStringLiteral(" – enregistré sous ") + savedAs;
+}
+
+QString AppLocalizationsFr::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("Le système de fichiers de ") + folder +
+           QStringLiteral(" ne garde pas les dates des fichiers : les copies antérieures sont reconnues à leur heure de prise de vue et à leur taille");
+}
+
 QString AppLocalizationsFr::logNoReceipt(const QString &folder) const {
     return QStringLiteral("Aucun reçu dans ") + folder + QStringLiteral("\u00A0: pas de dossier ascmhl contenant des listes d’empreintes.");
 }
@@ -504,6 +526,11 @@ QString AppLocalizationsFr::logReplaced(const QString &name) const {
     return QStringLiteral("Copie précédente remplacée\u00A0: ") + name;
 }
 
+QString AppLocalizationsFr::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(" : les lignes ") + rows +
+           QStringLiteral(" nomment la même photo avec des étoiles ou des remarques différentes – son unique copie porte le plus d’étoiles et chaque remarque");
+}
+
 QString AppLocalizationsFr::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" ligne reconnue.");
@@ -516,6 +543,11 @@ QString AppLocalizationsFr::logSearchingCard() const {
 
 QString AppLocalizationsFr::logSearchingCardRecursive() const {
     return QStringLiteral("Recherche sur la carte et dans ses sous-dossiers…");
+}
+
+QString AppLocalizationsFr::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(" : les lignes ") + rows +
+           QStringLiteral(" nomment la même photo avec les mêmes étoiles et la même remarque – une copie les sert toutes");
 }
 
 QString AppLocalizationsFr::logSearchingSubfolders(qint64 count) const {
@@ -732,6 +764,10 @@ QString AppLocalizationsFr::planChosen(const QString &file, qint64 count, const 
                                        const QString &reason) const {
     return file + QStringLiteral("\u00A0: présent ") + QString::number(count) +
            QStringLiteral("× – choisi dans ") + folder + QStringLiteral(" (") + reason + QStringLiteral(")");
+}
+
+QString AppLocalizationsFr::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Fusionnée dans la ligne ") + QString::number(row);
 }
 
 QString AppLocalizationsFr::planClockOffset(const QString &offset) const {

@@ -23,6 +23,14 @@ QString AppLocalizationsIt::cancel() const {
     return QStringLiteral("Annulla");
 }
 
+QString AppLocalizationsIt::cardFileChanged() const {
+    return QStringLiteral("il file della scheda è cambiato durante la copia");
+}
+
+QString AppLocalizationsIt::cardReadsDiffer() const {
+    return QStringLiteral("la scheda ha restituito dati diversi in due letture: la scheda o il lettore potrebbero essere difettosi");
+}
+
 QString AppLocalizationsIt::checkAgain() const {
     return QStringLiteral("Verifica di nuovo");
 }
@@ -267,6 +275,10 @@ QString AppLocalizationsIt::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Scheda di memoria non trovata: ") + folder;
 }
 
+QString AppLocalizationsIt::logCardReadRetry() const {
+    return QStringLiteral("la copia non corrisponde al file della scheda: viene copiata ancora una volta dalla scheda");
+}
+
 QString AppLocalizationsIt::logChainMissing() const {
     return QStringLiteral("La ricevuta non ha un file di catena: non si può controllare se le sue generazioni sono cambiate.");
 }
@@ -440,6 +452,16 @@ QString AppLocalizationsIt::logNoList() const {
     return QStringLiteral("Nessun elenco di selezione caricato.");
 }
 
+QString AppLocalizationsIt::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Il file system della destinazione non ammette alcuni caratteri di ") + name +
+           QStringLiteral(" – salvato come ") + savedAs;
+}
+
+QString AppLocalizationsIt::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("Il file system di ") + folder +
+           QStringLiteral(" non conserva le date dei file: le copie precedenti si riconoscono da ora di scatto e dimensione");
+}
+
 QString AppLocalizationsIt::logNoReceipt(const QString &folder) const {
     return QStringLiteral("Nessuna ricevuta in ") + folder + QStringLiteral(": manca una cartella ascmhl con elenchi di hash.");
 }
@@ -500,6 +522,11 @@ QString AppLocalizationsIt::logReplaced(const QString &name) const {
     return QStringLiteral("Copia precedente sostituita: ") + name;
 }
 
+QString AppLocalizationsIt::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": le righe ") + rows +
+           QStringLiteral(" indicano la stessa foto con stelle o note diverse; la sua unica copia porta le stelle più alte e ogni nota");
+}
+
 QString AppLocalizationsIt::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 riga riconosciuta.");
@@ -512,6 +539,11 @@ QString AppLocalizationsIt::logSearchingCard() const {
 
 QString AppLocalizationsIt::logSearchingCardRecursive() const {
     return QStringLiteral("Ricerca nella scheda e nelle sottocartelle…");
+}
+
+QString AppLocalizationsIt::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": le righe ") + rows +
+           QStringLiteral(" indicano la stessa foto con le stesse stelle e la stessa nota; una copia vale per tutte");
 }
 
 QString AppLocalizationsIt::logSearchingSubfolders(qint64 count) const {
@@ -725,6 +757,10 @@ QString AppLocalizationsIt::planChosen(const QString &file, qint64 count, const 
                                        const QString &reason) const {
     return file + QStringLiteral(": presente ") + QString::number(count) + QStringLiteral("× – scelto da ") +
            folder + QStringLiteral(" (") + reason + QStringLiteral(")");
+}
+
+QString AppLocalizationsIt::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Unita alla riga ") + QString::number(row);
 }
 
 QString AppLocalizationsIt::planClockOffset(const QString &offset) const {

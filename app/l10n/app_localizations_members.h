@@ -13,6 +13,8 @@
     PREFIX QString attentionFilterTooltip() const SUFFIX; \
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
+    PREFIX QString cardFileChanged() const SUFFIX; \
+    PREFIX QString cardReadsDiffer() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
     PREFIX QString checkImageDataDiffers() const SUFFIX; \
     PREFIX QString checkIncomplete() const SUFFIX; \
@@ -58,6 +60,7 @@
     PREFIX QString listTypeLabel() const SUFFIX; \
     PREFIX QString logCancelledDuringSearch() const SUFFIX; \
     PREFIX QString logCardEmpty() const SUFFIX; \
+    PREFIX QString logCardReadRetry() const SUFFIX; \
     PREFIX QString logChainMissing() const SUFFIX; \
     PREFIX QString logChooseCardFirst() const SUFFIX; \
     PREFIX QString logChooseTargetFirst() const SUFFIX; \
@@ -172,6 +175,8 @@
     PREFIX QString logGenerationUnreadable(const QString &name) const SUFFIX; \
     PREFIX QString logImportHeader(const QString &time) const SUFFIX; \
     PREFIX QString logLoaded(const QString &file, const QString &format) const SUFFIX; \
+    PREFIX QString logNameAdjusted(const QString &name, const QString &savedAs) const SUFFIX; \
+    PREFIX QString logNoFileTimes(const QString &folder) const SUFFIX; \
     PREFIX QString logNoReceipt(const QString &folder) const SUFFIX; \
     PREFIX QString logNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
     PREFIX QString logPhotoTimesRead(qint64 count) const SUFFIX; \
@@ -183,7 +188,9 @@
     PREFIX QString logRenamed(const QString &name) const SUFFIX; \
     PREFIX QString logRenamedForeign(const QString &name, const QString &savedAs) const SUFFIX; \
     PREFIX QString logReplaced(const QString &name) const SUFFIX; \
+    PREFIX QString logRowsMerged(const QString &file, const QString &rows) const SUFFIX; \
     PREFIX QString logRowsRecognized(qint64 count) const SUFFIX; \
+    PREFIX QString logRowsRepeated(const QString &file, const QString &rows) const SUFFIX; \
     PREFIX QString logSearchingSubfolders(qint64 count) const SUFFIX; \
     PREFIX QString logSidecarFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logSidecarKept(const QString &name) const SUFFIX; \
@@ -202,6 +209,7 @@
     PREFIX QString logVerifyReadOnly(const QString &folder) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
+    PREFIX QString outcomeMergedInto(qint64 row) const SUFFIX; \
     PREFIX QString planCameraClockOffset(const QString &camera, const QString &offset) const SUFFIX; \
     PREFIX QString planChosen(const QString &file, qint64 count, const QString &folder, const QString &reason) const SUFFIX; \
     PREFIX QString planClockOffset(const QString &offset) const SUFFIX; \

@@ -23,6 +23,14 @@ QString AppLocalizationsNl::cancel() const {
     return QStringLiteral("Annuleren");
 }
 
+QString AppLocalizationsNl::cardFileChanged() const {
+    return QStringLiteral("het kaartbestand is tijdens het kopiëren veranderd");
+}
+
+QString AppLocalizationsNl::cardReadsDiffer() const {
+    return QStringLiteral("de kaart gaf bij twee keer lezen verschillende gegevens – de kaart of de kaartlezer is mogelijk defect");
+}
+
 QString AppLocalizationsNl::checkAgain() const {
     return QStringLiteral("Opnieuw controleren");
 }
@@ -267,6 +275,10 @@ QString AppLocalizationsNl::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Geheugenkaart niet gevonden: ") + folder;
 }
 
+QString AppLocalizationsNl::logCardReadRetry() const {
+    return QStringLiteral("de kopie komt niet overeen met het kaartbestand – er wordt nog eens van de kaart gekopieerd");
+}
+
 QString AppLocalizationsNl::logChainMissing() const {
     return QStringLiteral("Het ontvangstbewijs heeft geen ketenbestand: de generaties kunnen niet op wijzigingen worden gecontroleerd.");
 }
@@ -441,6 +453,16 @@ QString AppLocalizationsNl::logNoList() const {
     return QStringLiteral("Geen selectielijst geladen.");
 }
 
+QString AppLocalizationsNl::logNameAdjusted(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Het bestandssysteem van het doel staat sommige tekens van ") + name +
+           QStringLiteral(" niet toe – opgeslagen als ") + savedAs;
+}
+
+QString AppLocalizationsNl::logNoFileTimes(const QString &folder) const {
+    return QStringLiteral("Het bestandssysteem van ") + folder +
+           QStringLiteral(" bewaart geen bestandstijden: eerdere kopieën worden herkend aan opnametijd en grootte");
+}
+
 QString AppLocalizationsNl::logNoReceipt(const QString &folder) const {
     return QStringLiteral("Geen ontvangstbewijs in ") + folder + QStringLiteral(": er is geen map ascmhl met hashlijsten.");
 }
@@ -502,6 +524,11 @@ QString AppLocalizationsNl::logReplaced(const QString &name) const {
     return QStringLiteral("Eerdere kopie vervangen: ") + name;
 }
 
+QString AppLocalizationsNl::logRowsMerged(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": de rijen ") + rows +
+           QStringLiteral(" noemen dezelfde foto met verschillende sterren of opmerkingen – de ene kopie krijgt de meeste sterren en elke opmerking");
+}
+
 QString AppLocalizationsNl::logRowsRecognized(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 rij herkend.");
@@ -514,6 +541,11 @@ QString AppLocalizationsNl::logSearchingCard() const {
 
 QString AppLocalizationsNl::logSearchingCardRecursive() const {
     return QStringLiteral("Kaart en submappen doorzoeken…");
+}
+
+QString AppLocalizationsNl::logRowsRepeated(const QString &file, const QString &rows) const {
+    return file + QStringLiteral(": de rijen ") + rows +
+           QStringLiteral(" noemen dezelfde foto met dezelfde sterren en opmerking – één kopie dient ze allemaal");
 }
 
 QString AppLocalizationsNl::logSearchingSubfolders(qint64 count) const {
@@ -727,6 +759,10 @@ QString AppLocalizationsNl::planChosen(const QString &file, qint64 count, const 
     return file + QStringLiteral(": ") + QString::number(count) +
            QStringLiteral("× aanwezig – gekozen uit ") + folder + QStringLiteral(" (") + reason +
            QStringLiteral(")");
+}
+
+QString AppLocalizationsNl::outcomeMergedInto(qint64 row) const {
+    return QStringLiteral("Samengevoegd in rij ") + QString::number(row);
 }
 
 QString AppLocalizationsNl::planClockOffset(const QString &offset) const {

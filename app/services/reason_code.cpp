@@ -36,6 +36,10 @@ QString reasonCodeName(ReasonCode code) {
         return QStringLiteral("damagedFile");
     case ReasonCode::readBackDiffers:
         return QStringLiteral("readBackDiffers");
+    case ReasonCode::cardReadsDiffer:
+        return QStringLiteral("cardReadsDiffer");
+    case ReasonCode::cardFileChanged:
+        return QStringLiteral("cardFileChanged");
     }
     return {};
 }

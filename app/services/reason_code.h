@@ -39,6 +39,10 @@ enum class ReasonCode {
     damagedFile,
     // Not copied: the disk gave back other bytes than were written, twice.
     readBackDiffers,
+    // Not copied: the card gave different bytes of the file on two reads, twice.
+    cardReadsDiffer,
+    // Not copied: the card file's size or time changed while it was copied, twice.
+    cardFileChanged,
 };
 
 // "notOnCard", "ratingFilter", ...; "" for none.
