@@ -461,9 +461,12 @@ private Q_SLOTS:
 
         QCOMPARE(run.result,
                  (ImportResult{.copied = 1, .failed = 1, .cancelled = false, .notCopied = 0, .sidecars = 0}));
-        QCOMPARE(run.log, (QStringList{"→ IMG_0001.JPG ★★★ [first line second line]",
-                                       "⛔️ IMG_0001.JPG: " + messages().logCopyNotKept(reason),
-                                       "→ IMG_0002.JPG ★★★★"}));
+        // A copy cut short may come from a read of the card that ended early: it is made once more first.
+        QStringList log{"→ IMG_0001.JPG ★★★ [first line second line]"};
+        if (reason == messages().checkIncomplete())
+            log << "   ↳ " + messages().logCardReadRetry();
+        log << "⛔️ IMG_0001.JPG: " + messages().logCopyNotKept(reason) << "→ IMG_0002.JPG ★★★★";
+        QCOMPARE(run.log, log);
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0002.JPG"});
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0002.JPG"))), QByteArray("second photo"));
     }

@@ -91,6 +91,105 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(QStringLiteral("IMG_0002.JPG"))), tinyJpeg());
     }
 
+    // The card reads a file wrong, cut short or with zeros in it, on every read or on some. A copy is
+    // kept only when it is the card file: one more copy from the card mends a read that went wrong once;
+    // a read cut short every time is never taken for a copy; a card that gives the file one way, then
+    // another, is named as the fault.
+    void cardReadsWrong_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<bool>("withExifTool");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("reason");
+        const QString incomplete = messages().checkIncomplete();
+        const QString readsDiffer = messages().cardReadsDiffer();
+        QTest::addRow("plain, short on every read") << "--short-read-suffix"
+                                                    << "" << false << false << incomplete;
+        QTest::addRow("plain, zeros on the first read") << "--zero-read-suffix"
+                                                        << "1" << false << true << "";
+        QTest::addRow("plain, zeros on every other read") << "--zero-read-suffix"
+                                                          << "1010" << false << false << readsDiffer;
+        QTest::addRow("ExifTool, short on every read") << "--short-read-suffix"
+                                                       << "" << true << false << "";
+        QTest::addRow("ExifTool, zeros on the first read") << "--zero-read-suffix"
+                                                           << "1" << true << true << "";
+    }
+
+    void cardReadsWrong() {
+        QFETCH(QString, fault);
+        QFETCH(QString, opens);
+        QFETCH(bool, withExifTool);
+        QFETCH(bool, kept);
+        QFETCH(QString, reason);
+        if (const std::optional<QString> why = FaultyMount::unavailable())
+            QSKIP(qPrintable(*why));
+        const std::optional<ExifTool> exifTool =
+            withExifTool ? QCoro::waitFor(ExifTool::locate()) : std::optional<ExifTool>();
+        if (withExifTool && !exifTool)
+            QSKIP("ExifTool is not installed");
+        const QString backing = m_dir->filePath(QStringLiteral("card reader"));
+        QVERIFY(QDir().mkpath(backing));
+        QStringList options{fault, QStringLiteral(".JPG")};
+        if (!opens.isEmpty())
+            options << QStringLiteral("--faulty-opens") << opens;
+        const FaultyMount mount(backing, m_card, options);
+        QVERIFY2(!mount.error(), qPrintable(mount.error().value_or(QString())));
+        // A photo of 300 KB whose scan data holds no marker, as ExifTool copies it through.
+        QByteArray photo = tinyJpeg().chopped(2);
+        for (int i = 0; photo.size() < 300'000; ++i)
+            photo.append(char((i * 7 + (i >> 9)) % 255));
+        photo.append("\xff\xd9", 2);
+        QVERIFY(writeFile(backing + QStringLiteral("/IMG_0001.JPG"), photo));
+        QVERIFY(setModifiedMicros(backing + QStringLiteral("/IMG_0001.JPG"), cardTime));
+        const CardFile file{.path = cardPath(QStringLiteral("IMG_0001.JPG")),
+                            .modified = DateTime::fromMicros(DateTime::Kind::utc, cardTime),
+                            .size = photo.size()};
+        Importer importer(exifTool, m_text, false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.JPG"), 4)}, m_target);
+
+        const QString log = run.log.join(u'\n');
+        QVERIFY2(run.log.contains(QStringLiteral("   ↳ ") + messages().logCardReadRetry()), qPrintable(log));
+        QCOMPARE(run.reports.size(), 1);
+        if (kept) {
+            QCOMPARE(run.result.copied, 1);
+            const QByteArray copy = fileBytes(targetPath(QStringLiteral("IMG_0001.JPG")));
+            // The copy's image data is the card file's, byte for byte.
+            QVERIFY(copy.endsWith(photo.mid(photo.size() - 250'000)));
+            if (!withExifTool)
+                QCOMPARE(copy, photo);
+        } else {
+            QCOMPARE(run.result.copied, 0);
+            QCOMPARE(run.reports[0].outcome, CopyReport::Outcome::failed);
+            if (!reason.isEmpty())
+                QVERIFY2(run.reports[0].reason.endsWith(reason), qPrintable(run.reports[0].reason));
+            if (reason == messages().cardReadsDiffer())
+                QCOMPARE(run.reports[0].code, ReasonCode::cardReadsDiffer);
+            QCOMPARE(folderEntries(m_target), QStringList());
+        }
+        // The card is only read.
+        QCOMPARE(fileBytes(backing + QStringLiteral("/IMG_0001.JPG")), photo);
+    }
+
+    // A card file that changes while it is copied (a camera still writing it, another program) is not
+    // taken for the file the card search found: the copy is made once more, then given up.
+    void cardFileChangesWhileCopied() {
+        const CardFile file =
+            makeCardFile(cardPath(QStringLiteral("IMG_0001.NEF")), noise(20'000, 4), cardTime);
+        // The fake appends to the card file each time it copies it.
+        Importer importer(
+            stayOpenTool(QStringLiteral("act; [ \"$reading\" ] || printf 'x' >> \"${args[-1]}\"")), m_text,
+            false);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(file, QStringLiteral("IMG_0001.NEF"), 3)}, m_target);
+
+        QVERIFY(run.log.contains(QStringLiteral("   ↳ ") + messages().logCardReadRetry()));
+        QCOMPARE(run.result.failed, 1);
+        QCOMPARE(run.reports[0].code, ReasonCode::cardFileChanged);
+        QCOMPARE(run.reports[0].reason, messages().cardFileChanged());
+        QCOMPARE(folderEntries(m_target), QStringList());
+    }
+
     // A file ExifTool cannot write comes back unchanged: it is kept as the card file, without stars and
     // notes unless a sidecar carries them.
     void formatExifToolCannotWrite_data() {

@@ -50,7 +50,7 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
     if (!m_exifTool || !session) {
-        const QByteArray hash = co_await detail::_plainCopy(copy, folder, temporaryName);
+        const QByteArray hash = co_await detail::_plainCopy(copy, folder, temporaryName, &messages);
         co_return detail::WrittenCopy{
             .withoutMetadata = messages.exifToolMissing(), .code = ReasonCode::noExifTool, .hash = hash};
     }
@@ -64,7 +64,7 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
     detail::_deleteIfExists(folder, temporaryName);
     QByteArray hash;
     try {
-        hash = co_await detail::_plainCopy(copy, folder, temporaryName);
+        hash = co_await detail::_plainCopy(copy, folder, temporaryName, &messages);
     } catch (const detail::FileSystemError &) {
         log(detailMarker + messages.logExifToolError(reason));
         throw;
@@ -79,11 +79,14 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
                                                        ExifTool::Session *session) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
-    // A tool that stopped halfway may still have said it succeeded.
+    // A tool that stopped halfway may still have said it succeeded, and a read of the card that ended
+    // early gives a copy cut short.
     const detail::EntryStatus written = detail::entryStatus(folder, temporaryName);
-    if (written.kind != detail::EntryStatus::Kind::regularFile ||
-        !detail::plausibleCopySize(written.size, copy.file.size))
+    if (written.kind != detail::EntryStatus::Kind::regularFile)
         throw detail::FileSystemError(messages.logCopyNotKept(messages.checkIncomplete()), temporaryName);
+    if (!detail::wholeCopySize(written.size, copy.file.size))
+        throw detail::CardMismatch(
+            detail::FileSystemError(messages.logCopyNotKept(messages.checkIncomplete()), temporaryName));
     // The copy is hashed as ExifTool wrote it (from the page cache) on a worker while ExifTool reads its
     // tags back; a JPEG's image data is compared with the card file's, which is still in the cache too.
     const bool jpeg = detail::isJpegExtension(copy.file.extension());
@@ -119,10 +122,12 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
     }
     if (card && card->error)
         throw detail::FileSystemError(*card->error, copy.file.path);
-    // Only the metadata may differ: the pixels are the card's, byte for byte.
+    // Only the metadata may differ: the pixels are the card's, byte for byte. Image data that differs
+    // came from a read of the card other than this one, or from ExifTool itself.
     if (card && card->scanStart && (!copied.scanStart || copied.hashes->tail != card->hashes->tail))
-        throw detail::FileSystemError(messages.logCopyNotKept(messages.checkImageDataDiffers()),
-                                      temporaryName);
+        throw detail::CardMismatch(
+            detail::FileSystemError(messages.logCopyNotKept(messages.checkImageDataDiffers()), temporaryName),
+            copied.scanStart ? copied.hashes->tail : QByteArray(), card->hashes->tail);
     co_return detail::WrittenCopy{.withoutMetadata = std::nullopt, .shot = shot, .hash = hash};
 }
 

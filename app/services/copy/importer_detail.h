@@ -36,6 +36,22 @@ private:
     ReasonCode m_code;
 };
 
+// A copy that does not match the card file as it was read: cut short, with image data other than the
+// card file's, or with bytes other than a second read of the card file gives. Worth one more copy from
+// the card. `copyRead` and `cardRead` are the hashes of the compared part of the copy and of the card
+// file as this attempt read them, so that the next attempt can tell a card that gives other bytes each
+// time it is read from a copy that differs the same way each time.
+class CardMismatch : public FileSystemError {
+public:
+    CardMismatch(const FileSystemError &error, QByteArray copyRead = {}, QByteArray cardRead = {});
+    const QByteArray &copyRead() const { return m_copyRead; }
+    const QByteArray &cardRead() const { return m_cardRead; }
+
+private:
+    QByteArray m_copyRead;
+    QByteArray m_cardRead;
+};
+
 // The error text of the name search when all 9,999 candidates are taken.
 inline constexpr char noFreeFileName[] = "No free file name";
 
@@ -93,6 +109,13 @@ bool _sameShot(const ShotIdentity &card, const ShotIdentity &other);
 
 // True for a size that a copy of a card file of `cardSize` bytes may have: within 256 KiB either way.
 bool plausibleCopySize(qint64 size, qint64 cardSize);
+// True for a size that a whole copy written by ExifTool may have: up to 256 KiB larger than the card
+// file (the metadata it adds), and at most 64 KiB smaller (padding of the photo's own metadata it may
+// drop), so that a read of the card that ended early is never taken for a copy.
+bool wholeCopySize(qint64 size, qint64 cardSize);
+// True when the card file still has the size and time it had when the card was searched: what was read
+// is the file as indexed. Throws FileSystemError when the file cannot be examined.
+bool _cardFileUnchanged(const CardFile &file);
 
 // What writing a copy achieved.
 struct WrittenCopy {
@@ -177,8 +200,11 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
 
 // Copies the card file byte for byte to the new file `name` in the open folder `folder` (the name must
 // be free) and gives it the card file's modification time; `_provenOnDisk` flushes it. The bytes move on
-// a worker thread. Returns their hash. Throws FileSystemError.
-QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name);
+// a worker thread, and the card file is read once more there: the copy counts only when it has the
+// card file's size and both reads gave the same bytes. Returns their hash. Throws FileSystemError, and
+// CardMismatch when the copy is not the card file (`messages` words why).
+QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name,
+                                   const AppLocalizations *messages);
 // True when the file `name` in the open folder, flushed and read back from its device on a worker, has
 // the hash `written`. Throws FileSystemError when it cannot be flushed or read.
 QCoro::Task<bool> _provenOnDisk(int folder, QString name, QByteArray written);
@@ -193,8 +219,9 @@ void setModifiedMicros(int folder, const QString &name, qint64 micros);
 struct PlainCopy {
     // The operating system's message on failure.
     std::optional<QString> error = std::nullopt;
-    // The hash of the bytes read from the card and written.
+    // The hash of the bytes read from the card and written, and how many there were.
     QByteArray hash = {};
+    qint64 size = 0;
 };
 PlainCopy copyFileBytes(const QString &source, int folder, const QString &target, qint64 modifiedMicros);
 

@@ -68,6 +68,17 @@ FileSystemError::FileSystemError(const QString &message, const QString &path, Re
     , m_path(path)
     , m_code(code) {}
 
+CardMismatch::CardMismatch(const FileSystemError &error, QByteArray copyRead, QByteArray cardRead)
+    : FileSystemError(error)
+    , m_copyRead(std::move(copyRead))
+    , m_cardRead(std::move(cardRead)) {}
+
+bool _cardFileUnchanged(const CardFile &file) {
+    const EntryStatus now = entryStatus(AT_FDCWD, file.path);
+    return now.kind == EntryStatus::Kind::regularFile && now.size == file.size &&
+           now.modifiedMicros == file.modified.instantMicros();
+}
+
 EntryStatus entryStatus(int folder, const QString &name) {
     const QByteArray encodedName = encoded(name);
     struct stat info;
@@ -172,6 +183,7 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
         return {.error = systemMessage(error)};
     }
     ContentHash hash;
+    qint64 copied = 0;
     std::vector<char> buffer(1 << 20);
     int error = 0;
     while (error == 0) {
@@ -185,6 +197,7 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
         if (got == 0)
             break;
         hash.add(buffer.data(), got);
+        copied += got;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
             if (put < 0 && errno == EINTR)
@@ -203,14 +216,26 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
         error = errno;
     if (error != 0)
         return {.error = systemMessage(error)};
-    return {.error = std::nullopt, .hash = hash.digest()};
+    return {.error = std::nullopt, .hash = hash.digest(), .size = copied};
 }
 
-QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name) {
+QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name,
+                                   const AppLocalizations *messages) {
     const PlainCopy copied = co_await QtConcurrent::run(&diskWorkers(), copyFileBytes, copy.file.path, folder,
                                                         name, copy.file.modified.instantMicros());
     if (copied.error)
         throw FileSystemError(*copied.error, name);
+    // A read of the card that ended early.
+    if (copied.size != copy.file.size)
+        throw CardMismatch(FileSystemError(messages->checkIncomplete(), name));
+    const WrittenHashes card =
+        co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, false);
+    if (card.error)
+        throw FileSystemError(*card.error, copy.file.path);
+    if (card.hashes->whole != copied.hash)
+        throw CardMismatch(
+            FileSystemError(messages->cardReadsDiffer(), copy.file.path, ReasonCode::cardReadsDiffer),
+            copied.hash, card.hashes->whole);
     co_return copied.hash;
 }
 

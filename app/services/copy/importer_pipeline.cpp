@@ -75,20 +75,41 @@ QCoro::Task<detail::PreparedCopy> Importer::prepareCopy(PlannedCopy copy, QStrin
     detail::PreparedCopy prepared;
     const LogFunction log = [&prepared](const QString &line) { prepared.log.append(line); };
     const int folder = m_destination->fd();
+    const AppLocalizations &messages = m_text.messages();
     try {
-        // What the disk gives back must be what was written; a copy it does not is made once more from
-        // the card before the photo counts as failed.
+        // The copy must be the card file as it was found, and what the disk gives back must be what was
+        // written; a copy that is not is made once more from the card before the photo counts as failed.
+        std::optional<detail::CardMismatch> earlier;
         for (int attempt = 1;; ++attempt) {
-            detail::WrittenCopy written = co_await writeThroughSession(copy, temporaryName, log);
-            if (co_await detail::_provenOnDisk(folder, temporaryName, written.hash)) {
-                prepared.written = std::move(written);
-                break;
+            std::optional<detail::FileSystemError> failure;
+            std::optional<detail::CardMismatch> mismatch;
+            try {
+                detail::WrittenCopy written = co_await writeThroughSession(copy, temporaryName, log);
+                if (!detail::_cardFileUnchanged(copy.file)) {
+                    mismatch.emplace(detail::FileSystemError(messages.cardFileChanged(), copy.file.path,
+                                                             ReasonCode::cardFileChanged));
+                } else if (co_await detail::_provenOnDisk(folder, temporaryName, written.hash)) {
+                    prepared.written = std::move(written);
+                    break;
+                } else {
+                    failure.emplace(messages.copyReadBackDiffers(), temporaryName,
+                                    ReasonCode::readBackDiffers);
+                }
+            } catch (const detail::CardMismatch &error) {
+                mismatch.emplace(error);
             }
             detail::_deleteIfExists(folder, temporaryName);
-            if (attempt == 2)
-                throw detail::FileSystemError(m_text.messages().copyReadBackDiffers(), temporaryName,
-                                              ReasonCode::readBackDiffers);
-            log(detailMarker + m_text.messages().logCopyReadBackRetry());
+            if (attempt == 2) {
+                // The card gave the file one way, then another: the card or its reader is at fault.
+                if (mismatch && earlier && !mismatch->cardRead().isEmpty() &&
+                    (mismatch->cardRead() != earlier->cardRead() ||
+                     mismatch->copyRead() != earlier->copyRead()))
+                    throw detail::FileSystemError(messages.cardReadsDiffer(), copy.file.path,
+                                                  ReasonCode::cardReadsDiffer);
+                throw mismatch ? detail::FileSystemError(*mismatch) : *failure;
+            }
+            earlier = mismatch;
+            log(detailMarker + (mismatch ? messages.logCardReadRetry() : messages.logCopyReadBackRetry()));
         }
     } catch (const detail::FileSystemError &error) {
         prepared.error = error;

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr qint64 timeTolerance = 2'000'000; // microseconds
-constexpr qint64 sizeTolerance = 262'144;   // bytes
+constexpr qint64 timeTolerance = 2'000'000;         // microseconds
+constexpr qint64 sizeTolerance = 262'144;           // bytes
+constexpr qint64 droppedMetadataTolerance = 65'536; // bytes
 constexpr int maxCandidates = 9'999;
 
 bool looksLikeEarlierCopy(const detail::EntryStatus &status, const CardFile &file) {
@@ -59,6 +60,10 @@ bool _sameShot(const ShotIdentity &card, const ShotIdentity &other) {
 
 bool plausibleCopySize(qint64 size, qint64 cardSize) {
     return qAbs(size - cardSize) <= sizeTolerance;
+}
+
+bool wholeCopySize(qint64 size, qint64 cardSize) {
+    return size - cardSize <= sizeTolerance && cardSize - size <= droppedMetadataTolerance;
 }
 
 QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destination, QString temporaryName,

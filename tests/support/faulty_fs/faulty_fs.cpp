@@ -1,14 +1,22 @@
 // A file system for the tests that passes everything through to a folder, except for the faults it is
 // asked for: it stores one byte wrong in the files whose names end in a given suffix, as a failing drive
-// or bridge would, while the system's page cache still holds what was written.
+// or bridge would, while the system's page cache still holds what was written; or it reads files wrong,
+// as a flaky card reader or driver does.
 //
 //   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
+//             [--short-read-suffix SUFFIX] [--zero-read-suffix SUFFIX] [--faulty-opens PATTERN]
 //
 // --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
 // ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
+// --short-read-suffix: reads of a file whose name ends in SUFFIX end 100 KiB before its end.
+// --zero-read-suffix: reads of such a file give zeros for the 4 KiB from the middle of the file on.
+// --faulty-opens: which opens of such files read wrong, one character per open in order, '1' for wrong
+// and '0' for right ("10": the first open reads wrong, the second right); opens past the pattern read
+// right. Default: every open. Those files bypass the page cache, so every read reaches this program.
 // Runs in the foreground, single-threaded, until unmounted.
 #define FUSE_USE_VERSION 31
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +38,17 @@ std::string flipSuffix;
 long flipCount = -1;
 // The files (by inode of the backing file) whose writes are falsified.
 std::set<ino_t> flipped;
+std::string shortReadSuffix;
+std::string zeroReadSuffix;
+// Which opens of those files read wrong; all when there is no pattern.
+std::string faultyOpens;
+bool anyPattern = false;
+std::size_t readOpens = 0;
+// The open files (by handle) that read wrong.
+std::set<uint64_t> shortReading;
+std::set<uint64_t> zeroReading;
+constexpr off_t shortBy = 100 * 1024;
+constexpr off_t zeroLength = 4096;
 
 std::string relative(const char *path) {
     while (*path == '/')
@@ -86,6 +105,17 @@ int doOpen(const char *path, fuse_file_info *file) {
     if (fd < 0)
         return fail();
     file->fh = uint64_t(fd);
+    const bool readsShort = endsWith(path, shortReadSuffix);
+    const bool readsZeros = endsWith(path, zeroReadSuffix);
+    if (readsShort || readsZeros) {
+        // Every read of such a file reaches the reader, as a card's does after the cache let it go.
+        file->direct_io = 1;
+        const std::size_t open = readOpens++;
+        const bool faulty = !anyPattern || (open < faultyOpens.size() && faultyOpens[open] == '1');
+        if (faulty)
+            (readsShort ? shortReading : zeroReading).insert(file->fh);
+        return 0;
+    }
     // What the program wrote stays in the page cache across opens, as on a local disk.
     file->keep_cache = 1;
     return 0;
@@ -102,8 +132,19 @@ int doCreate(const char *path, mode_t mode, fuse_file_info *file) {
 }
 
 int doRead(const char *, char *buffer, size_t size, off_t offset, fuse_file_info *file) {
+    struct stat info;
+    if (shortReading.count(file->fh) && ::fstat(int(file->fh), &info) == 0)
+        size = size_t(std::max<off_t>(0, std::min<off_t>(off_t(size), info.st_size - shortBy - offset)));
     const ssize_t got = ::pread(int(file->fh), buffer, size, offset);
-    return got < 0 ? fail() : int(got);
+    if (got < 0)
+        return fail();
+    if (zeroReading.count(file->fh) && ::fstat(int(file->fh), &info) == 0) {
+        const off_t from = std::max<off_t>(offset, info.st_size / 2);
+        const off_t to = std::min<off_t>(offset + got, info.st_size / 2 + zeroLength);
+        if (from < to)
+            std::memset(buffer + (from - offset), 0, size_t(to - from));
+    }
+    return int(got);
 }
 
 int doWrite(const char *, const char *data, size_t size, off_t offset, fuse_file_info *file) {
@@ -123,6 +164,8 @@ int doWrite(const char *, const char *data, size_t size, off_t offset, fuse_file
 }
 
 int doRelease(const char *, fuse_file_info *file) {
+    shortReading.erase(file->fh);
+    zeroReading.erase(file->fh);
     ::close(int(file->fh));
     return 0;
 }
@@ -201,7 +244,7 @@ int doAccess(const char *path, int mode) {
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT [--flip-suffix S] [--flip-count N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT [OPTION VALUE]...\n", argv[0]);
         return 2;
     }
     backing = ::open(argv[1], O_RDONLY | O_DIRECTORY);
@@ -215,6 +258,14 @@ int main(int argc, char *argv[]) {
             flipSuffix = argv[i + 1];
         else if (option == "--flip-count")
             flipCount = std::strtol(argv[i + 1], nullptr, 10);
+        else if (option == "--short-read-suffix")
+            shortReadSuffix = argv[i + 1];
+        else if (option == "--zero-read-suffix")
+            zeroReadSuffix = argv[i + 1];
+        else if (option == "--faulty-opens") {
+            faultyOpens = argv[i + 1];
+            anyPattern = true;
+        }
     }
     fuse_operations operations{};
     operations.getattr = doGetattr;
