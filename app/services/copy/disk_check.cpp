@@ -70,6 +70,21 @@ WrittenHashes hashesOfCardFile(const QString &path, bool withImageData) {
     return hashesOfFileAt(AT_FDCWD, path, 0, withImageData);
 }
 
+void readAhead(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+#ifdef O_NOATIME
+    // Without touching the file's access time, where the system lets its owner ask for that.
+    fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOATIME);
+    if (fd < 0 && errno == EPERM)
+#endif
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
+    ::close(fd);
+}
+
 QThreadPool &diskWorkers() {
     static QThreadPool *pool = [] {
         auto *workers = new QThreadPool;

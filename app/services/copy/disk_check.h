@@ -35,6 +35,10 @@ WrittenHashes hashesOfWritten(int folder, const QString &name, bool withImageDat
 // The same for the card file at `path`.
 WrittenHashes hashesOfCardFile(const QString &path, bool withImageData);
 
+// Asks the system to read the card file at `path` into the page cache ahead of its copy, so that the
+// card is read while the copies before it are written and checked. Only reads; run it on a worker.
+void readAhead(const QString &path);
+
 // The workers that copy, hash, flush and read back files: their own pool, wider than the machine's cores,
 // since they mostly wait for disks, so that the next copy is written while earlier ones are checked.
 inline constexpr int diskWorkerCount = 8;

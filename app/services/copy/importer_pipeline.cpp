@@ -1,12 +1,14 @@
 #include "services/copy/importer.h"
 
 #include "services/copy/content_hash.h"
+#include "services/copy/disk_check.h"
 #include "services/copy/importer_detail.h"
 #include "services/volumes/folders.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThreadPool>
 #include <algorithm>
 #include <deque>
 #include <exception>
@@ -255,6 +257,8 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             copyStarted.inTarget =
                 canonicalPath(cardFolder) == canonicalTarget || destination.isFolder(cardFolder);
             if (!copyStarted.inTarget) {
+                // The card file is read into memory while the copies before it take their turn.
+                diskWorkers().start([path = copy.file.path] { readAhead(path); });
                 copyStarted.temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
                 copyStarted.writing.emplace(prepareCopy(copy, copyStarted.temporaryName));
             }

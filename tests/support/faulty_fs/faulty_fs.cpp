@@ -13,6 +13,8 @@
 // --faulty-opens: which opens of such files read wrong, one character per open in order, '1' for wrong
 // and '0' for right ("10": the first open reads wrong, the second right); opens past the pattern read
 // right. Default: every open. Those files bypass the page cache, so every read reaches this program.
+// An open with O_NOATIME (the importer's read-ahead, which reads nothing itself) is not counted and
+// reads right.
 // Runs in the foreground, single-threaded, until unmounted.
 #define FUSE_USE_VERSION 31
 
@@ -110,6 +112,8 @@ int doOpen(const char *path, fuse_file_info *file) {
     if (readsShort || readsZeros) {
         // Every read of such a file reaches the reader, as a card's does after the cache let it go.
         file->direct_io = 1;
+        if (file->flags & O_NOATIME)
+            return 0;
         const std::size_t open = readOpens++;
         const bool faulty = !anyPattern || (open < faultyOpens.size() && faultyOpens[open] == '1');
         if (faulty)
