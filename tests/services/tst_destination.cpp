@@ -3,6 +3,7 @@
 
 #include "services/copy/destination.h"
 #include "support/exiftool_support.h"
+#include "support/faulty_mount.h"
 #include "support/importer_support.h"
 
 #include <QDir>
@@ -133,23 +134,70 @@ private Q_SLOTS:
         QCOMPARE(claim.destination->unchanged(), unchanged);
     }
 
-    // The probe never gives a file a name in the folder, so even a program killed in the middle of it
-    // leaves nothing there.
-    void probeNamesNothing() {
+    // Every name the probe gives a file follows the temporary names' pattern, so what a program killed in
+    // the middle of it leaves is removed by the next claim; and nothing is left when it ends.
+    void probeNamesOnlyLeftoversOfItsOwn() {
         const Destination::Claim claim = Destination::claim(m_folder);
         QVERIFY(claim.destination);
         const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         QVERIFY(watch >= 0);
         QVERIFY(::inotify_add_watch(watch, QFile::encodeName(m_folder).constData(),
-                                    IN_CREATE | IN_MOVED_TO | IN_DELETE) >= 0);
+                                    IN_CREATE | IN_MOVED_TO) >= 0);
         QVERIFY(claim.destination->probeWritable());
-        char events[4096];
+        alignas(inotify_event) char events[16384];
         const ssize_t got = ::read(watch, events, sizeof events);
-        const int error = errno;
         ::close(watch);
-        QCOMPARE(got, ssize_t(-1));
-        QCOMPARE(error, EAGAIN);
+        QVERIFY(got > 0);
+        for (ssize_t at = 0; at < got;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            const QString name = QFile::decodeName(event->name);
+            QVERIFY2(Destination::isOwnLeftover(name), qPrintable(name));
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
         QVERIFY(folderEntries(m_folder).isEmpty());
+    }
+
+    // What the probe learns of an ordinary disk, and of file systems that keep no file times, fold case,
+    // are read elsewhere without case, or refuse characters: each seen through the test file system.
+    void probeLearnsWhatTheFileSystemKeeps_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("times");
+        QTest::addColumn<bool>("foldsCase");
+        QTest::addColumn<bool>("caseBlindElsewhere");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("passed through") << QStringList{} << true << false << false << QString();
+        QTest::newRow("no file times")
+            << QStringList{QStringLiteral("--no-times")} << false << false << false << QString();
+        QTest::newRow("folds case") << QStringList{QStringLiteral("--fold-case")} << true << true << false
+                                    << QString();
+        QTest::newRow("NTFS driver") << QStringList{QStringLiteral("--type"), QStringLiteral("ntfs-3g")}
+                                     << true << false << true << QString();
+        QTest::newRow("FAT characters")
+            << QStringList{QStringLiteral("--refuse-chars"), QStringLiteral("*\":?")} << true << false
+            << false << QStringLiteral(":?\"*");
+    }
+
+    void probeLearnsWhatTheFileSystemKeeps() {
+        QFETCH(QStringList, options);
+        QFETCH(bool, times);
+        QFETCH(bool, foldsCase);
+        QFETCH(bool, caseBlindElsewhere);
+        QFETCH(QString, refused);
+        if (const std::optional<QString> why = FaultyMount::unavailable())
+            QSKIP(qPrintable(*why));
+        const QString backing = m_dir->filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(backing));
+        const FaultyMount mount(backing, m_folder, options);
+        QVERIFY2(!mount.error(), qPrintable(mount.error().value_or(QString())));
+        const Destination::Claim claim = Destination::claim(m_folder);
+        QVERIFY(claim.destination);
+        QVERIFY(claim.destination->probeWritable());
+        const FileSystemTraits &keeps = claim.destination->keeps();
+        QCOMPARE(keeps.keepsFileTimes, times);
+        QCOMPARE(keeps.foldsCase, foldsCase);
+        QCOMPARE(keeps.caseBlindElsewhere, caseBlindElsewhere);
+        QCOMPARE(keeps.refusedCharacters, refused);
+        QVERIFY(folderEntries(backing).isEmpty());
     }
 };
 

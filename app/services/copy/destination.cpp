@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -45,6 +47,73 @@ bool probeNamed(int folder) {
     const bool closed = ::close(fd) == 0;
     const bool deleted = ::unlinkat(folder, name.constData(), 0) == 0;
     return synced && closed && deleted;
+}
+
+// A time well in the past, in whole even seconds (FAT keeps two-second steps): a file system that keeps
+// no times shows another one, mostly that of the writing.
+constexpr time_t probeSeconds = 1'000'000'002;
+// The steps of FAT's times.
+constexpr time_t timeStep = 2;
+
+// True when the probe file's name in upper case finds a file: nothing else bears such a name.
+bool foldsCase(int folder, const QString &name) {
+    struct stat other;
+    return ::fstatat(folder, encoded(name.toUpper()).constData(), &other, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The characters of `FileSystemTraits::probedCharacters` that no new name in the folder may carry.
+QString refusedCharacters(int folder) {
+    QString refused;
+    for (const QChar character : FileSystemTraits::probedCharacters()) {
+        const QByteArray name = encoded(Destination::temporaryName(QStringLiteral(".") + character));
+        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            refused += character;
+            continue;
+        }
+        ::close(fd);
+        ::unlinkat(folder, name.constData(), 0);
+    }
+    return refused;
+}
+
+// Sets a time on a new probe file and reads it back, looks the file up in other case and tries the
+// characters; nothing when the folder takes no new file.
+std::optional<FileSystemTraits> learnTraits(int folder) {
+    const QString name = Destination::temporaryName(QString());
+    const QByteArray encodedName = encoded(name);
+    const int fd = ::openat(folder, encodedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::nullopt;
+    std::array<struct timespec, 2> times{};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = probeSeconds;
+    const bool timeSet = ::futimens(fd, times.data()) == 0;
+    ::close(fd);
+    FileSystemTraits keeps;
+    struct stat info;
+    const bool found = ::fstatat(folder, encodedName.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    keeps.keepsFileTimes = timeSet && found && std::abs(info.st_mtime - probeSeconds) <= timeStep;
+    keeps.foldsCase = found && foldsCase(folder, name);
+    ::unlinkat(folder, encodedName.constData(), 0);
+    keeps.caseBlindElsewhere = !keeps.foldsCase && caseBlindType(mountTypeOf(folder));
+    keeps.refusedCharacters = refusedCharacters(folder);
+    return keeps;
+}
+
+// Writes an empty file with a flush to disk: an unnamed one where the file system has them.
+bool probeFlushed(int folder) {
+#ifdef O_TMPFILE
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const bool synced = ::fsync(fd) == 0;
+        return ::close(fd) == 0 && synced;
+    }
+    // Only a file system without unnamed files gets the named probe; a refusal stays a refusal.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+#endif
+    return probeNamed(folder);
 }
 
 } // namespace
@@ -105,21 +174,18 @@ bool Destination::unchanged() const {
 
 bool Destination::isFolder(const QString &folder) const {
     struct stat info;
-    return ::stat(encoded(folder).constData(), &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode;
+    return ::stat(encoded(folder).constData(), &info) == 0 && info.st_dev == m_device &&
+           info.st_ino == m_inode;
 }
 
-bool Destination::probeWritable() const {
-#ifdef O_TMPFILE
-    const int fd = ::openat(m_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        const bool synced = ::fsync(fd) == 0;
-        return ::close(fd) == 0 && synced;
-    }
-    // Only a file system without unnamed files gets the named probe; a refusal stays a refusal.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+bool Destination::probeWritable() {
+    if (!probeFlushed(m_fd))
         return false;
-#endif
-    return probeNamed(m_fd);
+    const std::optional<FileSystemTraits> keeps = learnTraits(m_fd);
+    if (!keeps)
+        return false;
+    m_keeps = *keeps;
+    return true;
 }
 
 int Destination::flush() const {

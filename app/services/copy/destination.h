@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/copy/file_system_traits.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -50,8 +52,11 @@ public:
     bool isFolder(const QString &folder) const;
 
     // Writes an empty file with a flush to disk that leaves nothing behind (an unnamed file where the
-    // file system has them); false when the folder does not take new files.
-    bool probeWritable() const;
+    // file system has them); false when the folder does not take new files. Then learns what the file
+    // system keeps (`keeps`) from probe files of the temporary names' pattern, all removed again.
+    bool probeWritable();
+    // What the file system keeps, as the last probe found; an ordinary disk's until a probe ran.
+    const FileSystemTraits &keeps() const { return m_keeps; }
 
     // Flushes the folder's entries to disk; the operating system's error number on failure, else 0.
     int flush() const;
@@ -71,4 +76,5 @@ private:
     dev_t m_device;
     ino_t m_inode;
     bool m_locked;
+    FileSystemTraits m_keeps;
 };

@@ -58,7 +58,7 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
     const AppLocalizations &messages = m_text.messages();
     const Destination::Claim claim =
         QDir().mkpath(targetFolder) ? Destination::claim(targetFolder) : Destination::Claim{};
-    if (!claim.destination) {
+    if (!claim.destination || !claim.destination->probeWritable()) {
         const bool busy = claim.error == Destination::ClaimError::busy;
         const QString reason =
             busy ? messages.logTargetBusy(targetFolder) : messages.logTargetNotWritable(targetFolder);
@@ -83,6 +83,8 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, QString targetFolder, L
 QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const Destination> destination,
                                         LogFunction log, ProgressFunction progress, ReportFunction report) {
     m_destination = std::move(destination);
+    if (!m_destination->keeps().keepsFileTimes)
+        log(QStringLiteral("ℹ️ ") + m_text.messages().logNoFileTimes(m_destination->path()));
     // A few ExifTool processes serve the whole run (a fresh one only after a hang or a crash), deliberately:
     // starting ExifTool for every photo would take far longer than the copies themselves, and one
     // process uses one core. Each copy and sidecar is still a command of its own, with its own time limit

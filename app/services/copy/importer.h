@@ -73,8 +73,9 @@ public:
     // Called once.
     QCoro::Task<ImportResult> run(ImportPlan plan, std::shared_ptr<const Destination> destination,
                                   LogFunction log, ProgressFunction progress, ReportFunction report = {});
-    // The same into `targetFolder`, which is created when missing and claimed first. A folder that
-    // cannot be created or is held by another import fails every planned copy with one line.
+    // The same into `targetFolder`, which is created when missing, claimed and probed first. A folder that
+    // cannot be created, takes no new file or is held by another import fails every planned copy with one
+    // line.
     QCoro::Task<ImportResult> run(ImportPlan plan, QString targetFolder, LogFunction log,
                                   ProgressFunction progress, ReportFunction report = {});
 
@@ -122,7 +123,9 @@ private:
     QCoro::Task<detail::WrittenCopy> checkedCopy(PlannedCopy copy, QString temporaryName,
                                                  ExifTool::Session *session) const;
     // True when the file `existingName` in the destination shows the same photo as the copy
-    // `temporaryName` (see `detail::_sameShot`); without ExifTool, always.
+    // `temporaryName` (see `detail::_sameShot`); without ExifTool, always. Where the destination keeps
+    // no file times, a photo without a capture instant, or any photo without ExifTool, is the same only
+    // when the file holds the very bytes of the copy.
     QCoro::Task<bool> isSamePhoto(QString existingName, QString temporaryName, detail::WrittenCopy written,
                                   ExifTool::Session *session) const;
     // Writes, proves on the disk and places the sidecar of the copy `finalName`: its hash when it is in

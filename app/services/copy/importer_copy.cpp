@@ -133,8 +133,15 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
 
 QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryName,
                                         detail::WrittenCopy written, ExifTool::Session *session) const {
-    if (!session)
+    // Where the destination keeps no file times, the file's time says nothing: the photo must show its
+    // capture instant, or else the very bytes of this copy.
+    const bool timesKept = m_destination->keeps().keepsFileTimes;
+    if (!session && timesKept)
         co_return true;
+    if (!session) {
+        const bool same = co_await detail::_holdsBytes(m_destination->fd(), existingName, written.hash);
+        co_return same;
+    }
     // The photo's own tags come from its copy when they were not read with the check.
     QStringList names{existingName};
     if (!written.shot)
@@ -142,6 +149,10 @@ QCoro::Task<bool> Importer::isSamePhoto(QString existingName, QString temporaryN
     const TagReading reading = co_await session->readTags(names, detail::ShotIdentity::tags());
     const detail::ShotIdentity photo =
         written.shot ? *written.shot : detail::ShotIdentity::of(reading, temporaryName);
+    if (!timesKept && photo.dateTimeOriginal.isEmpty()) {
+        const bool same = co_await detail::_holdsBytes(m_destination->fd(), existingName, written.hash);
+        co_return same;
+    }
     co_return detail::_sameShot(photo, detail::ShotIdentity::of(reading, existingName));
 }
 

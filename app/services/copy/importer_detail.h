@@ -117,6 +117,10 @@ bool wholeCopySize(qint64 size, qint64 cardSize);
 // is the file as indexed. Throws FileSystemError when the file cannot be examined.
 bool _cardFileUnchanged(const CardFile &file);
 
+// True when the file `name` in the open folder holds bytes of the XXH3-128 `hash`; read on a worker.
+// False when it cannot be read.
+QCoro::Task<bool> _holdsBytes(int folder, QString name, QByteArray hash);
+
 // What writing a copy achieved.
 struct WrittenCopy {
     // Why the copy has no rating and note; nothing when they are in it, read back as written.
@@ -159,16 +163,19 @@ QStringList metadataTags();
 std::optional<QString> _metadataProblem(const TagReading &reading, const QString &file, qint64 rating,
                                         const QString &comment, const AppLocalizations &messages);
 
-// Whether the file `name` in the destination, of the card file's time and size, is the same photo.
+// Whether the file `name` in the destination, of the card file's size (and time, where the destination
+// keeps file times), is the same photo.
 using SamePhoto = std::function<QCoro::Task<bool>(QString name)>;
 
 // Puts the finished file `temporaryName` under its name in the destination: the planned name, else the
-// card file's name numbered _2 .. _9999, the first that is free or holds an earlier copy (a file within
-// time and size of the card file that `samePhoto` confirms). A free name is claimed in one step that
-// fails when another writer took it meanwhile, and an earlier copy is replaced only while it is the very
-// file that was judged; otherwise the next candidate is tried. Numbered names already reserved are
-// skipped, ignoring case; a free name taken is reserved. Throws TargetLost when the destination changed,
-// FileSystemError "No free file name" when no candidate is left.
+// card file's name numbered _2 .. _9999, each with the characters the destination refuses replaced by
+// "_", the first that is free or holds an earlier copy (a file within size, and time where the
+// destination keeps times, of the card file that `samePhoto` confirms). Where names must not differ only
+// in case, a name taken in another case is judged as taken, and an earlier copy there keeps its name. A free
+// name is claimed in one step that fails when another writer took it meanwhile, and an earlier copy is
+// replaced only while it is the very file that was judged; otherwise the next candidate is tried. Numbered
+// names already reserved are skipped, ignoring case; a free name taken is reserved. Throws TargetLost when
+// the destination changed, FileSystemError "No free file name" when no candidate is left.
 QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destination, QString temporaryName,
                                      QSet<QString> &reservedNames, SamePhoto samePhoto);
 

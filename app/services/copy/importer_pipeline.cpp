@@ -170,10 +170,14 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
         temporaryName.clear();
         ++result.copied;
 
+        // The planned name as the destination can hold it.
+        const QString permittedName = destination.keeps().permittedName(copy.targetName);
         if (choice.replaces)
             log(detailMarker + messages.logReplaced(choice.name));
+        else if (choice.name == permittedName && permittedName != copy.targetName)
+            log(detailMarker + messages.logNameAdjusted(copy.targetName, choice.name));
         else if (choice.name != copy.targetName)
-            log(detailMarker + messages.logRenamedForeign(copy.targetName, choice.name));
+            log(detailMarker + messages.logRenamedForeign(permittedName, choice.name));
         else if (copy.targetName != cardName)
             log(detailMarker + messages.logRenamed(copy.targetName));
 
@@ -224,9 +228,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     const int folder = destination.fd();
     const qint64 total = plan.copies.size();
     const QString canonicalTarget = canonicalPath(destination.path());
+    const FileSystemTraits &keeps = destination.keeps();
     QSet<QString> reservedNames;
     for (const PlannedCopy &copy : plan.copies)
-        reservedNames.insert(copy.targetName.toLower());
+        reservedNames.insert(keeps.permittedName(copy.targetName).toLower());
 
     // The copies from `first` on were not started.
     const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason,
@@ -259,7 +264,8 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             if (!copyStarted.inTarget) {
                 // The card file is read into memory while the copies before it take their turn.
                 diskWorkers().start([path = copy.file.path] { readAhead(path); });
-                copyStarted.temporaryName = Destination::temporaryName(detail::extensionOf(copy.targetName));
+                copyStarted.temporaryName =
+                    Destination::temporaryName(detail::extensionOf(keeps.permittedName(copy.targetName)));
                 copyStarted.writing.emplace(prepareCopy(copy, copyStarted.temporaryName));
             }
             started.push_back(std::move(copyStarted));

@@ -1,10 +1,11 @@
 // A file system for the tests that passes everything through to a folder, except for the faults it is
 // asked for: it stores one byte wrong in the files whose names end in a given suffix, as a failing drive
 // or bridge would, while the system's page cache still holds what was written; or it reads files wrong,
-// as a flaky card reader or driver does.
+// as a flaky card reader or driver does; and it can behave as the drivers of FAT and NTFS drives do.
 //
 //   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
 //             [--short-read-suffix SUFFIX] [--zero-read-suffix SUFFIX] [--faulty-opens PATTERN]
+//             [--no-times] [--fold-case] [--refuse-chars CHARS] [--type NAME]
 //
 // --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
 // ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
@@ -15,6 +16,10 @@
 // right. Default: every open. Those files bypass the page cache, so every read reaches this program.
 // An open with O_NOATIME (the importer's read-ahead, which reads nothing itself) is not counted and
 // reads right.
+// --no-times: setting a file's times succeeds and changes nothing; a file shows when it was written.
+// --fold-case: a name not there as written finds the entry that differs from it only in letter case.
+// --refuse-chars: new names (files, folders, links, renames) with any of CHARS fail with EINVAL.
+// --type: the mount shows as the type "fuse.NAME".
 // Runs in the foreground, single-threaded, until unmounted.
 #define FUSE_USE_VERSION 31
 
@@ -28,6 +33,7 @@
 #include <fuse3/fuse.h>
 #include <set>
 #include <string>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -51,11 +57,63 @@ std::set<uint64_t> shortReading;
 std::set<uint64_t> zeroReading;
 constexpr off_t shortBy = 100 * 1024;
 constexpr off_t zeroLength = 4096;
+bool keepNoTimes = false;
+bool foldCase = false;
+std::string refusedCharacters;
 
+// The entry of the backing folder `folder` whose name differs from `name` only in case; `name` itself
+// when there is none.
+std::string caseVariant(const std::string &folder, const std::string &name) {
+    const int fd = ::openat(backing, folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return name;
+    DIR *entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return name;
+    }
+    std::string found = name;
+    while (const dirent *entry = ::readdir(entries)) {
+        if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    ::closedir(entries);
+    return found;
+}
+
+// The path in the backing folder; with --fold-case, each name that is not there as written is the
+// entry that differs from it only in case, where there is one.
 std::string relative(const char *path) {
     while (*path == '/')
         ++path;
-    return *path ? std::string(path) : std::string(".");
+    const std::string written = *path ? std::string(path) : std::string(".");
+    if (!foldCase || written == ".")
+        return written;
+    std::string resolved;
+    for (size_t start = 0; start <= written.size();) {
+        size_t end = written.find('/', start);
+        if (end == std::string::npos)
+            end = written.size();
+        const std::string name = written.substr(start, end - start);
+        const std::string folder = resolved.empty() ? std::string(".") : resolved;
+        const std::string prefix = resolved.empty() ? std::string() : resolved + "/";
+        struct stat info;
+        if (::fstatat(backing, (prefix + name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+            resolved = prefix + name;
+        else
+            resolved = prefix + caseVariant(folder, name);
+        start = end + 1;
+    }
+    return resolved;
+}
+
+// True when the last name of `path` has a character that --refuse-chars refuses.
+bool refusedName(const char *path) {
+    const char *name = std::strrchr(path, '/');
+    name = name ? name + 1 : path;
+    return !refusedCharacters.empty() && std::strpbrk(name, refusedCharacters.c_str()) != nullptr;
 }
 
 int fail() {
@@ -126,6 +184,8 @@ int doOpen(const char *path, fuse_file_info *file) {
 }
 
 int doCreate(const char *path, mode_t mode, fuse_file_info *file) {
+    if (refusedName(path))
+        return -EINVAL;
     const int fd = ::openat(backing, relative(path).c_str(), file->flags | O_CREAT, mode);
     if (fd < 0)
         return fail();
@@ -183,6 +243,8 @@ int doUnlink(const char *path) {
 }
 
 int doMkdir(const char *path, mode_t mode) {
+    if (refusedName(path))
+        return -EINVAL;
     return ::mkdirat(backing, relative(path).c_str(), mode) == 0 ? 0 : fail();
 }
 
@@ -191,15 +253,21 @@ int doRmdir(const char *path) {
 }
 
 int doRename(const char *from, const char *to, unsigned int flags) {
+    if (refusedName(to))
+        return -EINVAL;
     return ::renameat2(backing, relative(from).c_str(), backing, relative(to).c_str(), flags) == 0 ? 0
                                                                                                    : fail();
 }
 
 int doLink(const char *from, const char *to) {
+    if (refusedName(to))
+        return -EINVAL;
     return ::linkat(backing, relative(from).c_str(), backing, relative(to).c_str(), 0) == 0 ? 0 : fail();
 }
 
 int doSymlink(const char *target, const char *path) {
+    if (refusedName(path))
+        return -EINVAL;
     return ::symlinkat(target, backing, relative(path).c_str()) == 0 ? 0 : fail();
 }
 
@@ -212,6 +280,8 @@ int doReadlink(const char *path, char *buffer, size_t size) {
 }
 
 int doUtimens(const char *path, const timespec times[2], fuse_file_info *file) {
+    if (keepNoTimes)
+        return 0;
     const int result = file ? ::futimens(int(file->fh), times)
                             : ::utimensat(backing, relative(path).c_str(), times, AT_SYMLINK_NOFOLLOW);
     return result == 0 ? 0 : fail();
@@ -248,7 +318,7 @@ int doAccess(const char *path, int mode) {
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT [OPTION VALUE]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s BACKING MOUNTPOINT [OPTION [VALUE]]...\n", argv[0]);
         return 2;
     }
     backing = ::open(argv[1], O_RDONLY | O_DIRECTORY);
@@ -256,20 +326,36 @@ int main(int argc, char *argv[]) {
         std::perror(argv[1]);
         return 2;
     }
-    for (int i = 3; i + 1 < argc; i += 2) {
+    std::vector<char *> fuseArguments{argv[0], argv[2], const_cast<char *>("-f"), const_cast<char *>("-s")};
+    std::string subtype;
+    for (int i = 3; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--flip-suffix")
-            flipSuffix = argv[i + 1];
+        const bool hasValue = i + 1 < argc;
+        if (option == "--no-times")
+            keepNoTimes = true;
+        else if (option == "--fold-case")
+            foldCase = true;
+        else if (!hasValue)
+            continue;
+        else if (option == "--flip-suffix")
+            flipSuffix = argv[++i];
         else if (option == "--flip-count")
-            flipCount = std::strtol(argv[i + 1], nullptr, 10);
+            flipCount = std::strtol(argv[++i], nullptr, 10);
         else if (option == "--short-read-suffix")
-            shortReadSuffix = argv[i + 1];
+            shortReadSuffix = argv[++i];
         else if (option == "--zero-read-suffix")
-            zeroReadSuffix = argv[i + 1];
+            zeroReadSuffix = argv[++i];
         else if (option == "--faulty-opens") {
-            faultyOpens = argv[i + 1];
+            faultyOpens = argv[++i];
             anyPattern = true;
-        }
+        } else if (option == "--refuse-chars")
+            refusedCharacters = argv[++i];
+        else if (option == "--type")
+            subtype = std::string("subtype=") + argv[++i];
+    }
+    if (!subtype.empty()) {
+        fuseArguments.push_back(const_cast<char *>("-o"));
+        fuseArguments.push_back(subtype.data());
     }
     fuse_operations operations{};
     operations.getattr = doGetattr;
@@ -293,6 +379,5 @@ int main(int argc, char *argv[]) {
     operations.chown = doChown;
     operations.statfs = doStatfs;
     operations.access = doAccess;
-    std::vector<char *> fuseArguments{argv[0], argv[2], const_cast<char *>("-f"), const_cast<char *>("-s")};
     return fuse_main(int(fuseArguments.size()), fuseArguments.data(), &operations, nullptr);
 }
