@@ -57,18 +57,22 @@ private Q_SLOTS:
     // instant, or where there is none (or no ExifTool) by the very bytes, and replaces it instead of
     // adding a numbered copy.
     void rerunOntoDriveWithoutFileTimes_data() {
+        QTest::addColumn<QString>("drive");
         QTest::addColumn<bool>("withExifTool");
         QTest::addColumn<QStringList>("cardTags");
-        QTest::newRow("plain copies") << false << QStringList();
+        QTest::newRow("plain copies") << "--no-times" << false << QStringList();
+        QTest::newRow("plain copies, setting times refused") << "--refuse-times" << false << QStringList();
         QTest::newRow("capture instant")
-            << true << QStringList{"DateTimeOriginal=2024:05:01 10:11:12", "SubSecTimeOriginal=34"};
-        QTest::newRow("no capture instant") << true << QStringList();
+            << "--no-times" << true
+            << QStringList{"DateTimeOriginal=2024:05:01 10:11:12", "SubSecTimeOriginal=34"};
+        QTest::newRow("no capture instant") << "--no-times" << true << QStringList();
     }
 
     void rerunOntoDriveWithoutFileTimes() {
+        QFETCH(QString, drive);
         QFETCH(bool, withExifTool);
         QFETCH(QStringList, cardTags);
-        mountTarget({QStringLiteral("--no-times")});
+        mountTarget({drive});
         const CardFile card = cardPhoto(cardTags);
         QVERIFY(card.size > 0);
         const QString stars = withExifTool ? QStringLiteral("★★★") : QStringLiteral("★★★ (without metadata)");
@@ -86,6 +90,23 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_target), QStringList{"IMG_0001.JPG"});
         // The drive really kept no time: the copy shows when it was written.
         QVERIFY(qAbs(modifiedMicros(targetPath(QStringLiteral("IMG_0001.JPG"))) - cardTime) > 60'000'000);
+    }
+
+    // A drive that refuses to set file times still takes the RAW copy and its sidecar.
+    void sidecarOntoDriveThatRefusesTimes() {
+        mountTarget({QStringLiteral("--refuse-times")});
+        // Not a real RAW file: ExifTool cannot write into it, so it is copied plainly, with its sidecar.
+        const CardFile raw =
+            makeCardFile(cardPath(QStringLiteral("IMG_0001.CR3")), "not really a CR3", cardTime);
+        Importer importer(exifTool(true), m_text, true);
+        const RecordedRun run =
+            runImport(importer, {plannedCopy(raw, QStringLiteral("IMG_0001.CR3"), 4)}, m_target);
+
+        QCOMPARE(run.result.copied, qint64(1));
+        QCOMPARE(run.result.sidecars, qint64(1));
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.CR3", "IMG_0001.xmp"}));
+        QCOMPARE(
+            readXmp(targetPath(QStringLiteral("IMG_0001.xmp"))).value(QStringLiteral("Rating")).toInt(-1), 4);
     }
 
     // On a drive without file times a file of the photo's name and size that is another photo stays

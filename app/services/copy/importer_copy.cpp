@@ -49,8 +49,10 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
                                                      ExifTool::Session *session, LogFunction log) const {
     const AppLocalizations &messages = m_text.messages();
     const int folder = m_destination->fd();
+    const bool timesKept = m_destination->keeps().keepsFileTimes;
     if (!m_exifTool || !session) {
-        const QByteArray hash = co_await detail::_plainCopy(copy, folder, temporaryName, &messages);
+        const QByteArray hash =
+            co_await detail::_plainCopy(copy, folder, temporaryName, &messages, timesKept);
         co_return detail::WrittenCopy{
             .withoutMetadata = messages.exifToolMissing(), .code = ReasonCode::noExifTool, .hash = hash};
     }
@@ -64,7 +66,7 @@ QCoro::Task<detail::WrittenCopy> Importer::writeCopy(PlannedCopy copy, QString t
     detail::_deleteIfExists(folder, temporaryName);
     QByteArray hash;
     try {
-        hash = co_await detail::_plainCopy(copy, folder, temporaryName, &messages);
+        hash = co_await detail::_plainCopy(copy, folder, temporaryName, &messages, timesKept);
     } catch (const detail::FileSystemError &) {
         log(detailMarker + messages.logExifToolError(reason));
         throw;
@@ -188,7 +190,9 @@ QCoro::Task<std::optional<QByteArray>> Importer::writeSidecar(PlannedCopy copy, 
         }
         QByteArray hash;
         if (!problem) {
-            detail::setModifiedMicros(folder, temporaryName, copy.file.modified.instantMicros());
+            // A drive that keeps no file times may refuse to set one.
+            if (m_destination->keeps().keepsFileTimes)
+                detail::setModifiedMicros(folder, temporaryName, copy.file.modified.instantMicros());
             const WrittenHashes sidecar =
                 co_await QtConcurrent::run(&diskWorkers(), hashesOfWritten, folder, temporaryName, false);
             if (sidecar.error)

@@ -206,12 +206,13 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
                 const AppLocalizations &messages);
 
 // Copies the card file byte for byte to the new file `name` in the open folder `folder` (the name must
-// be free) and gives it the card file's modification time; `_provenOnDisk` flushes it. The bytes move on
+// be free) and gives it the card file's modification time where `withTime` (a drive that keeps no file
+// times may refuse to set one); `_provenOnDisk` flushes it. The bytes move on
 // a worker thread, and the card file is read once more there: the copy counts only when it has the
 // card file's size and both reads gave the same bytes. Returns their hash. Throws FileSystemError, and
 // CardMismatch when the copy is not the card file (`messages` words why).
 QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name,
-                                   const AppLocalizations *messages);
+                                   const AppLocalizations *messages, bool withTime);
 // True when the file `name` in the open folder, flushed and read back from its device on a worker, has
 // the hash `written`. Throws FileSystemError when it cannot be flushed or read.
 QCoro::Task<bool> _provenOnDisk(int folder, QString name, QByteArray written);
@@ -230,6 +231,8 @@ struct PlainCopy {
     QByteArray hash = {};
     qint64 size = 0;
 };
-PlainCopy copyFileBytes(const QString &source, int folder, const QString &target, qint64 modifiedMicros);
+// The modification time is left as the writing made it where `modifiedMicros` is nothing.
+PlainCopy copyFileBytes(const QString &source, int folder, const QString &target,
+                        std::optional<qint64> modifiedMicros);
 
 } // namespace detail

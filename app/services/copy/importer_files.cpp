@@ -170,7 +170,8 @@ void setModifiedMicros(int folder, const QString &name, qint64 micros) {
         throw FileSystemError(systemMessage(errno), name);
 }
 
-PlainCopy copyFileBytes(const QString &source, int folder, const QString &target, qint64 modifiedMicros) {
+PlainCopy copyFileBytes(const QString &source, int folder, const QString &target,
+                        std::optional<qint64> modifiedMicros) {
     const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return {.error = systemMessage(errno)};
@@ -210,7 +211,7 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
         }
     }
     ::close(in);
-    if (error == 0 && ::futimens(out, modificationTimes(modifiedMicros).data()) != 0)
+    if (error == 0 && modifiedMicros && ::futimens(out, modificationTimes(*modifiedMicros).data()) != 0)
         error = errno;
     if (::close(out) != 0 && error == 0)
         error = errno;
@@ -220,9 +221,11 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
 }
 
 QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name,
-                                   const AppLocalizations *messages) {
-    const PlainCopy copied = co_await QtConcurrent::run(&diskWorkers(), copyFileBytes, copy.file.path, folder,
-                                                        name, copy.file.modified.instantMicros());
+                                   const AppLocalizations *messages, bool withTime) {
+    const std::optional<qint64> time =
+        withTime ? std::optional<qint64>(copy.file.modified.instantMicros()) : std::nullopt;
+    const PlainCopy copied =
+        co_await QtConcurrent::run(&diskWorkers(), copyFileBytes, copy.file.path, folder, name, time);
     if (copied.error)
         throw FileSystemError(*copied.error, name);
     // A read of the card that ended early.

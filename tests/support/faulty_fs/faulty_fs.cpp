@@ -5,7 +5,7 @@
 //
 //   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
 //             [--short-read-suffix SUFFIX] [--zero-read-suffix SUFFIX] [--faulty-opens PATTERN]
-//             [--no-times] [--fold-case] [--refuse-chars CHARS] [--type NAME]
+//             [--no-times] [--refuse-times] [--fold-case] [--refuse-chars CHARS] [--type NAME]
 //
 // --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
 // ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
@@ -17,6 +17,7 @@
 // An open with O_NOATIME (the importer's read-ahead, which reads nothing itself) is not counted and
 // reads right.
 // --no-times: setting a file's times succeeds and changes nothing; a file shows when it was written.
+// --refuse-times: setting a file's times fails with EPERM; a file shows when it was written.
 // --fold-case: a name not there as written finds the entry that differs from it only in letter case.
 // --refuse-chars: new names (files, folders, links, renames) with any of CHARS fail with EINVAL.
 // --type: the mount shows as the type "fuse.NAME".
@@ -58,6 +59,7 @@ std::set<uint64_t> zeroReading;
 constexpr off_t shortBy = 100 * 1024;
 constexpr off_t zeroLength = 4096;
 bool keepNoTimes = false;
+bool refuseTimes = false;
 bool foldCase = false;
 std::string refusedCharacters;
 
@@ -280,6 +282,8 @@ int doReadlink(const char *path, char *buffer, size_t size) {
 }
 
 int doUtimens(const char *path, const timespec times[2], fuse_file_info *file) {
+    if (refuseTimes)
+        return -EPERM;
     if (keepNoTimes)
         return 0;
     const int result = file ? ::futimens(int(file->fh), times)
@@ -333,6 +337,8 @@ int main(int argc, char *argv[]) {
         const bool hasValue = i + 1 < argc;
         if (option == "--no-times")
             keepNoTimes = true;
+        else if (option == "--refuse-times")
+            refuseTimes = true;
         else if (option == "--fold-case")
             foldCase = true;
         else if (!hasValue)
