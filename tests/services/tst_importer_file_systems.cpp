@@ -228,6 +228,24 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(targetPath(savedAs)), tinyJpeg());
         QCOMPARE(folderEntries(m_target).size(), taken.isEmpty() ? 1 : 2);
     }
+
+    // Two card names that differ only in refused characters come to one permitted name: the second
+    // photo never replaces the first, even when it looks like its earlier copy.
+    void twoNamesComeToOnePermittedName() {
+        const CardFile colon = makeCardFile(cardPath(QStringLiteral("a:b.JPG")), tinyJpeg(), cardTime);
+        const CardFile question = makeCardFile(cardPath(QStringLiteral("a?b.JPG")), tinyJpeg(), cardTime);
+        mountTarget({QStringLiteral("--refuse-chars"), QStringLiteral(":?")});
+
+        Importer importer(std::nullopt, m_text, false);
+        const RecordedRun run = runImport(
+            importer,
+            {plannedCopy(colon, QStringLiteral("a:b.JPG")), plannedCopy(question, QStringLiteral("a?b.JPG"))},
+            m_target);
+
+        QCOMPARE(run.result.copied, qint64(2));
+        QCOMPARE(run.log.value(3), "   ↳ " + messages().logRenamedForeign("a_b.JPG", "a_b_2.JPG"));
+        QCOMPARE(folderEntries(m_target), (QStringList{"a_b.JPG", "a_b_2.JPG"}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestImporterFileSystems)

@@ -171,11 +171,12 @@ using SamePhoto = std::function<QCoro::Task<bool>(QString name)>;
 // card file's name numbered _2 .. _9999, each with the characters the destination refuses replaced by
 // "_", the first that is free or holds an earlier copy (a file within size, and time where the
 // destination keeps times, of the card file that `samePhoto` confirms). Where names must not differ only
-// in case, a name taken in another case is judged as taken, and an earlier copy there keeps its name. A free
-// name is claimed in one step that fails when another writer took it meanwhile, and an earlier copy is
-// replaced only while it is the very file that was judged; otherwise the next candidate is tried. Numbered
-// names already reserved are skipped, ignoring case; a free name taken is reserved. Throws TargetLost when
-// the destination changed, FileSystemError "No free file name" when no candidate is left.
+// in case, a name taken in another case is judged as taken, and an earlier copy there keeps its name. A
+// free name is claimed in one step that fails when another writer took it meanwhile, and an earlier copy
+// is replaced only while it is the very file that was judged; otherwise the next candidate is tried.
+// Numbered names already reserved are skipped, ignoring case, and so is a permitted form of the planned
+// name; a free name taken is reserved. Throws TargetLost when the destination changed, FileSystemError
+// "No free file name" when no candidate is left.
 QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destination, QString temporaryName,
                                      QSet<QString> &reservedNames, SamePhoto samePhoto);
 

@@ -229,9 +229,11 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     const qint64 total = plan.copies.size();
     const QString canonicalTarget = canonicalPath(destination.path());
     const FileSystemTraits &keeps = destination.keeps();
+    // The planned names as planned: a name with characters the destination refuses is no candidate, so
+    // its permitted form stays free to be claimed, once.
     QSet<QString> reservedNames;
     for (const PlannedCopy &copy : plan.copies)
-        reservedNames.insert(keeps.permittedName(copy.targetName).toLower());
+        reservedNames.insert(copy.targetName.toLower());
 
     // The copies from `first` on were not started.
     const auto reportLeftOut = [&](qint64 first, CopyReport::Outcome outcome, const QString &reason,

@@ -118,7 +118,8 @@ QCoro::Task<TargetChoice> _placeCopy(PlannedCopy copy, const Destination &destin
         const QString candidate =
             keeps.permittedName(n == 1 ? copy.targetName : stem + u'_' + QString::number(n) + extension);
         const QString key = candidate.toLower();
-        if (n >= 2 && reservedNames.contains(key))
+        // Two planned names may come to the same permitted one: only the first claims it.
+        if ((n >= 2 || candidate != copy.targetName) && reservedNames.contains(key))
             continue;
         // Whatever another writer did since this look, the rename below notices it: a name taken
         // meanwhile is not claimed, a file changed meanwhile is not replaced.
