@@ -32,7 +32,8 @@ EntryEvent EntryEvent::of(const RowOutcome &outcome) {
                       .destinationPaths = outcome.destinationPaths,
                       .renamed = outcome.renamed,
                       .reason = outcome.reasonCode,
-                      .reasonText = outcome.reason};
+                      .reasonText = outcome.reason,
+                      .mergedInto = outcome.mergedInto};
 }
 
 QList<EntryEvent> plannedEntries(const ImportPlan &plan, qsizetype rowCount, const QString &targetFolder) {
@@ -53,6 +54,7 @@ QList<EntryEvent> plannedEntries(const ImportPlan &plan, qsizetype rowCount, con
         if (entry.sameAs && *entry.sameAs >= 0 && *entry.sameAs < rowCount && event.cardPaths.isEmpty()) {
             event.cardPaths = events.at(*entry.sameAs).cardPaths;
             event.destinationPaths = events.at(*entry.sameAs).destinationPaths;
+            event.mergedInto = *entry.sameAs;
         }
         if (entry.filtered) {
             event.outcome = rowOutcomeName(RowOutcome::Kind::filtered);
@@ -95,6 +97,8 @@ void ImportEvents::writeEntry(qsizetype index, const ListRow &row, const EntryEv
     m_written.insert(row.id);
     if (event.outcome)
         ++m_counts[*event.outcome];
+    if (event.mergedInto)
+        ++m_merged;
     writeObject(QJsonObject{{QLatin1StringView("index"), double(index)},
                             {QLatin1StringView("entry"), row.entry.fileName},
                             {QLatin1StringView("outcome"),
@@ -104,7 +108,8 @@ void ImportEvents::writeEntry(qsizetype index, const ListRow &row, const EntryEv
                              QJsonArray::fromStringList(event.destinationPaths)},
                             {QLatin1StringView("renamed"), event.renamed},
                             {QLatin1StringView("reason"), nameOrNull(reasonCodeName(event.reason))},
-                            {QLatin1StringView("reasonText"), event.reasonText}},
+                            {QLatin1StringView("reasonText"), event.reasonText},
+                            {QLatin1StringView("mergedInto"), optionalNumber(event.mergedInto)}},
                 QStringLiteral("entry"));
 }
 
@@ -168,6 +173,7 @@ void ImportEvents::finish(const ImportController &controller, bool dryRun, int e
             {QLatin1StringView("exitCode"), exitCode},
             {QLatin1StringView("entries"), double(rows.size())},
             {QLatin1StringView("counts"), counts},
+            {QLatin1StringView("merged"), double(m_merged)},
             {QLatin1StringView("copied"), double(result.copied)},
             {QLatin1StringView("sidecars"), double(result.sidecars)},
             {QLatin1StringView("bytes"), double(ending.copiedBytes)},

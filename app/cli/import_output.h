@@ -16,7 +16,8 @@
 //   "start"   first: the schema version, the program and its version, and the run's settings;
 //   "entry"   one per entry of the list, as soon as its outcome is settled (in the order the outcomes
 //             settle; "index" is the entry's position in the list);
-//   "summary" last: how the run ended, the exit code, the entries per outcome, bytes and seconds.
+//   "summary" last: how the run ended, the exit code, the entries per outcome (and how many were
+//             merged into another entry's copies), bytes and seconds.
 // Reasons are stable codes ("notOnCard", "cardNotFound", ...) beside the log's text in the user's
 // language. Within a schema version, fields and outcomes are only ever added.
 namespace cli {
@@ -30,6 +31,8 @@ struct EntryEvent {
     bool renamed = false;
     ReasonCode reason = ReasonCode::none;
     QString reasonText;
+    // The entry names a photo whose copies another entry's files make: that entry's index.
+    std::optional<qsizetype> mergedInto = {};
 
     static EntryEvent of(const RowOutcome &outcome);
 };
@@ -62,6 +65,8 @@ private:
     Write m_write;
     QSet<qint64> m_written;
     QHash<QString, qint64> m_counts;
+    // Entries merged into another entry's copies.
+    qint64 m_merged = 0;
     quint64 m_revision = 0;
 };
 

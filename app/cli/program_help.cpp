@@ -153,8 +153,11 @@ Help makeHelp() {
               "copiedWithoutMetadata, missing, notCopied, filtered; planned in a dry run; null when the run "
               "ended before its plan), \"cardPaths\" and \"destinationPaths\" (arrays: a photo may be "
               "copied as RAW and JPEG), \"renamed\" (a copy got a name other than its card file's), "
-              "\"reason\" (a stable code or null) and \"reasonText\" (the log's text in the user's "
-              "language). Reason codes: notOnCard, noFileForCopyMode, filesTaken, onlyOtherShot, "
+              "\"reason\" (a stable code or null), \"reasonText\" (the log's text in the user's "
+              "language) and \"mergedInto\" (the \"index\" of the entry whose copies serve this one "
+              "when the list names the same photo more than once, or null: those copies carry the "
+              "highest stars of these entries and every distinct note, and the entry shares their "
+              "outcome). Reason codes: notOnCard, noFileForCopyMode, filesTaken, onlyOtherShot, "
               "ratingFilter, cancelled, copyFailed, cardFileInDestination, destinationLost, "
               "destinationRefused, runBrokenOff, noExifTool, exifToolFailed."),
           QStringLiteral(
@@ -163,6 +166,7 @@ Help makeHelp() {
               "listUnreadable, cardNotFound, targetIsSource, sourceInTarget, targetUnreachable, "
               "targetNotWritable, targetBusy, cardEmpty, notEnoughSpace; runBrokenOff; or null) and "
               "\"reasonText\", \"exitCode\", \"entries\", \"counts\" (entries per outcome), "
+              "\"merged\" (entries with a \"mergedInto\"), "
               "\"copied\" and \"sidecars\" (files written), \"bytes\" (bytes copied), \"seconds\", "
               "\"plannedCopies\", \"plannedBytes\", \"neededBytes\" and \"availableBytes\" (the space "
               "check; null where not made or not known), \"destinationMissing\" (a dry run found no "

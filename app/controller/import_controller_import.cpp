@@ -320,9 +320,13 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     // lost is not written to again.
     if (m_writeReceipt && !kept.isEmpty() && !result.targetLost)
         co_await writeReceiptOf(destination, std::move(kept));
-    const OutcomeCounts counts = outcomeCounts();
-    const qint64 entriesCopied = counts.at(std::size_t(RowOutcome::Kind::copied)) +
-                                 counts.at(std::size_t(RowOutcome::Kind::copiedWithoutMetadata));
+    // A row merged into another row's copies has no copy of its own.
+    qint64 entriesCopied = 0;
+    for (const RowOutcome &outcome : std::as_const(m_outcomes)) {
+        if (!outcome.mergedInto && (outcome.kind == RowOutcome::Kind::copied ||
+                                    outcome.kind == RowOutcome::Kind::copiedWithoutMetadata))
+            ++entriesCopied;
+    }
     const QString summary = detail::importSummary(result, plan, entriesCopied, messages);
     if (result.cancelled) {
         log(QStringLiteral("⏹ ") + messages.logCancelledFinished(summary));

@@ -106,8 +106,12 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
     }
     if (entry.planned == 0) {
         // The list names the photo twice: this row shares the other row's copies.
-        if (entry.sameAs >= 0)
-            return outcomeOf(m_entries.at(entry.sameAs), outcome);
+        if (entry.sameAs >= 0) {
+            if (!outcomeOf(m_entries.at(entry.sameAs), outcome))
+                return false;
+            outcome.mergedInto = entry.sameAs;
+            return true;
+        }
         outcome.kind = Kind::missing;
         outcome.reason = entry.missing;
         outcome.reasonCode = entry.missingCode;

@@ -32,6 +32,9 @@ struct RowOutcome {
     QString choice = {};
     // A copy was written under a name other than its card file's.
     bool renamed = false;
+    // The row names a photo that another row's copies serve: that row's position in the list (from 0).
+    // Its outcome is that row's, and its stars and notes went into those copies.
+    std::optional<qsizetype> mergedInto = {};
 
     // Copied without stars and notes, missing, or not copied.
     static bool needsAttention(Kind kind);

@@ -50,9 +50,11 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     QStringList lines;
     switch (outcome.kind) {
     case RowOutcome::Kind::copied:
-        lines << (outcome.renamed && !outcome.destinationPaths.isEmpty()
-                      ? messages.outcomeCopiedAs(QFileInfo(outcome.destinationPaths.first()).fileName())
-                      : messages.outcomeCopied());
+        if (!outcome.mergedInto) {
+            lines << (outcome.renamed && !outcome.destinationPaths.isEmpty()
+                          ? messages.outcomeCopiedAs(QFileInfo(outcome.destinationPaths.first()).fileName())
+                          : messages.outcomeCopied());
+        }
         break;
     case RowOutcome::Kind::copiedWithoutMetadata:
         lines << messages.outcomeWithoutMetadata();
@@ -67,6 +69,9 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
         lines << messages.outcomeFiltered();
         break;
     }
+    // Its photo is another row's copy: which row, in the table's numbers.
+    if (outcome.mergedInto)
+        lines << messages.outcomeMergedInto(*outcome.mergedInto + 1);
     if (!outcome.reason.isEmpty())
         lines << outcome.reason;
     if (!outcome.choice.isEmpty())

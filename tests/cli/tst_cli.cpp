@@ -562,7 +562,8 @@ private Q_SLOTS:
                                           {"destinationPaths", QJsonArray()},
                                           {"renamed", false},
                                           {"reason", "ratingFilter"},
-                                          {"reasonText", ""}}));
+                                          {"reasonText", ""},
+                                          {"mergedInto", QJsonValue::Null}}));
         QCOMPARE(entries[1].value("outcome").toString(), QStringLiteral("copied"));
         QCOMPARE(entries[1].value("reason"), QJsonValue(QJsonValue::Null));
         QCOMPARE(entries[1].value("renamed"), QJsonValue(true));
@@ -578,7 +579,8 @@ private Q_SLOTS:
                                           {"destinationPaths", QJsonArray()},
                                           {"renamed", false},
                                           {"reason", "notOnCard"},
-                                          {"reasonText", "Missing: IMG_9999.JPG"}}));
+                                          {"reasonText", "Missing: IMG_9999.JPG"},
+                                          {"mergedInto", QJsonValue::Null}}));
 
         const QJsonObject summary = objects.last();
         QCOMPARE(summary.value("schemaVersion").toInt(), 1);
@@ -594,6 +596,61 @@ private Q_SLOTS:
         QCOMPARE(summary.value("bytes").toInteger(), 2 * qint64(tinyJpeg().size()));
         QVERIFY(summary.value("seconds").toDouble() > 0);
         QCOMPARE(summary.value("reason"), QJsonValue(QJsonValue::Null));
+    }
+
+    // A list that names one photo twice with different stars and notes: its copy, and the sidecar beside
+    // its RAW file, carry the highest stars and both notes; the log names the rows, the second entry
+    // says which entry it was merged into, and it counts as no copy of its own.
+    void importMergesEntriesThatNameOnePhoto() {
+        if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
+            QSKIP("ExifTool is not installed");
+        const QString card = path(QStringLiteral("card/DCIM/100CANON/"));
+        QVERIFY(writeFile(card + QStringLiteral("IMG_0002.JPG"), tinyJpeg()));
+        // Not a real RAW file: ExifTool cannot write into it, so it is copied plainly, with its sidecar.
+        QVERIFY(writeFile(card + QStringLiteral("IMG_0002.CR3"), "not really a CR3"));
+        const QString colour = QStringLiteral("Colour version, crop tighter");
+        const QString print = QStringLiteral("Also as black and white print 30x45");
+        cli::Options options = importFrom(writeList(m_dir->path(), QStringLiteral("list.json"),
+                                                    {Photo(QStringLiteral("IMG_0002.JPG"), 2, colour),
+                                                     Photo(QStringLiteral("IMG_0002.JPG"), 5, print)}));
+        options.json = true;
+        options.copyMode = CopyMode::both;
+        options.sidecars = true;
+        Collected collected;
+        QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), cli::exitSuccess);
+
+        for (const QString &name : {QStringLiteral("IMG_0002.JPG"), QStringLiteral("IMG_0002.xmp")}) {
+            const QString copy = options.target + u'/' + name;
+            QCOMPARE(testing::readTagText(copy, QStringLiteral("XMP:Rating")), QStringLiteral("5"));
+            QCOMPARE(testing::readTagText(copy, QStringLiteral("XMP:Description")), colour + u'\n' + print);
+        }
+        QVERIFY2(collected.err.contains(QStringLiteral("⚠️ IMG_0002.JPG: rows 1, 2 name the same photo "
+                                                       "with different stars or notes – its one "
+                                                       "copy carries the highest stars and every note")),
+                 qPrintable(collected.err.join(u'\n')));
+        QVERIFY2(collected.err.last().startsWith(QStringLiteral("✅ Done: 2 files copied (1 entry)")),
+                 qPrintable(collected.err.last()));
+
+        QHash<int, QJsonObject> entries;
+        QJsonObject summary;
+        for (const QString &line : std::as_const(collected.out)) {
+            const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+            if (object.value("type") == QLatin1StringView("entry"))
+                entries.insert(object.value("index").toInt(-1), object);
+            else if (object.value("type") == QLatin1StringView("summary"))
+                summary = object;
+        }
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries[0].value("mergedInto"), QJsonValue(QJsonValue::Null));
+        const QJsonArray copies{QJsonValue(options.target + QStringLiteral("/IMG_0002.CR3")),
+                                QJsonValue(options.target + QStringLiteral("/IMG_0002.JPG"))};
+        QCOMPARE(entries[0].value("destinationPaths").toArray(), copies);
+        QCOMPARE(entries[1].value("outcome").toString(), QStringLiteral("copied"));
+        QCOMPARE(entries[1].value("mergedInto"), QJsonValue(0));
+        QCOMPARE(entries[1].value("destinationPaths").toArray(), copies);
+        QCOMPARE(summary.value("merged"), QJsonValue(1));
+        QCOMPARE(summary.value("copied"), QJsonValue(2));
+        QCOMPARE(summary.value("counts").toObject().value("copied"), QJsonValue(2));
     }
 
     // The reasons' codes are the same in every language; their texts follow the language.

@@ -241,7 +241,10 @@ private Q_SLOTS:
                               .reasonCode = ReasonCode::exifToolFailed,
                               .renamed = false};
         QCOMPARE(collector.outcomes().value(10), both);
-        QCOMPARE(collector.outcomes().value(11), both);
+        // The other row's outcome, and which row it was merged into.
+        RowOutcome merged = both;
+        merged.mergedInto = 0;
+        QCOMPARE(collector.outcomes().value(11), merged);
         // Settled once every copy of the row, or of the row whose copies serve it, is reported.
         QVERIFY(collector.isSettled(10) && collector.isSettled(11));
         QVERIFY(!collector.isSettled(12));
@@ -251,6 +254,7 @@ private Q_SLOTS:
         QCOMPARE(broken.outcomes().value(10).kind, Kind::notCopied);
         QCOMPARE(broken.outcomes().value(11).reason, QStringLiteral("Unexpected error: disk gone"));
         QCOMPARE(broken.outcomes().value(11).reasonCode, ReasonCode::runBrokenOff);
+        QCOMPARE(broken.outcomes().value(11).mergedInto, std::optional<qsizetype>(0));
         QVERIFY(broken.isSettled(10) && broken.isSettled(11));
     }
 };

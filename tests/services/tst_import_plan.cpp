@@ -25,6 +25,8 @@ private slots:
     void namesMatchInEitherUnicodeForm();
     void samePhotoListedTwiceIsCopiedOnce_data();
     void samePhotoListedTwiceIsCopiedOnce();
+    void repeatedRowsShareOneCopy_data();
+    void repeatedRowsShareOneCopy();
     void differentShotsOfOneNameStayOpen();
     void newestOfTwoFoldersWithoutCaptureTime();
     void captureTimeDecidesWithReliableClock();
@@ -212,7 +214,98 @@ void TestImportPlan::samePhotoListedTwiceIsCopiedOnce() {
     const ImportPlan result = plan({entry("IMG_0001.jpg", first), entry(secondName, second)}, index);
     QCOMPARE(sourcePaths(result), QStringList{"/card/IMG_0001.JPG"});
     QCOMPARE(result.missing, 0);
-    QCOMPARE(result.log, QStringList());
+    QCOMPARE(result.log, QStringList{info + "IMG_0001.jpg: rows 1, 2 name the same photo with the same stars "
+                                            "and note – one copy serves them all"});
+}
+
+namespace {
+
+SelectionEntry noted(const QString &fileName, qint64 rating, const QString &comment,
+                     std::optional<DateTime> capturedAt = std::nullopt) {
+    SelectionEntry result = entry(fileName, capturedAt, rating);
+    result.comment = comment;
+    return result;
+}
+
+} // namespace
+
+void TestImportPlan::repeatedRowsShareOneCopy_data() {
+    QTest::addColumn<QList<SelectionEntry>>("entries");
+    QTest::addColumn<CopyMode>("mode");
+    // Per copy: its target name, the stars and the note it carries.
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<QStringList>("log");
+    // Per entry: the entry whose copies serve it, -1 for none.
+    QTest::addColumn<QList<qsizetype>>("sameAs");
+    const QString colour = QStringLiteral("Colour version, crop tighter");
+    const QString print = QStringLiteral("Also as black and white print 30x45");
+    const auto merged = [](const QString &rows) -> QString {
+        return warn + "IMG_0002.JPG: rows " + rows +
+               " name the same photo with different stars or notes – its one copy carries the highest "
+               "stars and every note";
+    };
+    const auto repeated = [](const QString &rows) -> QString {
+        return info + "IMG_0002.JPG: rows " + rows +
+               " name the same photo with the same stars and note – one copy serves them all";
+    };
+    QTest::newRow("different stars and notes")
+        << QList{noted("IMG_0002.JPG", 2, colour), noted("IMG_0002.JPG", 5, print)} << CopyMode::imageOnly
+        << QStringList{"IMG_0002.JPG 5 " + colour + "\n" + print} << QStringList{merged("1, 2")}
+        << QList<qsizetype>{-1, 0};
+    QTest::newRow("the higher stars first, one note")
+        << QList{noted("IMG_0002.JPG", 4, ""), noted("IMG_0002.JPG", 1, "keep")} << CopyMode::imageOnly
+        << QStringList{"IMG_0002.JPG 4 keep"} << QStringList{merged("1, 2")} << QList<qsizetype>{-1, 0};
+    QTest::newRow("same note, different stars")
+        << QList{noted("IMG_0002.JPG", 1, "keep"), noted("IMG_0002.JPG", 3, "keep")} << CopyMode::imageOnly
+        << QStringList{"IMG_0002.JPG 3 keep"} << QStringList{merged("1, 2")} << QList<qsizetype>{-1, 0};
+    QTest::newRow("identical rows") << QList{noted("IMG_0002.JPG", 3, "keep"),
+                                             noted("img_0002.jpg", 3, "keep")}
+                                    << CopyMode::imageOnly << QStringList{"IMG_0002.JPG 3 keep"}
+                                    << QStringList{repeated("1, 2")} << QList<qsizetype>{-1, 0};
+    QTest::newRow("three rows among others, a note given twice")
+        << QList{noted("IMG_0002.JPG", 1, "a"), noted("IMG_0003.JPG", 0, ""), noted("IMG_0002.JPG", 3, "b"),
+                 noted("IMG_0002.JPG", 2, "a")}
+        << CopyMode::imageOnly << QStringList{"IMG_0002.JPG 3 a\nb", "IMG_0003.JPG 0 "}
+        << QStringList{merged("1, 3, 4")} << QList<qsizetype>{-1, -1, 0, 0};
+    QTest::newRow("four identical rows as one run")
+        << QList{noted("IMG_0002.JPG", 2, ""), noted("IMG_0002.JPG", 2, ""), noted("IMG_0002.JPG", 2, ""),
+                 noted("IMG_0002.JPG", 2, "")}
+        << CopyMode::imageOnly << QStringList{"IMG_0002.JPG 2 "} << QStringList{repeated("1–4")}
+        << QList<qsizetype>{-1, 0, 0, 0};
+    QTest::newRow("RAW and JPEG named twice")
+        << QList{noted("IMG_0002.JPG", 2, colour), noted("IMG_0002.JPG", 5, print)} << CopyMode::both
+        << QStringList{"IMG_0002.CR3 5 " + colour + "\n" + print, "IMG_0002.JPG 5 " + colour + "\n" + print}
+        << QStringList{merged("1, 2")} << QList<qsizetype>{-1, 0};
+    // The second row's capture time is the file's, so its row copies; the notes keep the list's order.
+    QTest::newRow("the closer row copies")
+        << QList{noted("IMG_0002.JPG", 5, "first", local(10, 0, 4)),
+                 noted("IMG_0002.JPG", 2, "second", local(10, 0, 6))}
+        << CopyMode::imageOnly << QStringList{"IMG_0002.JPG 5 first\nsecond"} << QStringList{merged("1, 2")}
+        << QList<qsizetype>{1, -1};
+}
+
+// Rows that name one photo get one copy, carrying the highest stars and every distinct note in list
+// order; the log names the rows, as a warning when they differ.
+void TestImportPlan::repeatedRowsShareOneCopy() {
+    QFETCH(QList<SelectionEntry>, entries);
+    QFETCH(CopyMode, mode);
+    QFETCH(QStringList, copies);
+    QFETCH(QStringList, log);
+    QFETCH(QList<qsizetype>, sameAs);
+    const CardIndex index =
+        indexOf({file("/card/IMG_0002.CR3", local(10, 0, 6)), file("/card/IMG_0002.JPG", local(10, 0, 6)),
+                 file("/card/IMG_0003.JPG", local(10, 0, 6))});
+    const ImportPlan result = plan(entries, index, mode);
+    QStringList planned;
+    for (const PlannedCopy &copy : result.copies)
+        planned << copy.targetName + u' ' + QString::number(copy.entry.rating) + u' ' + copy.entry.comment;
+    QCOMPARE(planned, copies);
+    QCOMPARE(result.log, log);
+    QList<qsizetype> served;
+    for (const EntryPlan &entryPlan : result.entries)
+        served << entryPlan.sameAs.value_or(-1);
+    QCOMPARE(served, sameAs);
+    QCOMPARE(result.missing, 0);
 }
 
 void TestImportPlan::differentShotsOfOneNameStayOpen() {

@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "support/mixed_card.h"
+#include "support/tiny_jpeg.h"
 #include "ui/app_theme.h"
 #include "ui/home_page.h"
 #include "ui/list_header.h"
@@ -180,6 +181,40 @@ private slots:
             QVERIFY(h.drawnIn(row, Kind::notCopied));
         }
         QCOMPARE(h.page->listHeader()->attentionToggle()->text(), QStringLiteral("5 need attention"));
+    }
+
+    // A row that names the photo another row copies says which row it was merged into, not "Copied".
+    void mergedRowNamesTheRowThatCopies() {
+        Harness h;
+        h.controller.setLocateExifTool(&ExifTool::locate);
+        const QString target = h.path(QStringLiteral("target"));
+        writeFile(h.path(QStringLiteral("card/DCIM/IMG_0001.JPG")), testing::tinyJpeg());
+        QVERIFY(QDir().mkpath(target));
+        h.storePlugin.store()->setString(QStringLiteral("sourceFolder"), h.path(QStringLiteral("card")));
+        h.storePlugin.store()->setString(QStringLiteral("targetFolder"), target);
+        QCoro::waitFor(h.controller.load());
+        QCoro::waitFor(h.controller.loadList(
+            writeList(h.dir.path(), QStringLiteral("Wedding.csv"),
+                      {{QStringLiteral("IMG_0001.JPG"), 2, QStringLiteral("crop"), QString()},
+                       {QStringLiteral("IMG_0001.JPG"), 5, QStringLiteral("print"), QString()}})));
+        HomePage page(h.controller, nullptr);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(h.controller.exifTool());
+        QCoro::waitFor(h.controller.startImport());
+
+        SelectionTableModel *model = page.table()->model();
+        const auto tooltip = [model](int row) {
+            return model->index(row, SelectionTableModel::outcomeColumn).data(Qt::ToolTipRole).toString();
+        };
+        const QString tail = QStringLiteral("\nRead back from the disk and verified\n") + target +
+                             QStringLiteral("/IMG_0001.JPG");
+        QCOMPARE(tooltip(0), QStringLiteral("Copied") + tail);
+        QCOMPARE(tooltip(1), QStringLiteral("Merged into row 1") + tail);
+        QCOMPARE(model->index(1, SelectionTableModel::outcomeColumn).data(SelectionTableModel::OutcomeRole),
+                 QVariant(int(Kind::copied)));
+        QVERIFY2(h.controller.logLines().last().startsWith(QStringLiteral("✅ Done: 1 file copied")),
+                 qPrintable(h.controller.logLines().last()));
     }
 };
 

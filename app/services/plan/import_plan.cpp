@@ -244,6 +244,8 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     plan.log.append(clockLines(clocks, messages));
 
     detail::_assignFiles(requests, shots, clocks);
+    // Rows that name a photo whose copies another row's files make: those copies carry what all ask.
+    const QHash<qsizetype, QList<qsizetype>> repeats = detail::_repeatsByServer(requests);
 
     // Copies with unique target names, and the reports.
     const QString reasonFileTime = messages.planReasonFileTime();
@@ -254,6 +256,11 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     QSet<QString> usedNames;
     for (const detail::Request &request : std::as_const(requests)) {
         const SelectionEntry &entry = request.entry;
+        const auto served = repeats.constFind(request.position);
+        const std::optional<detail::RepeatedRows> merged =
+            served == repeats.cend()
+                ? std::nullopt
+                : std::optional(detail::_mergeRepeats(requests, request.position, *served));
         bool warned = false;
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             const QList<CardFile> &files = request.pools.at(pool);
@@ -284,7 +291,8 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                     key = detail::nameKey(targetName);
                 }
                 usedNames.insert(key);
-                plan.copies.append(PlannedCopy{*chosen, targetName, entry, request.entryIndex});
+                plan.copies.append(
+                    PlannedCopy{*chosen, targetName, merged ? merged->entry : entry, request.entryIndex});
             } else if (request.blocked[pool]) {
                 plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
             } else if (!warned) {
@@ -296,6 +304,11 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
                 ++plan.missing;
                 warned = true;
             }
+        }
+        if (merged) {
+            plan.log.append(merged->identical
+                                ? infoMarker + messages.logRowsRepeated(entry.fileName, merged->rows)
+                                : warningMarker + messages.logRowsMerged(entry.fileName, merged->rows));
         }
     }
     return plan;

@@ -20,7 +20,8 @@ struct PlannedCopy {
     CardFile file;
     // The file name of the copy; unique within its plan without regard to case.
     QString targetName;
-    // The list entry whose rating and comment go into the copy.
+    // The list entry whose rating and comment go into the copy. Where several entries name the photo,
+    // it carries the highest stars among them and every distinct note, in list order, one per line.
     SelectionEntry entry;
     // The entry's position in the list of entries the plan was built from.
     qsizetype entryIndex = 0;
@@ -79,7 +80,9 @@ QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &
 // Matches the entries (in table order) to the files of the card: applies the rating filter, finds each
 // entry's files by base name (a name with a numeric suffix such as IMG_0001_2 falls back to IMG_0001),
 // keeps the files the copy mode asks for, tells same-named files apart with the camera clock estimate,
-// gives each file to at most one entry and makes the target names unique. Files are compared with the
+// gives each file to at most one entry and makes the target names unique. Entries that name the same
+// photo share its copies, which carry what all of them ask (logged, with the rows, as a warning where
+// their stars or notes differ). Files are compared with the
 // list by the capture time in the photo where `photoTimes` holds it, else by their file time, each
 // camera on the card with a clock of its own. `text` supplies the log texts, the copy mode's name and
 // the clock format. Touches no file and never fails.

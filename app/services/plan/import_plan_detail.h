@@ -4,7 +4,9 @@
 #include "model/selection_list.h"
 #include "services/card/card_index.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <limits>
@@ -97,5 +99,23 @@ QList<QList<CardFile>> _pools(const QList<CardFile> &files, CopyMode mode);
 // all of them went to other shots; it keeps only the pool that serves it (both merged when neither
 // does). `shots` holds one Shot per request, by position.
 void _assignFiles(QList<Request> &requests, const QList<Shot> &shots, const CardClocks &clocks);
+
+// Several rows of the list that name one photo, which the copies of one of them serve.
+struct RepeatedRows {
+    // What the copies carry: the copying row's entry with the highest stars of all the rows and every
+    // distinct note, in list order, one per line.
+    SelectionEntry entry;
+    // Every row gave the same stars and the same note.
+    bool identical = false;
+    // The rows' numbers as the table shows them (from 1), in list order: "2, 5", runs as "3–7".
+    QString rows;
+};
+
+// For each request whose files serve other requests too (those whose pools it blocked): those requests'
+// positions, in list order, by the position of the serving request.
+QHash<qsizetype, QList<qsizetype>> _repeatsByServer(const QList<Request> &requests);
+
+// The rows of the serving request and of `repeats` (positions of requests, in list order) merged.
+RepeatedRows _mergeRepeats(const QList<Request> &requests, qsizetype server, const QList<qsizetype> &repeats);
 
 } // namespace detail
