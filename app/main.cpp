@@ -4,6 +4,7 @@
 #include "platform/app_engine.h"
 #include "platform/file_drop.h"
 #include "platform/termination_signals.h"
+#include "services/volumes/removable_cards.h"
 #include "ui/app_theme.h"
 #include "ui/corvella_desktop.h"
 #include "ui/detached_task.h"
@@ -41,6 +42,8 @@ void appMain(const QStringList &arguments, AppEngine &engine) {
     auto *controller = new ImportController(&engine);
     controller->usePlugins(engine.plugins());
     installToolkitTexts(controller->text());
+    // The memory cards the system mounts, through its volume service where there is one.
+    controller->useRemovableCards(new RemovableCards(QDBusConnection::systemBus(), controller));
     detail::runDetached(controller->startUp(arguments));
     // Asked to end (a logout, `kill`, Ctrl-C in the terminal that started it), the program first lets a
     // running import stop cleanly with its summary.

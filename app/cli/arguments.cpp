@@ -103,6 +103,8 @@ ParsedArguments parseArguments(const QStringList &arguments) {
             options.sidecars = true;
         } else if (importing && argument == QLatin1StringView("--no-receipt")) {
             options.receipt = false;
+        } else if (importing && argument == QLatin1StringView("--eject")) {
+            options.eject = true;
         } else if (verifying && argument == QLatin1StringView("--read-only")) {
             options.readOnly = true;
         } else if (importing && (isOption(argument, QStringLiteral("--card")) ||

@@ -9,7 +9,7 @@
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] [--plain] LIST
 //   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
-//       [--dry-run] [--no-receipt] [--json] [--plain] [--quiet]
+//       [--dry-run] [--no-receipt] [--eject] [--json] [--plain] [--quiet]
 //   corvella verify DIR [--read-only] [--json] [--plain] [--quiet]
 //   corvella --help | --version
 namespace cli {
@@ -34,6 +34,8 @@ struct Options {
     bool quiet = false;
     // The import adds a generation to the destination's receipt.
     bool receipt = true;
+    // After a run that copied and verified every photo, the card is ejected.
+    bool eject = false;
     // The folder `verify` checks, and whether it may add its results to the folder's receipt.
     QString folder;
     bool readOnly = false;

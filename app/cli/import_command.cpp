@@ -125,6 +125,13 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     controller.setWriteReceipt(options.receipt);
     folders.next = absolute(options.card);
     co_await controller.chooseSourceFolder();
+    // The card is ejected at the end through the system's volume service, when there is one.
+    std::optional<RemovableCards> cards;
+    if (options.eject && !options.dryRun) {
+        cards.emplace(QDBusConnection::systemBus());
+        controller.useRemovableCards(&*cards);
+        controller.setEjectWhenDone(true);
+    }
     folders.next = target;
     co_await controller.chooseTargetFolder();
 

@@ -42,8 +42,8 @@ Help makeHelp() {
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
           QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
           QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
-          QStringLiteral("[--no-receipt]"), QStringLiteral("[--json]"), QStringLiteral("[--plain]"),
-          QStringLiteral("[--quiet]")},
+          QStringLiteral("[--no-receipt]"), QStringLiteral("[--eject]"), QStringLiteral("[--json]"),
+          QStringLiteral("[--plain]"), QStringLiteral("[--quiet]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
@@ -77,6 +77,11 @@ Help makeHelp() {
            QStringLiteral("do not add this run's generation to the receipt in the destination's ascmhl "
                           "folder (an ASC MHL hash list of every file the run put in place, written by "
                           "default)")},
+          {QStringLiteral("--eject"),
+           {},
+           QStringLiteral("when every photo was copied and verified, unmount the memory card and power it "
+                          "off where its reader allows it, then say that it can be removed (or why not); a "
+                          "card folder that is not a card the system mounted is left alone")},
           {QStringLiteral("--json"),
            {},
            QStringLiteral("print the log on standard error and JSON Lines on standard output, as the run "

@@ -111,6 +111,7 @@ QCoro::Task<> ImportController::readSettings() {
     if (m_loadStarted)
         co_return;
     m_loadStarted = true;
+    m_readingSettings = true;
     if (QPointer<SettingsStorePlugin> plugin = m_settingsPlugin) {
         std::shared_ptr<SettingsStore> store = co_await plugin->open();
         m_settings.open(std::move(store));
@@ -129,6 +130,13 @@ QCoro::Task<> ImportController::readSettings() {
                 m_columnWidths.insert(it.key(), it.value());
         }
         m_writeReceipt = options.writeReceipt;
+        m_ejectWhenDone = options.ejectWhenDone;
+    }
+    // Cards inserted meanwhile are judged against the stored card folder.
+    m_readingSettings = false;
+    if (m_removableCards) {
+        for (const RemovableCard &card : m_removableCards->cards())
+            cardArrived(card);
     }
     notifyListeners();
 }

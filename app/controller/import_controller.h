@@ -12,6 +12,7 @@
 #include "services/exiftool/exiftool.h"
 #include "services/plan/import_plan.h"
 #include "services/receipt/import_receipt.h"
+#include "services/volumes/removable_cards.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -231,6 +232,20 @@ public:
     QCoro::Task<> checkExifTool();
     QCoro::Task<> chooseSourceFolder();
     QCoro::Task<> chooseTargetFolder();
+
+    // --- Memory cards the system mounts ---------------------------------------------------------
+    // Follows the cards that `cards` reports: one that arrives while no card folder is chosen (or the
+    // chosen one is missing) becomes the card folder; otherwise it is offered. Null: none are followed.
+    void useRemovableCards(RemovableCards *cards);
+    // The card offered in place of the chosen card folder; none when none is.
+    const std::optional<RemovableCard> &offeredCard() const { return m_offeredCard; }
+    // Takes the offered card as the card folder.
+    void useOfferedCard();
+    // The card folder was on a card that has been removed (until another folder is chosen).
+    bool cardRemoved() const { return m_cardRemoved; }
+    // After an import that ended with every photo copied and verified, the card it came from is ejected.
+    bool ejectWhenDone() const { return m_ejectWhenDone; }
+    void setEjectWhenDone(bool value);
     // Shows a folder in the file manager; a command that cannot start is ignored.
     static QCoro::Task<> revealFolder(QString path);
     // Opens the ExifTool website in the default browser.
@@ -283,6 +298,13 @@ private:
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
     // Adds the generation of the files the run put in place to the destination's receipt, and logs it.
     QCoro::Task<> writeReceiptOf(std::shared_ptr<const Destination> destination, QList<KeptFile> files);
+    // The card folder chosen by the user or taken from an inserted card; the run's outcomes go with a
+    // change.
+    void setSourceFolder(const QString &folder);
+    void cardArrived(const RemovableCard &card);
+    void cardWentAway(const RemovableCard &card);
+    // Ejects the card the card folder is on, when it is one, and logs how that went.
+    QCoro::Task<> ejectCard();
 
     // Requested when the program is asked to end; the default search for ExifTool gives up on it.
     const std::shared_ptr<Cancellation> m_ending;
@@ -299,6 +321,8 @@ private:
     QPointer<SettingsStorePlugin> m_settingsPlugin;
     QPointer<FileChooser> m_fileChooser;
     bool m_loadStarted = false;
+    // The stored options are being read.
+    bool m_readingSettings = false;
     // `startUp` is under way.
     bool m_startingUp = false;
     // Requested when the search for ExifTool under way ends; none while none runs.
@@ -314,6 +338,10 @@ private:
     bool m_writeSidecars = false;
     QHash<QString, int> m_columnWidths;
     bool m_writeReceipt = true;
+    bool m_ejectWhenDone = false;
+    QPointer<RemovableCards> m_removableCards;
+    std::optional<RemovableCard> m_offeredCard;
+    bool m_cardRemoved = false;
     QList<ListRow> m_rows;
     RowIdSet m_selected;
     std::optional<qint64> m_anchorId;

@@ -241,13 +241,8 @@ QCoro::Task<> ImportController::chooseSourceFolder() {
     if (m_phase != ImportPhase::idle)
         co_return;
     const std::optional<QString> picked = co_await pickFolder(m_sourceFolder, false);
-    if (!picked)
-        co_return;
-    if (*picked != m_sourceFolder)
-        clearOutcomes();
-    m_sourceFolder = *picked;
-    m_settings.setString(SettingsKey::sourceFolder, m_sourceFolder);
-    notifyListeners();
+    if (picked)
+        setSourceFolder(*picked);
 }
 
 QCoro::Task<> ImportController::chooseTargetFolder() {

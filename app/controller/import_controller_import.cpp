@@ -336,6 +336,9 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         const bool warn =
             result.failed > 0 || plan.missing > 0 || result.targetLost || result.withoutMetadata > 0;
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
+        // Only a card every photo came off whole is ejected.
+        if (!warn && m_ejectWhenDone)
+            co_await ejectCard();
     }
     co_return !result.cancelled && !result.targetLost && result.copied > 0;
 }

@@ -26,6 +26,7 @@ StoredOptions Settings::read() const {
     // The stored value is used as it is, without clamping.
     options.ratingFilter.value = int(store.getInt(SettingsKey::ratingValue).value_or(1));
     options.writeSidecars = store.getBool(SettingsKey::writeSidecars).value_or(false);
+    options.ejectWhenDone = store.getBool(SettingsKey::ejectWhenDone).value_or(false);
     options.columnWidths =
         columnWidthsFromText(store.getString(SettingsKey::columnWidths).value_or(QString()));
     options.writeReceipt = store.getBool(SettingsKey::writeReceipt).value_or(true);

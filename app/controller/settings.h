@@ -22,6 +22,7 @@ inline constexpr QLatin1StringView ratingComparison("ratingComparison");
 inline constexpr QLatin1StringView ratingValue("ratingValue");
 inline constexpr QLatin1StringView writeSidecars("writeSidecars");
 inline constexpr QLatin1StringView writeReceipt("writeReceipt");
+inline constexpr QLatin1StringView ejectWhenDone("ejectWhenDone");
 inline constexpr QLatin1StringView listFolder("listFolder");
 // The table's column widths as the user left them: "file:200,stars:84".
 inline constexpr QLatin1StringView columnWidths("columnWidths");
@@ -38,6 +39,7 @@ struct StoredOptions {
     // Column name → width in pixels; only the columns the user resized.
     QHash<QString, int> columnWidths;
     bool writeReceipt = true;
+    bool ejectWhenDone = false;
 };
 
 // "file:200,stars:84" and back; parts that are not a name and a positive width are left out.

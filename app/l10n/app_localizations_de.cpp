@@ -31,6 +31,10 @@ QString AppLocalizationsDe::cardReadsDiffer() const {
     return QStringLiteral("die Karte lieferte beim zweimaligen Lesen verschiedene Daten – die Karte oder ihr Lesegerät ist möglicherweise fehlerhaft");
 }
 
+QString AppLocalizationsDe::cardRemoved() const {
+    return QStringLiteral("Die Karte wurde entnommen");
+}
+
 QString AppLocalizationsDe::checkAgain() const {
     return QStringLiteral("Erneut prüfen");
 }
@@ -160,6 +164,10 @@ QString AppLocalizationsDe::editCommentTooltip() const {
     return QStringLiteral("Doppelklick auf eine Bemerkung, um sie zu korrigieren");
 }
 
+QString AppLocalizationsDe::ejectWhenDone() const {
+    return QStringLiteral("Karte danach auswerfen");
+}
+
 QString AppLocalizationsDe::emptyFormats() const {
     return QStringLiteral("TXT, CSV oder JSON aus Corvella");
 }
@@ -271,6 +279,14 @@ QString AppLocalizationsDe::logCardEmpty() const {
     return QStringLiteral("Auf der Karte wurden keine Dateien gefunden.");
 }
 
+QString AppLocalizationsDe::logCardEjected(const QString &label) const {
+    return label + QStringLiteral(" kann entnommen werden");
+}
+
+QString AppLocalizationsDe::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Speicherkarte eingesteckt: ") + label + QStringLiteral(" unter ") + folder;
+}
+
 QString AppLocalizationsDe::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Speicherkarte nicht gefunden: ") + folder;
 }
@@ -281,6 +297,10 @@ QString AppLocalizationsDe::logCardReadRetry() const {
 
 QString AppLocalizationsDe::logChainMissing() const {
     return QStringLiteral("Der Beleg hat keine Kettendatei: Seine Generationen lassen sich nicht auf Änderungen prüfen.");
+}
+
+QString AppLocalizationsDe::logCardRemoved(const QString &label) const {
+    return QStringLiteral("Die Speicherkarte ") + label + QStringLiteral(" wurde entnommen");
 }
 
 QString AppLocalizationsDe::logChainUnreadable(const QString &reason) const {
@@ -360,6 +380,10 @@ QString AppLocalizationsDe::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsDe::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Freier Speicher: ") + available + QStringLiteral(", benötigt ") + needed +
            QStringLiteral(" (mit Reserve)");
+}
+
+QString AppLocalizationsDe::logEjectFailed(const QString &label, const QString &reason) const {
+    return label + QStringLiteral(" konnte nicht ausgeworfen werden: ") + reason;
 }
 
 QString AppLocalizationsDe::logExifToolError(const QString &reason) const {
@@ -982,6 +1006,10 @@ QString AppLocalizationsDe::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Noch etwa 1 Sekunde");
     return QStringLiteral("Noch etwa ") + QString::number(count) + QStringLiteral(" Sekunden");
+}
+
+QString AppLocalizationsDe::useCard(const QString &label) const {
+    return label + QStringLiteral(" verwenden");
 }
 
 QString AppLocalizationsDe::verifyTitle() const {

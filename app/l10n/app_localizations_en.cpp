@@ -31,6 +31,10 @@ QString AppLocalizationsEn::cardReadsDiffer() const {
     return QStringLiteral("the card returned different data on two reads – the card or its reader may be faulty");
 }
 
+QString AppLocalizationsEn::cardRemoved() const {
+    return QStringLiteral("The card was removed");
+}
+
 QString AppLocalizationsEn::checkAgain() const {
     return QStringLiteral("Check again");
 }
@@ -159,6 +163,10 @@ QString AppLocalizationsEn::editCommentTooltip() const {
     return QStringLiteral("Double-click a note to correct it");
 }
 
+QString AppLocalizationsEn::ejectWhenDone() const {
+    return QStringLiteral("Eject the card when done");
+}
+
 QString AppLocalizationsEn::emptyFormats() const {
     return QStringLiteral("TXT, CSV or JSON from Corvella");
 }
@@ -269,6 +277,14 @@ QString AppLocalizationsEn::logCardEmpty() const {
     return QStringLiteral("No files were found on the card.");
 }
 
+QString AppLocalizationsEn::logCardEjected(const QString &label) const {
+    return label + QStringLiteral(" can be removed");
+}
+
+QString AppLocalizationsEn::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Memory card inserted: ") + label + QStringLiteral(" at ") + folder;
+}
+
 QString AppLocalizationsEn::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Memory card not found: ") + folder;
 }
@@ -279,6 +295,10 @@ QString AppLocalizationsEn::logCardReadRetry() const {
 
 QString AppLocalizationsEn::logChainMissing() const {
     return QStringLiteral("The receipt has no chain file: its generations can't be checked for changes.");
+}
+
+QString AppLocalizationsEn::logCardRemoved(const QString &label) const {
+    return QStringLiteral("The memory card ") + label + QStringLiteral(" was removed");
 }
 
 QString AppLocalizationsEn::logChainUnreadable(const QString &reason) const {
@@ -358,6 +378,10 @@ QString AppLocalizationsEn::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsEn::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Free space: ") + available + QStringLiteral(", ") + needed +
            QStringLiteral(" needed (including a reserve)");
+}
+
+QString AppLocalizationsEn::logEjectFailed(const QString &label, const QString &reason) const {
+    return label + QStringLiteral(" could not be ejected: ") + reason;
 }
 
 QString AppLocalizationsEn::logExifToolError(const QString &reason) const {
@@ -979,6 +1003,10 @@ QString AppLocalizationsEn::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("About 1 second left");
     return QStringLiteral("About ") + QString::number(count) + QStringLiteral(" seconds left");
+}
+
+QString AppLocalizationsEn::useCard(const QString &label) const {
+    return QStringLiteral("Use ") + label;
 }
 
 QString AppLocalizationsEn::verifyTitle() const {

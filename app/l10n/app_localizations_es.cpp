@@ -31,6 +31,10 @@ QString AppLocalizationsEs::cardReadsDiffer() const {
     return QStringLiteral("la tarjeta devolvió datos distintos en dos lecturas: la tarjeta o su lector pueden estar defectuosos");
 }
 
+QString AppLocalizationsEs::cardRemoved() const {
+    return QStringLiteral("Se ha retirado la tarjeta");
+}
+
 QString AppLocalizationsEs::checkAgain() const {
     return QStringLiteral("Volver a comprobar");
 }
@@ -160,6 +164,10 @@ QString AppLocalizationsEs::editCommentTooltip() const {
     return QStringLiteral("Haz doble clic en una nota para corregirla");
 }
 
+QString AppLocalizationsEs::ejectWhenDone() const {
+    return QStringLiteral("Expulsar la tarjeta al terminar");
+}
+
 QString AppLocalizationsEs::emptyFormats() const {
     return QStringLiteral("TXT, CSV o JSON de Corvella");
 }
@@ -272,6 +280,14 @@ QString AppLocalizationsEs::logCardEmpty() const {
     return QStringLiteral("No se encontraron archivos en la tarjeta.");
 }
 
+QString AppLocalizationsEs::logCardEjected(const QString &label) const {
+    return QStringLiteral("Ya se puede retirar ") + label;
+}
+
+QString AppLocalizationsEs::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Tarjeta de memoria insertada: ") + label + QStringLiteral(" en ") + folder;
+}
+
 QString AppLocalizationsEs::logCardNotFound(const QString &folder) const {
     return QStringLiteral("No se encontró la tarjeta de memoria: ") + folder;
 }
@@ -282,6 +298,10 @@ QString AppLocalizationsEs::logCardReadRetry() const {
 
 QString AppLocalizationsEs::logChainMissing() const {
     return QStringLiteral("El recibo no tiene archivo de cadena: no se puede comprobar si sus generaciones han cambiado.");
+}
+
+QString AppLocalizationsEs::logCardRemoved(const QString &label) const {
+    return QStringLiteral("Se ha retirado la tarjeta de memoria ") + label;
 }
 
 QString AppLocalizationsEs::logChainUnreadable(const QString &reason) const {
@@ -363,6 +383,10 @@ QString AppLocalizationsEs::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsEs::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Espacio libre: ") + available + QStringLiteral(", se necesitan ") + needed +
            QStringLiteral(" (con una reserva)");
+}
+
+QString AppLocalizationsEs::logEjectFailed(const QString &label, const QString &reason) const {
+    return QStringLiteral("No se pudo expulsar ") + label + QStringLiteral(": ") + reason;
 }
 
 QString AppLocalizationsEs::logExifToolError(const QString &reason) const {
@@ -993,6 +1017,10 @@ QString AppLocalizationsEs::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Falta aproximadamente 1 segundo");
     return QStringLiteral("Faltan aproximadamente ") + QString::number(count) + QStringLiteral(" segundos");
+}
+
+QString AppLocalizationsEs::useCard(const QString &label) const {
+    return QStringLiteral("Usar ") + label;
 }
 
 QString AppLocalizationsEs::verifyTitle() const {

@@ -31,6 +31,10 @@ QString AppLocalizationsFr::cardReadsDiffer() const {
     return QStringLiteral("la carte a renvoyé des données différentes lors de deux lectures – la carte ou son lecteur est peut-être défectueux");
 }
 
+QString AppLocalizationsFr::cardRemoved() const {
+    return QStringLiteral("La carte a été retirée");
+}
+
 QString AppLocalizationsFr::checkAgain() const {
     return QStringLiteral("Vérifier à nouveau");
 }
@@ -158,6 +162,10 @@ QString AppLocalizationsFr::editCommentTooltip() const {
     return QStringLiteral("Double-cliquez sur une remarque pour la corriger");
 }
 
+QString AppLocalizationsFr::ejectWhenDone() const {
+    return QStringLiteral("Éjecter la carte à la fin");
+}
+
 QString AppLocalizationsFr::emptyFormats() const {
     return QStringLiteral("TXT, CSV ou JSON depuis Corvella");
 }
@@ -271,6 +279,14 @@ QString AppLocalizationsFr::logCardEmpty() const {
     return QStringLiteral("Aucun fichier trouvé sur la carte.");
 }
 
+QString AppLocalizationsFr::logCardEjected(const QString &label) const {
+    return label + QStringLiteral(" peut être retirée");
+}
+
+QString AppLocalizationsFr::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Carte mémoire insérée : ") + label + QStringLiteral(" dans ") + folder;
+}
+
 QString AppLocalizationsFr::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Carte mémoire introuvable\u00A0: ") + folder;
 }
@@ -281,6 +297,10 @@ QString AppLocalizationsFr::logCardReadRetry() const {
 
 QString AppLocalizationsFr::logChainMissing() const {
     return QStringLiteral("Le reçu n’a pas de fichier de chaîne\u00A0: impossible de vérifier si ses générations ont changé.");
+}
+
+QString AppLocalizationsFr::logCardRemoved(const QString &label) const {
+    return QStringLiteral("La carte mémoire ") + label + QStringLiteral(" a été retirée");
 }
 
 QString AppLocalizationsFr::logChainUnreadable(const QString &reason) const {
@@ -366,6 +386,10 @@ QString AppLocalizationsFr::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsFr::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Espace libre\u00A0: ") + available + QStringLiteral(", ") + needed +
            QStringLiteral(" nécessaires (réserve comprise)");
+}
+
+QString AppLocalizationsFr::logEjectFailed(const QString &label, const QString &reason) const {
+    return label + QStringLiteral(" n’a pas pu être éjectée : ") + reason;
 }
 
 QString AppLocalizationsFr::logExifToolError(const QString &reason) const {
@@ -1001,6 +1025,10 @@ QString AppLocalizationsFr::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" seconde restante");
     return QStringLiteral("Environ ") + QString::number(count) + QStringLiteral(" secondes restantes");
+}
+
+QString AppLocalizationsFr::useCard(const QString &label) const {
+    return QStringLiteral("Utiliser ") + label;
 }
 
 QString AppLocalizationsFr::verifyTitle() const {

@@ -31,6 +31,10 @@ QString AppLocalizationsIt::cardReadsDiffer() const {
     return QStringLiteral("la scheda ha restituito dati diversi in due letture: la scheda o il lettore potrebbero essere difettosi");
 }
 
+QString AppLocalizationsIt::cardRemoved() const {
+    return QStringLiteral("La scheda è stata rimossa");
+}
+
 QString AppLocalizationsIt::checkAgain() const {
     return QStringLiteral("Verifica di nuovo");
 }
@@ -159,6 +163,10 @@ QString AppLocalizationsIt::editCommentTooltip() const {
     return QStringLiteral("Fai doppio clic su una nota per correggerla");
 }
 
+QString AppLocalizationsIt::ejectWhenDone() const {
+    return QStringLiteral("Espelli la scheda al termine");
+}
+
 QString AppLocalizationsIt::emptyFormats() const {
     return QStringLiteral("TXT, CSV o JSON da Corvella");
 }
@@ -271,6 +279,14 @@ QString AppLocalizationsIt::logCardEmpty() const {
     return QStringLiteral("Nessun file trovato sulla scheda.");
 }
 
+QString AppLocalizationsIt::logCardEjected(const QString &label) const {
+    return label + QStringLiteral(" può essere rimossa");
+}
+
+QString AppLocalizationsIt::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Scheda di memoria inserita: ") + label + QStringLiteral(" in ") + folder;
+}
+
 QString AppLocalizationsIt::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Scheda di memoria non trovata: ") + folder;
 }
@@ -281,6 +297,10 @@ QString AppLocalizationsIt::logCardReadRetry() const {
 
 QString AppLocalizationsIt::logChainMissing() const {
     return QStringLiteral("La ricevuta non ha un file di catena: non si può controllare se le sue generazioni sono cambiate.");
+}
+
+QString AppLocalizationsIt::logCardRemoved(const QString &label) const {
+    return QStringLiteral("La scheda di memoria ") + label + QStringLiteral(" è stata rimossa");
 }
 
 QString AppLocalizationsIt::logChainUnreadable(const QString &reason) const {
@@ -363,6 +383,10 @@ QString AppLocalizationsIt::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsIt::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Spazio libero: ") + available + QStringLiteral(", necessari ") + needed +
            QStringLiteral(" (riserva inclusa)");
+}
+
+QString AppLocalizationsIt::logEjectFailed(const QString &label, const QString &reason) const {
+    return QStringLiteral("Impossibile espellere ") + label + QStringLiteral(": ") + reason;
 }
 
 QString AppLocalizationsIt::logExifToolError(const QString &reason) const {
@@ -993,6 +1017,10 @@ QString AppLocalizationsIt::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Manca circa 1 secondo");
     return QStringLiteral("Mancano circa ") + QString::number(count) + QStringLiteral(" secondi");
+}
+
+QString AppLocalizationsIt::useCard(const QString &label) const {
+    return QStringLiteral("Usa ") + label;
 }
 
 QString AppLocalizationsIt::verifyTitle() const {

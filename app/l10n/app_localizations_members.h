@@ -15,6 +15,7 @@
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString cardFileChanged() const SUFFIX; \
     PREFIX QString cardReadsDiffer() const SUFFIX; \
+    PREFIX QString cardRemoved() const SUFFIX; \
     PREFIX QString checkAgain() const SUFFIX; \
     PREFIX QString checkImageDataDiffers() const SUFFIX; \
     PREFIX QString checkIncomplete() const SUFFIX; \
@@ -42,6 +43,7 @@
     PREFIX QString copyReadBackDiffers() const SUFFIX; \
     PREFIX QString editComment() const SUFFIX; \
     PREFIX QString editCommentTooltip() const SUFFIX; \
+    PREFIX QString ejectWhenDone() const SUFFIX; \
     PREFIX QString emptyFormats() const SUFFIX; \
     PREFIX QString emptyHint() const SUFFIX; \
     PREFIX QString emptyTitle() const SUFFIX; \
@@ -146,7 +148,10 @@
     PREFIX QString exifToolStoppedBySignal(qint64 signal) const SUFFIX; \
     PREFIX QString exifToolTimedOut(qint64 seconds) const SUFFIX; \
     PREFIX QString logCancelledFinished(const QString &summary) const SUFFIX; \
+    PREFIX QString logCardEjected(const QString &label) const SUFFIX; \
+    PREFIX QString logCardInserted(const QString &label, const QString &folder) const SUFFIX; \
     PREFIX QString logCardNotFound(const QString &folder) const SUFFIX; \
+    PREFIX QString logCardRemoved(const QString &label) const SUFFIX; \
     PREFIX QString logChainUnreadable(const QString &reason) const SUFFIX; \
     PREFIX QString logCommentChanged(const QString &file) const SUFFIX; \
     PREFIX QString logCommentChangedWithSiblings(const QString &file, qint64 count) const SUFFIX; \
@@ -159,6 +164,7 @@
     PREFIX QString logDryRunHeader(const QString &time) const SUFFIX; \
     PREFIX QString logDryRunNameTaken(const QString &name) const SUFFIX; \
     PREFIX QString logDryRunSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logEjectFailed(const QString &label, const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolError(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFailed(const QString &reason) const SUFFIX; \
     PREFIX QString logExifToolFound(const QString &version) const SUFFIX; \
@@ -237,5 +243,6 @@
     PREFIX QString summaryVerified(qint64 count) const SUFFIX; \
     PREFIX QString summaryWithoutMetadata(qint64 count) const SUFFIX; \
     PREFIX QString timeLeftMinutes(qint64 count) const SUFFIX; \
+    PREFIX QString useCard(const QString &label) const SUFFIX; \
     PREFIX QString timeLeftSeconds(qint64 count) const SUFFIX;
 // clang-format on

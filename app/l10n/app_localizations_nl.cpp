@@ -31,6 +31,10 @@ QString AppLocalizationsNl::cardReadsDiffer() const {
     return QStringLiteral("de kaart gaf bij twee keer lezen verschillende gegevens – de kaart of de kaartlezer is mogelijk defect");
 }
 
+QString AppLocalizationsNl::cardRemoved() const {
+    return QStringLiteral("De kaart is verwijderd");
+}
+
 QString AppLocalizationsNl::checkAgain() const {
     return QStringLiteral("Opnieuw controleren");
 }
@@ -160,6 +164,10 @@ QString AppLocalizationsNl::editCommentTooltip() const {
     return QStringLiteral("Dubbelklik op een opmerking om die te corrigeren");
 }
 
+QString AppLocalizationsNl::ejectWhenDone() const {
+    return QStringLiteral("Kaart daarna uitwerpen");
+}
+
 QString AppLocalizationsNl::emptyFormats() const {
     return QStringLiteral("TXT, CSV of JSON uit Corvella");
 }
@@ -271,6 +279,14 @@ QString AppLocalizationsNl::logCardEmpty() const {
     return QStringLiteral("Geen bestanden gevonden op de kaart.");
 }
 
+QString AppLocalizationsNl::logCardEjected(const QString &label) const {
+    return label + QStringLiteral(" kan worden verwijderd");
+}
+
+QString AppLocalizationsNl::logCardInserted(const QString &label, const QString &folder) const {
+    return QStringLiteral("Geheugenkaart geplaatst: ") + label + QStringLiteral(" op ") + folder;
+}
+
 QString AppLocalizationsNl::logCardNotFound(const QString &folder) const {
     return QStringLiteral("Geheugenkaart niet gevonden: ") + folder;
 }
@@ -281,6 +297,10 @@ QString AppLocalizationsNl::logCardReadRetry() const {
 
 QString AppLocalizationsNl::logChainMissing() const {
     return QStringLiteral("Het ontvangstbewijs heeft geen ketenbestand: de generaties kunnen niet op wijzigingen worden gecontroleerd.");
+}
+
+QString AppLocalizationsNl::logCardRemoved(const QString &label) const {
+    return QStringLiteral("De geheugenkaart ") + label + QStringLiteral(" is verwijderd");
 }
 
 QString AppLocalizationsNl::logChainUnreadable(const QString &reason) const {
@@ -363,6 +383,10 @@ QString AppLocalizationsNl::logDryRunNameTaken(const QString &name) const {
 QString AppLocalizationsNl::logDryRunSpace(const QString &needed, const QString &available) const {
     return QStringLiteral("Vrije ruimte: ") + available + QStringLiteral(", ") + needed +
            QStringLiteral(" nodig (inclusief een reserve)");
+}
+
+QString AppLocalizationsNl::logEjectFailed(const QString &label, const QString &reason) const {
+    return label + QStringLiteral(" kon niet worden uitgeworpen: ") + reason;
 }
 
 QString AppLocalizationsNl::logExifToolError(const QString &reason) const {
@@ -986,6 +1010,10 @@ QString AppLocalizationsNl::timeLeftSeconds(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("Nog ongeveer 1 seconde");
     return QStringLiteral("Nog ongeveer ") + QString::number(count) + QStringLiteral(" seconden");
+}
+
+QString AppLocalizationsNl::useCard(const QString &label) const {
+    return label + QStringLiteral(" gebruiken");
 }
 
 QString AppLocalizationsNl::verifyTitle() const {

@@ -5,6 +5,8 @@
 #include "ui/detached_task.h"
 #include "ui/sidebar_detail.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 Sidebar::Sidebar(ImportController &controller, QWidget *parent)
@@ -18,6 +20,18 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     m_card = new detail::FolderField(messages.memoryCard(), QStringLiteral("2"),
                                      QChar(char16_t(AppTheme::Icon::sdCard)), QColor(AppTheme::card),
                                      messages.chooseCardPlaceholder(), content);
+    m_cardRemoved = new QLabel(messages.cardRemoved(), content);
+    m_cardRemoved->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 12px; padding: 2px 4px; }")
+                                     .arg(QColor(AppTheme::card).name()));
+    m_useCard = new QPushButton(content);
+    m_useCard->setObjectName(QStringLiteral("useCard"));
+    m_useCard->setCursor(Qt::PointingHandCursor);
+    m_useCard->setStyleSheet(
+        QStringLiteral("QPushButton#useCard { color: %1; background: #1E1F24; border: 1px solid "
+                       "#3A3B42; border-radius: 8px; padding: 5px 10px; text-align: left; }"
+                       "QPushButton#useCard:hover { border-color: %1; }")
+            .arg(QColor(AppTheme::card).name()));
+    connect(m_useCard, &QPushButton::clicked, this, [this] { m_controller.useOfferedCard(); });
     m_subfolders = new detail::CheckRow(messages.searchSubfolders(), 1, content);
     m_target = new detail::FolderField(
         messages.targetFolder(), QStringLiteral("3"), QChar(char16_t(AppTheme::Icon::folderUpload)),
@@ -35,6 +49,8 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     layout->addSpacing(12);
     layout->addWidget(m_card);
     layout->addSpacing(4);
+    layout->addWidget(m_cardRemoved);
+    layout->addWidget(m_useCard);
     layout->addWidget(m_subfolders);
     layout->addSpacing(10);
     layout->addWidget(m_target);
@@ -67,6 +83,13 @@ void Sidebar::refresh() {
         setRecursive = [this](bool value) { m_controller.setRecursive(value); };
     }
     m_card->setState(m_controller.sourceFolder(), std::move(chooseCard));
+    m_cardRemoved->setVisible(m_controller.cardRemoved());
+    const std::optional<RemovableCard> &offered = m_controller.offeredCard();
+    m_useCard->setVisible(offered && idle);
+    if (offered) {
+        m_useCard->setText(QStringLiteral("💾  ") + messages.useCard(offered->label));
+        m_useCard->setToolTip(offered->mountPoint);
+    }
     m_target->setState(m_controller.targetFolder(), std::move(chooseTarget));
     m_subfolders->setState(m_controller.recursive(), std::move(setRecursive),
                            messages.searchSubfoldersTooltip());

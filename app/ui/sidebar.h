@@ -3,6 +3,8 @@
 #include <QScrollArea>
 
 class ImportController;
+class QLabel;
+class QPushButton;
 
 namespace detail {
 class CheckRow;
@@ -25,6 +27,10 @@ public:
     void refresh();
 
     detail::FolderField *cardField() const { return m_card; }
+    // Offers a card the system mounted in place of the chosen card folder ("Use EOS_DIGITAL").
+    QPushButton *useCardButton() const { return m_useCard; }
+    // Says that the chosen card was removed.
+    QLabel *cardRemovedNote() const { return m_cardRemoved; }
     detail::FolderField *targetField() const { return m_target; }
     detail::CheckRow *subfoldersRow() const { return m_subfolders; }
     detail::OptionsCard *optionsCard() const { return m_options; }
@@ -34,6 +40,8 @@ public:
 private:
     ImportController &m_controller;
     detail::FolderField *m_card;
+    QLabel *m_cardRemoved;
+    QPushButton *m_useCard;
     detail::CheckRow *m_subfolders;
     detail::FolderField *m_target;
     detail::OptionsCard *m_options;

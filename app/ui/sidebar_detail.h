@@ -123,6 +123,7 @@ public:
     QComboBox *valueBox() const { return m_value; }
     QWidget *filterRow() const { return m_filterRow; }
     CheckRow *sidecarRow() const { return m_sidecars; }
+    CheckRow *ejectRow() const { return m_eject; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -138,6 +139,7 @@ private:
     QList<QPushButton *> m_comparisons;
     QComboBox *m_value;
     CheckRow *m_sidecars;
+    CheckRow *m_eject;
 };
 
 // Where the search for ExifTool stands: searching, missing (with the website and Check again), ready.

@@ -130,7 +130,8 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     , m_switch(new Switch(this))
     , m_filterRow(new QWidget(this))
     , m_value(new QComboBox(m_filterRow))
-    , m_sidecars(new CheckRow(controller.text().messages().writeSidecars(), 2, this)) {
+    , m_sidecars(new CheckRow(controller.text().messages().writeSidecars(), 2, this))
+    , m_eject(new CheckRow(controller.text().messages().ejectWhenDone(), 1, this)) {
     const AppLocalizations &messages = controller.text().messages();
     const AppText &text = controller.text();
     setObjectName(QStringLiteral("optionsCard"));
@@ -223,15 +224,16 @@ OptionsCard::OptionsCard(ImportController &controller, QWidget *parent)
     layout->addWidget(divider(this));
     layout->addSpacing(2);
 
-    // Sidecars.
+    // Sidecars, and the card ejected at the end.
     layout->addWidget(m_sidecars);
+    layout->addWidget(m_eject);
 
     // Tab goes through the card from top to bottom, whatever order its controls were made in.
     QList<QWidget *> order(m_modeButtons.cbegin(), m_modeButtons.cend());
     order << m_switch;
     for (QPushButton *segment : std::as_const(m_comparisons))
         order << segment;
-    order << m_value << m_sidecars->checkBox();
+    order << m_value << m_sidecars->checkBox() << m_eject->checkBox();
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     refresh();
@@ -297,6 +299,10 @@ void OptionsCard::refresh() {
         onChanged = [this](bool on) { m_controller.setWriteSidecars(on); };
     m_sidecars->setState(m_controller.writeSidecars() && found, std::move(onChanged),
                          found ? messages.writeSidecarsHint() : messages.writeSidecarsNeedsExifTool());
+    std::function<void(bool)> setEject;
+    if (idle)
+        setEject = [this](bool on) { m_controller.setEjectWhenDone(on); };
+    m_eject->setState(m_controller.ejectWhenDone(), std::move(setEject), QString());
 }
 
 bool OptionsCard::eventFilter(QObject *watched, QEvent *event) {

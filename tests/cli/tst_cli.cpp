@@ -10,6 +10,8 @@
 #include "services/exiftool/exiftool_sessions.h"
 #include "support/exiftool_support.h"
 #include "support/fake_df.h"
+#include "support/fake_udisks.h"
+#include "support/private_bus.h"
 #include "support/process_state.h"
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -784,6 +787,55 @@ private Q_SLOTS:
 
     // The real program: an import with ExifTool writes the ratings and notes and leaves the user's
     // settings alone; `show --json` prints the rows; bad usage exits with 2.
+    // --eject: after a run that ended ✅ the card the system mounted is unmounted, then powered off,
+    // through the volume service on the system bus (here a stand-in on a bus of the test's own); after
+    // one that ended ⚠️ it is left alone.
+    void programEjectsTheCard_data() {
+        QTest::addColumn<bool>("allFound");
+        QTest::newRow("every photo copied") << true;
+        QTest::newRow("a photo missing") << false;
+    }
+
+    void programEjectsTheCard() {
+        QFETCH(bool, allFound);
+        if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
+            QSKIP("ExifTool is not installed");
+        const testing::PrivateBus bus;
+        if (bus.error())
+            QSKIP(qPrintable(*bus.error()));
+        testing::FakeUDisks service(bus.connect(QStringLiteral("udisks")));
+        QList<Photo> photos;
+        QString list = makeCard(2, &photos);
+        if (!allFound)
+            list = writeList(m_dir->path(), QStringLiteral("list.json"),
+                             photos << Photo(QStringLiteral("IMG_0099.JPG")));
+        service.add({.name = QStringLiteral("sdb"),
+                     .mountPoint = path(QStringLiteral("card")),
+                     .label = QStringLiteral("EOS_DIGITAL")});
+        QProcess import;
+        QProcessEnvironment environment = englishEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(bus.address()));
+        import.setProcessEnvironment(environment);
+        // The stand-in answers through this test's event loop while the program runs.
+        QSignalSpy finished(&import, &QProcess::finished);
+        import.start(programPath(), importArguments(list) << QStringLiteral("--eject"));
+        QVERIFY(finished.wait(120000));
+        const QStringList lines =
+            QString::fromUtf8(import.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        if (allFound) {
+            QCOMPARE(import.exitCode(), 0);
+            QCOMPARE(lines.last(), QStringLiteral("⏏️ EOS_DIGITAL can be removed"));
+            QCOMPARE(service.calls, (QStringList{QStringLiteral("Unmount ") +
+                                                     testing::FakeUDisks::blockPath(QStringLiteral("sdb")),
+                                                 QStringLiteral("PowerOff ") +
+                                                     testing::FakeUDisks::drivePath(QStringLiteral("sdb"))}));
+        } else {
+            QCOMPARE(import.exitCode(), 1);
+            QVERIFY2(lines.last().startsWith(QStringLiteral("⚠️")), qPrintable(lines.join(u'\n')));
+            QCOMPARE(service.calls, QStringList());
+        }
+    }
+
     void programEndToEnd() {
         if (!QFileInfo(QStringLiteral("/usr/bin/exiftool")).isExecutable())
             QSKIP("ExifTool is not installed");

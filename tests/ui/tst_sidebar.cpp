@@ -1,6 +1,8 @@
 #include "ui_fixture.h"
 
 #include "services/exiftool/exiftool.h"
+#include "support/fake_udisks.h"
+#include "support/private_bus.h"
 
 #include "ui/elided_label.h"
 #include "ui/shortcut_hint.h"
@@ -51,6 +53,7 @@ private slots:
     void startWhileExifToolIsSearchedFor();
     void ratingControlsKeepTheFilterOn();
     void copyModeRows();
+    void insertedCardIsOffered();
 };
 
 void TestSidebar::shortPath_data() {
@@ -356,6 +359,44 @@ void TestSidebar::copyModeRows() {
     QCOMPARE(h.controller.copyMode(), CopyMode::both);
     QVERIFY(options->modeButton(CopyMode::both)->isChecked());
     QVERIFY(!options->modeButton(CopyMode::automatic)->isChecked());
+}
+
+// A card inserted while another card folder is chosen is offered under the card field; a click takes
+// it. The chosen card pulled out is said under the field. The eject option is a row of the options.
+void TestSidebar::insertedCardIsOffered() {
+    const testing::PrivateBus bus;
+    if (bus.error())
+        QSKIP(qPrintable(*bus.error()));
+    testing::FakeUDisks service(bus.connect(QStringLiteral("udisks")));
+    RemovableCards cards(bus.connect(QStringLiteral("cards")));
+    SidebarHarness h;
+    h.chooseFolders();
+    h.controller.useRemovableCards(&cards);
+    h.sidebar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.sidebar));
+    QVERIFY(!h.sidebar.useCardButton()->isVisible());
+    const QString mountPoint = h.path(QStringLiteral("EOS_DIGITAL"));
+    QVERIFY(QDir().mkpath(mountPoint + QStringLiteral("/DCIM/100CANON")));
+    service.add(
+        {.name = QStringLiteral("sdb"), .mountPoint = mountPoint, .label = QStringLiteral("EOS_DIGITAL")});
+    QTRY_VERIFY_WITH_TIMEOUT(h.sidebar.useCardButton()->isVisible(), 5000);
+    QCOMPARE(h.sidebar.useCardButton()->text(), QStringLiteral("💾  Use EOS_DIGITAL"));
+    QCOMPARE(h.controller.sourceFolder(), h.path(QStringLiteral("card")));
+    QTest::mouseClick(h.sidebar.useCardButton(), Qt::LeftButton);
+    QCOMPARE(h.controller.sourceFolder(), mountPoint);
+    QCOMPARE(h.sidebar.cardField()->path(), mountPoint);
+    QVERIFY(!h.sidebar.useCardButton()->isVisible());
+
+    QVERIFY(!h.sidebar.cardRemovedNote()->isVisible());
+    service.remove(QStringLiteral("sdb"));
+    QTRY_VERIFY_WITH_TIMEOUT(h.sidebar.cardRemovedNote()->isVisible(), 5000);
+    QCOMPARE(h.sidebar.cardRemovedNote()->text(), QStringLiteral("The card was removed"));
+
+    detail::CheckRow *eject = h.sidebar.optionsCard()->ejectRow();
+    QVERIFY(!eject->checkBox()->isChecked());
+    QTest::mouseClick(eject, Qt::LeftButton);
+    QVERIFY(h.controller.ejectWhenDone());
+    QVERIFY(eject->checkBox()->isChecked());
 }
 
 QTEST_MAIN(TestSidebar)
