@@ -27,9 +27,10 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     m_useCard->setObjectName(QStringLiteral("useCard"));
     m_useCard->setCursor(Qt::PointingHandCursor);
     m_useCard->setStyleSheet(
-        QStringLiteral("QPushButton#useCard { color: %1; background: #1E1F24; border: 1px solid "
-                       "#3A3B42; border-radius: 8px; padding: 5px 10px; text-align: left; }"
-                       "QPushButton#useCard:hover { border-color: %1; }")
+        QStringLiteral(
+            "QPushButton#useCard { color: %1; background: #1E1F24; border: 1px solid "
+            "#3A3B42; border-radius: 8px; padding: 5px 10px; margin-bottom: 4px; text-align: left; }"
+            "QPushButton#useCard:hover { border-color: %1; }")
             .arg(QColor(AppTheme::card).name()));
     connect(m_useCard, &QPushButton::clicked, this, [this] { m_controller.useOfferedCard(); });
     m_subfolders = new detail::CheckRow(messages.searchSubfolders(), 1, content);
@@ -43,10 +44,10 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     auto *layout = new QVBoxLayout(content);
     // Spaced so that everything, the import area while copying included, fits the page of the
     // smallest window without scrolling.
-    layout->setContentsMargins(18, 10, 18, 10);
+    layout->setContentsMargins(18, 6, 18, 6);
     layout->setSpacing(0);
     layout->addWidget(new detail::Brand(messages.brandSubtitle(), content));
-    layout->addSpacing(12);
+    layout->addSpacing(8);
     layout->addWidget(m_card);
     layout->addSpacing(4);
     layout->addWidget(m_cardRemoved);
@@ -54,9 +55,9 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     layout->addWidget(m_subfolders);
     layout->addSpacing(10);
     layout->addWidget(m_target);
-    layout->addSpacing(10);
-    layout->addWidget(m_options);
     layout->addSpacing(8);
+    layout->addWidget(m_options);
+    layout->addSpacing(6);
     layout->addWidget(m_exifTool);
     layout->addStretch(1);
     layout->addSpacing(8);

@@ -177,6 +177,7 @@ private slots:
             options->comparisonButton(RatingComparison::lessOrEqual),
             options->comparisonButton(RatingComparison::greaterOrEqual),
             options->valueBox(),
+            options->ejectRow()->checkBox(),
             sidebar->exifToolStatus()->websiteButton(),
             sidebar->exifToolStatus()->checkAgainButton(),
             sidebar->importArea()->startButton(),
