@@ -52,6 +52,9 @@ void ImportController::cardWentAway(const RemovableCard &card) {
         (folder == card.mountPoint || folder.startsWith(card.mountPoint + u'/'))) {
         m_cardRemoved = true;
         log(QStringLiteral("⚠️ ") + m_text.messages().logCardRemoved(card.label));
+        // An import from it cannot go on: it stops as when the user stops it, with its summary.
+        if (m_phase != ImportPhase::idle && !m_verifier)
+            cancelImport();
     }
     notifyListeners();
 }

@@ -1,6 +1,7 @@
 // Memory cards the system mounts: taken as the card folder when none is chosen, offered otherwise,
 // noticed when removed, and ejected after an import that copied and verified every photo.
 #include "controller_fixture.h"
+#include "support/exiftool_support.h"
 #include "support/fake_udisks.h"
 #include "support/private_bus.h"
 
@@ -131,6 +132,39 @@ private Q_SLOTS:
             QCOMPARE(controller().lastRun().kind, RunEnding::Kind::finished);
         }
         QCOMPARE(filesIn(m_target).contains(QStringLiteral("IMG_0001.JPG")), true);
+    }
+
+    // The card pulled while the import copies from it: the run stops as when the user stops it.
+    void cardPulledDuringTheImport() {
+        const QString tools = m_root->filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        m_h->exifTool = testing::workingTool(
+            testing::writeStayOpenFake(tools, QStringLiteral("exiftool"), QStringLiteral("sleep 0.2; act")));
+        QVERIFY(m_h->exifTool);
+        QList<Photo> photos;
+        for (int i = 1; i <= 20; ++i) {
+            const QString name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+            QVERIFY(writeFile(m_card + QStringLiteral("/DCIM/100CANON/") + name, tinyJpeg()));
+            photos << Photo(name, 3);
+        }
+        FakeUDisks service(connection());
+        RemovableCards cards(connection());
+        QCoro::waitFor(controller().load());
+        controller().useRemovableCards(&cards);
+        service.add(cardVolume());
+        QTRY_COMPARE_WITH_TIMEOUT(controller().sourceFolder(), m_card, 5000);
+        QCoro::waitFor(controller().loadList(writeList(m_root->path(), QStringLiteral("list.json"), photos)));
+        m_h->chooser.answers = {m_target};
+        QCoro::waitFor(controller().chooseTargetFolder());
+
+        QCoro::Task<> run = controller().startImport();
+        QTRY_COMPARE_WITH_TIMEOUT(controller().phase(), ImportPhase::copying, 10000);
+        service.remove(QStringLiteral("sdb"));
+        QCoro::waitFor(std::move(run));
+        QVERIFY(controller().logLines().contains(
+            QStringLiteral("⚠️ The memory card EOS_DIGITAL was removed")));
+        QCOMPARE(controller().lastRun().kind, RunEnding::Kind::cancelled);
+        QVERIFY(filesIn(m_target).size() < 20);
     }
 
     // The option is kept with the other settings.
