@@ -303,6 +303,8 @@ private:
     void setSourceFolder(const QString &folder);
     void cardArrived(const RemovableCard &card);
     void cardWentAway(const RemovableCard &card);
+    // Makes the card the card folder, with its log line.
+    void takeCard(const RemovableCard &card);
     // Ejects the card the card folder is on, when it is one, and logs how that went.
     QCoro::Task<> ejectCard();
 

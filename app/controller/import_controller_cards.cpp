@@ -36,8 +36,7 @@ void ImportController::cardArrived(const RemovableCard &card) {
     }
     // A card folder that is gone (a card from an earlier day) gives way to the card just inserted.
     if (m_phase == ImportPhase::idle && (m_sourceFolder.isEmpty() || !QFileInfo(m_sourceFolder).isDir())) {
-        log(QStringLiteral("💾 ") + m_text.messages().logCardInserted(card.label, card.mountPoint));
-        setSourceFolder(card.mountPoint);
+        takeCard(card);
         return;
     }
     m_offeredCard = card;
@@ -47,9 +46,7 @@ void ImportController::cardArrived(const RemovableCard &card) {
 void ImportController::cardWentAway(const RemovableCard &card) {
     if (m_offeredCard && m_offeredCard->mountPoint == card.mountPoint)
         m_offeredCard.reset();
-    const QString folder = QFileInfo(m_sourceFolder).absoluteFilePath();
-    if (!m_sourceFolder.isEmpty() &&
-        (folder == card.mountPoint || folder.startsWith(card.mountPoint + u'/'))) {
+    if (!m_sourceFolder.isEmpty() && card.holds(m_sourceFolder)) {
         m_cardRemoved = true;
         log(QStringLiteral("⚠️ ") + m_text.messages().logCardRemoved(card.label));
         // An import from it cannot go on: it stops as when the user stops it, with its summary.
@@ -62,7 +59,12 @@ void ImportController::cardWentAway(const RemovableCard &card) {
 void ImportController::useOfferedCard() {
     if (!m_offeredCard || m_phase != ImportPhase::idle)
         return;
+    // A copy: taking the card clears the offer.
     const RemovableCard card = *m_offeredCard;
+    takeCard(card);
+}
+
+void ImportController::takeCard(const RemovableCard &card) {
     log(QStringLiteral("💾 ") + m_text.messages().logCardInserted(card.label, card.mountPoint));
     setSourceFolder(card.mountPoint);
 }

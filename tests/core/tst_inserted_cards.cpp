@@ -26,6 +26,14 @@ private:
         return {.name = QStringLiteral("sdb"), .mountPoint = m_card, .label = QStringLiteral("EOS_DIGITAL")};
     }
 
+    // Follows `cards` and inserts the card at `m_card`; true once it became the card folder.
+    bool insertCard(FakeUDisks &service, RemovableCards &cards) {
+        QCoro::waitFor(controller().load());
+        controller().useRemovableCards(&cards);
+        service.add(cardVolume());
+        return QTest::qWaitFor([this] { return controller().sourceFolder() == m_card; }, 5000);
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         m_bus.emplace();
@@ -68,10 +76,7 @@ private Q_SLOTS:
     void removedCard() {
         FakeUDisks service(connection());
         RemovableCards cards(connection());
-        QCoro::waitFor(controller().load());
-        controller().useRemovableCards(&cards);
-        service.add(cardVolume());
-        QTRY_COMPARE_WITH_TIMEOUT(controller().sourceFolder(), m_card, 5000);
+        QVERIFY(insertCard(service, cards));
         const qsizetype before = controller().logLines().size();
         service.remove(QStringLiteral("sdb"));
         QTRY_VERIFY_WITH_TIMEOUT(controller().cardRemoved(), 5000);
@@ -109,11 +114,8 @@ private Q_SLOTS:
         FakeUDisks service(connection());
         service.busy = busy;
         RemovableCards cards(connection());
-        QCoro::waitFor(controller().load());
-        controller().useRemovableCards(&cards);
+        QVERIFY(insertCard(service, cards));
         controller().setEjectWhenDone(true);
-        service.add(cardVolume());
-        QTRY_COMPARE_WITH_TIMEOUT(controller().sourceFolder(), m_card, 5000);
         QList<Photo> photos{Photo(QStringLiteral("IMG_0001.JPG"), 4)};
         if (!allCopied)
             photos << Photo(QStringLiteral("IMG_0099.JPG"), 2);
@@ -149,10 +151,7 @@ private Q_SLOTS:
         }
         FakeUDisks service(connection());
         RemovableCards cards(connection());
-        QCoro::waitFor(controller().load());
-        controller().useRemovableCards(&cards);
-        service.add(cardVolume());
-        QTRY_COMPARE_WITH_TIMEOUT(controller().sourceFolder(), m_card, 5000);
+        QVERIFY(insertCard(service, cards));
         QCoro::waitFor(controller().loadList(writeList(m_root->path(), QStringLiteral("list.json"), photos)));
         m_h->chooser.answers = {m_target};
         QCoro::waitFor(controller().chooseTargetFolder());

@@ -30,25 +30,33 @@ QString ContentHash::hex(const QByteArray &digest) {
     return QString::fromLatin1(digest.toHex());
 }
 
-std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom) {
-    ContentHash whole;
-    ContentHash tail;
+bool readWholeFile(int fd, const std::function<void(const char *data, qsizetype size, qint64 offset)> &take) {
     std::vector<char> buffer(1 << 20);
     for (off_t offset = 0;;) {
         const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::nullopt;
+            return false;
         if (got == 0)
-            break;
-        whole.add(buffer.data(), got);
-        if (tailFrom && *tailFrom < offset + got) {
-            const qint64 skip = qMax<qint64>(0, *tailFrom - offset);
-            tail.add(buffer.data() + skip, got - skip);
-        }
+            return true;
+        take(buffer.data(), got, offset);
         offset += got;
     }
+}
+
+std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom) {
+    ContentHash whole;
+    ContentHash tail;
+    const bool read = readWholeFile(fd, [&](const char *data, qsizetype size, qint64 offset) {
+        whole.add(data, size);
+        if (tailFrom && *tailFrom < offset + size) {
+            const qint64 skip = qMax<qint64>(0, *tailFrom - offset);
+            tail.add(data + skip, size - skip);
+        }
+    });
+    if (!read)
+        return std::nullopt;
     return FileHashes{.whole = whole.digest(), .tail = tailFrom ? tail.digest() : QByteArray()};
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,12 @@ struct FileHashes {
     QByteArray tail;
 };
 
-// Reads the open file `fd` once, with pread (the file position is left alone), and hashes all of it and,
-// when `tailFrom` is given, its part from that byte on. Nothing, with errno set, when a read fails.
+// Reads the open file `fd` once from its start to its end, with pread (the file position is left alone),
+// and gives each block to `take` with its offset. False, with errno set, when a read fails.
+bool readWholeFile(int fd, const std::function<void(const char *data, qsizetype size, qint64 offset)> &take);
+
+// Reads the open file `fd` once and hashes all of it and, when `tailFrom` is given, its part from that
+// byte on. Nothing, with errno set, when a read fails.
 std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom = std::nullopt);
 
 // Where the image data of a JPEG begins: the offset of its first start-of-scan marker, found by walking

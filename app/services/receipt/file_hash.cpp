@@ -1,12 +1,13 @@
 #include "services/receipt/file_hash.h"
 
+#include "services/copy/content_hash.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 FileHashResult hashFileFromDevice(int folder, const QString &path, HashFormat format) {
     FileHashResult result;
@@ -20,22 +21,14 @@ FileHashResult hashFileFromDevice(int folder, const QString &path, HashFormat fo
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
     ContentHasher hasher(format);
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            result.error = QString::fromLocal8Bit(std::strerror(errno));
-            break;
-        }
-        if (count == 0) {
-            result.hash = hasher.result();
-            break;
-        }
-        hasher.add(buffer.data(), count);
-        result.size += count;
-    }
+    const bool read = readWholeFile(fd, [&](const char *data, qsizetype size, qint64) {
+        hasher.add(data, size);
+        result.size += size;
+    });
+    if (read)
+        result.hash = hasher.result();
+    else
+        result.error = QString::fromLocal8Bit(std::strerror(errno));
 #ifdef POSIX_FADV_DONTNEED
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
 #endif

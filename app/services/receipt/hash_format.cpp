@@ -1,4 +1,5 @@
 #include "services/receipt/hash_format.h"
+#include "services/copy/content_hash.h"
 #include "services/receipt/c4_id.h"
 
 #include <QCryptographicHash>
@@ -69,9 +70,10 @@ QString hex(const void *data, qsizetype size) {
 
 } // namespace
 
+// XXH3-128 is the copies' own hash, so that a receipt and the proof of a copy always agree.
 struct ContentHasher::State {
     HashFormat format;
-    std::variant<std::monostate, QCryptographicHash, Xxh64State, Xxh3State> hasher;
+    std::variant<std::monostate, QCryptographicHash, Xxh64State, Xxh3State, ContentHash> hasher;
 };
 
 ContentHasher::ContentHasher(HashFormat format)
@@ -94,7 +96,7 @@ ContentHasher::ContentHasher(HashFormat format)
         XXH3_64bits_reset(m_state->hasher.emplace<Xxh3State>().state);
         break;
     case HashFormat::xxh128:
-        XXH3_128bits_reset(m_state->hasher.emplace<Xxh3State>().state);
+        m_state->hasher.emplace<ContentHash>();
         break;
     }
 }
@@ -121,7 +123,7 @@ void ContentHasher::add(const char *data, qsizetype size) {
         XXH3_64bits_update(std::get<Xxh3State>(m_state->hasher).state, data, size_t(size));
         break;
     case HashFormat::xxh128:
-        XXH3_128bits_update(std::get<Xxh3State>(m_state->hasher).state, data, size_t(size));
+        std::get<ContentHash>(m_state->hasher).add(data, size);
         break;
     }
 }
@@ -143,11 +145,8 @@ QString ContentHasher::result() {
         XXH64_canonicalFromHash(&canonical, XXH3_64bits_digest(std::get<Xxh3State>(m_state->hasher).state));
         return hex(canonical.digest, sizeof canonical.digest);
     }
-    case HashFormat::xxh128: {
-        XXH128_canonical_t canonical;
-        XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(std::get<Xxh3State>(m_state->hasher).state));
-        return hex(canonical.digest, sizeof canonical.digest);
-    }
+    case HashFormat::xxh128:
+        return ContentHash::hex(std::get<ContentHash>(m_state->hasher).digest());
     }
     return {};
 }

@@ -42,6 +42,11 @@ QString driveOf(const UDisksInterfaces &interfaces) {
     return interfaces.value(blockInterface).value(QStringLiteral("Drive")).value<QDBusObjectPath>().path();
 }
 
+// The properties of the drive object at `drive`; none when there is no such drive.
+QVariantMap driveProperties(const UDisksObjects &objects, const QString &drive) {
+    return drive.isEmpty() ? QVariantMap() : objects.value(QDBusObjectPath(drive)).value(driveInterface);
+}
+
 bool hasPhotoFolder(const QString &mountPoint) {
     const QStringList folders = QDir(mountPoint).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return std::any_of(folders.cbegin(), folders.cend(), [](const QString &name) {
@@ -64,10 +69,9 @@ QList<RemovableCard> removableCardsIn(const UDisksObjects &objects) {
             block.value(QStringLiteral("HintIgnore")).toBool())
             continue;
         const QString drive = driveOf(interfaces);
-        const QVariantMap driveProperties =
-            objects.value(QDBusObjectPath(drive.isEmpty() ? root : drive)).value(driveInterface);
-        if (!driveProperties.value(QStringLiteral("Removable")).toBool() &&
-            !driveProperties.value(QStringLiteral("MediaRemovable")).toBool())
+        const QVariantMap properties = driveProperties(objects, drive);
+        if (!properties.value(QStringLiteral("Removable")).toBool() &&
+            !properties.value(QStringLiteral("MediaRemovable")).toBool())
             continue;
         if (!hasPhotoFolder(mountPoint))
             continue;
@@ -98,11 +102,15 @@ RemovableCards::RemovableCards(QDBusConnection bus, QObject *parent)
     objectsChanged();
 }
 
-std::optional<RemovableCard> RemovableCards::cardOf(const QString &folder) const {
+bool RemovableCard::holds(const QString &folder) const {
     const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString mount = QDir::cleanPath(mountPoint);
+    return path == mount || path.startsWith(mount + u'/');
+}
+
+std::optional<RemovableCard> RemovableCards::cardOf(const QString &folder) const {
     for (const RemovableCard &card : m_cards) {
-        const QString mount = QDir::cleanPath(card.mountPoint);
-        if (path == mount || path.startsWith(mount + u'/'))
+        if (card.holds(folder))
             return card;
     }
     return std::nullopt;
@@ -163,10 +171,8 @@ QCoro::Task<std::optional<QString>> RemovableCards::eject(RemovableCard card) {
     const UDisksObjects objects = m_objects;
     // Every file system of the drive that is mounted, the card's own included.
     QStringList mounted;
-    const QString siblingId = objects.value(QDBusObjectPath(card.drive))
-                                  .value(driveInterface)
-                                  .value(QStringLiteral("SiblingId"))
-                                  .toString();
+    const QString siblingId =
+        driveProperties(objects, card.drive).value(QStringLiteral("SiblingId")).toString();
     bool siblingInUse = false;
     for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
         if (mountPointOf(it.value()).isEmpty())
@@ -175,11 +181,9 @@ QCoro::Task<std::optional<QString>> RemovableCards::eject(RemovableCard card) {
         if (drive == card.drive) {
             mounted.append(it.key().path());
         } else if (!siblingId.isEmpty()) {
-            const QString otherSibling = objects.value(QDBusObjectPath(drive))
-                                             .value(driveInterface)
-                                             .value(QStringLiteral("SiblingId"))
-                                             .toString();
-            siblingInUse = siblingInUse || otherSibling == siblingId;
+            siblingInUse =
+                siblingInUse ||
+                driveProperties(objects, drive).value(QStringLiteral("SiblingId")).toString() == siblingId;
         }
     }
     if (!mounted.contains(card.block))
@@ -194,8 +198,7 @@ QCoro::Task<std::optional<QString>> RemovableCards::eject(RemovableCard card) {
     }
     // Unmounted, the card can be pulled; a drive that can be powered off is, unless another slot of the
     // same reader holds a mounted card.
-    const QVariantMap drive = objects.value(QDBusObjectPath(card.drive)).value(driveInterface);
-    if (drive.value(QStringLiteral("CanPowerOff")).toBool() && !siblingInUse) {
+    if (driveProperties(objects, card.drive).value(QStringLiteral("CanPowerOff")).toBool() && !siblingInUse) {
         QDBusMessage powerOff =
             QDBusMessage::createMethodCall(service, card.drive, driveInterface, QStringLiteral("PowerOff"));
         powerOff << QVariantMap();

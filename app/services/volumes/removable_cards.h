@@ -26,6 +26,9 @@ struct RemovableCard {
     QString label;
     QString mountPoint;
 
+    // True when `folder` is the card's mount point or lies on the card.
+    bool holds(const QString &folder) const;
+
     friend bool operator==(const RemovableCard &, const RemovableCard &) = default;
 };
 
