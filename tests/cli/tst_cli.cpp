@@ -763,9 +763,8 @@ private Q_SLOTS:
         QStringList out;
         const cli::Output output = interruptingOutput(out, interrupt, QStringLiteral("→ IMG_0002"));
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), output, &interrupt)), cli::exitCancelled);
-        // The copies in flight finish: those started after the first, two for each ExifTool session (one
-        // written while the one before is read back from the disk).
-        const int copied = qMin(6, 1 + 2 * ExifToolSessions::countFor(6));
+        // The copy under way finishes; those written ahead of their turn are dropped.
+        const int copied = 2;
         QCOMPARE(out.last(),
                  QStringLiteral("⏹ Canceled: %1 files copied, %2 not copied.").arg(copied).arg(6 - copied));
         QStringList expected;

@@ -123,11 +123,12 @@ private Q_SLOTS:
         QCoro::waitFor(controller().startImport());
         disconnect(connection);
         QVERIFY(controller().logLines().last().startsWith(QStringLiteral("⏹ ")));
-        // IMG_0002 was under way and is finished, and so is the next one, written while IMG_0002 was read
-        // back from the disk; the others were never started.
+        // IMG_0002 was under way and is finished; the next ones, whether written ahead of their turn or never
+        // started, are not copied.
         QCOMPARE(outcomeOfRow(0)->kind, Kind::copied);
         QCOMPARE(outcomeOfRow(1)->kind, Kind::copied);
-        QCOMPARE(outcomeOfRow(2)->kind, Kind::copiedWithoutMetadata); // no JPEG inside
+        QCOMPARE(outcomeOfRow(2)->kind, Kind::notCopied);
+        QCOMPARE(outcomeOfRow(2)->reason, controller().text().messages().outcomeCancelled());
         QCOMPARE(outcomeOfRow(4)->kind, Kind::notCopied);
         QCOMPARE(outcomeOfRow(4)->reason, controller().text().messages().outcomeCancelled());
         QCOMPARE(outcomeOfRow(3)->kind, Kind::missing);

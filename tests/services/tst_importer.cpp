@@ -306,8 +306,8 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_card), (QStringList{"DCIM", "IMG_0001.JPG", "IMG_0002.JPG"}));
     }
 
-    // A stop requested during the third of ten copies lets the copies in flight finish (the third, and the
-    // fourth written while the third was read back from the disk) and starts no other.
+    // A stop requested during the third of ten copies lets the third finish; the copies written ahead of
+    // their turn are dropped, nothing of them is left, and no other starts.
     void cancelDuringTheThirdCopy() {
         QList<PlannedCopy> copies;
         for (int n = 1; n <= 10; ++n) {
@@ -319,25 +319,24 @@ private Q_SLOTS:
             if (line.startsWith(QStringLiteral("→ IMG_0003.JPG")))
                 importer.cancel();
         });
-        QCOMPARE(run.result, (ImportResult{.copied = 4,
+        QCOMPARE(run.result, (ImportResult{.copied = 3,
                                            .failed = 0,
                                            .cancelled = true,
-                                           .notCopied = 6,
+                                           .notCopied = 7,
                                            .sidecars = 0,
-                                           .withoutMetadata = 4}));
-        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(4, 10)));
-        QCOMPARE(run.log.size(), 4);
-        // Every planned copy is reported, in plan order; the six left out as cancelled.
+                                           .withoutMetadata = 3}));
+        QCOMPARE(run.progress.last(), (QPair<qint64, qint64>(3, 10)));
+        QCOMPARE(run.log.size(), 3);
+        // Every planned copy is reported, in plan order; the seven left out as cancelled.
         QCOMPARE(run.reports.size(), 10);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(run.reports[i].entryIndex, i);
             QCOMPARE(run.reports[i].cardPath, copies[i].file.path);
             QCOMPARE(run.reports[i].outcome,
-                     i < 4 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
-            QCOMPARE(run.reports[i].bytes, i < 4 ? 12 : 0);
+                     i < 3 ? CopyReport::Outcome::copiedWithoutMetadata : CopyReport::Outcome::cancelled);
+            QCOMPARE(run.reports[i].bytes, i < 3 ? 12 : 0);
         }
-        QCOMPARE(folderEntries(m_target),
-                 (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "IMG_0004.JPG"}));
+        QCOMPARE(folderEntries(m_target), (QStringList{"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"}));
     }
 
     void cancelBeforeTheRun() {

@@ -503,15 +503,16 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(stayOpenPath() + QStringLiteral(".second")));
     }
 
-    // A cancel while several copies are being written: each of them finishes with its rating and note,
-    // checked, and the copies not started count as not copied.
-    void cancelLetsTheCopiesInFlightFinish_data() {
+    // A cancel while several copies are being written: the copy whose turn it is finishes with its rating
+    // and note, checked; those written ahead of their turn are dropped without a trace and count, with
+    // the copies not started, as not copied.
+    void cancelLetsTheCopyUnderWayFinish_data() {
         QTest::addColumn<int>("sessions");
         QTest::newRow("one session") << 1;
         QTest::newRow("two sessions") << 2;
     }
 
-    void cancelLetsTheCopiesInFlightFinish() {
+    void cancelLetsTheCopyUnderWayFinish() {
         QFETCH(int, sessions);
         Importer importer(tool(QStringLiteral("/usr/bin/exiftool")), m_text, false);
         importer.setSessionCount(sessions);
@@ -522,9 +523,8 @@ private Q_SLOTS:
                 importer.cancel();
         });
 
-        // Started before the cancel: the first, and two per session after it (one written while the one
-        // before is read back from the disk).
-        const qint64 finished = 1 + 2 * sessions;
+        // The second's line was logged: it was under way.
+        const qint64 finished = 2;
         QCOMPARE(run.result, (ImportResult{.copied = finished,
                                            .failed = 0,
                                            .cancelled = true,
@@ -748,7 +748,11 @@ private Q_SLOTS:
         QFETCH(int, sessions);
         const std::optional<ExifTool> exifTool =
             duringTheCopy
-                ? stayOpenTool(QStringLiteral("[ ! \"$reading\" ] && [ $w = 2 ] && rm -r \"$PWD\"\nact"))
+                // The first copy is in place (it is proven while the second is written) before the folder
+                // goes.
+                ? stayOpenTool(
+                      QStringLiteral("[ ! \"$reading\" ] && [ $w = 2 ] && for i in $(seq 500); do "
+                                     "[ -e IMG_0001.JPG ] && break; sleep 0.01; done && rm -r \"$PWD\"\nact"))
                 : tool(QStringLiteral("/usr/bin/exiftool"));
         Importer importer(exifTool, m_text, false);
         importer.setSessionCount(sessions);
@@ -802,8 +806,8 @@ private Q_SLOTS:
             QCOMPARE(outcome.error, QStringLiteral("the log is gone"));
         } else {
             QVERIFY(outcome.result);
-            // A cancel lets the copies in flight finish: those started after the first, two per session.
-            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 6 : 1 + 2 * sessions);
+            // A cancel lets the copy whose line was logged finish; those written ahead of it are dropped.
+            QCOMPARE(outcome.result->copied, end == QStringLiteral("finished") ? 6 : 2);
             QCOMPARE(outcome.result->cancelled, end == QStringLiteral("cancelled"));
         }
         QStringList starts = recorded(QStringLiteral(".starts"));

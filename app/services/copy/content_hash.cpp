@@ -1,9 +1,13 @@
 #include "services/copy/content_hash.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <unistd.h>
-#include <vector>
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The library picks the widest vector unit of the processor at run time (AVX2 where there is one).
+#include <xxh_x86dispatch.h>
+#endif
 
 ContentHash::ContentHash()
     : m_state(XXH3_createState()) {
@@ -30,34 +34,61 @@ QString ContentHash::hex(const QByteArray &digest) {
     return QString::fromLatin1(digest.toHex());
 }
 
-bool readWholeFile(int fd, const std::function<void(const char *data, qsizetype size, qint64 offset)> &take) {
-    std::vector<char> buffer(1 << 20);
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+namespace {
+
+// A read buffer per thread, never allocated or cleared again, and page-aligned: the system copies from
+// its page cache into an aligned buffer several times as fast as into one that is not.
+char *readBuffer() {
+    struct Free {
+        void operator()(char *buffer) const { std::free(buffer); }
+    };
+    thread_local const std::unique_ptr<char, Free> buffer(
+        static_cast<char *>(std::aligned_alloc(readBufferAlignment, readBufferSize)));
+    return buffer.get();
+}
+
+} // namespace
+
+bool readWholeFile(int fd, const std::function<bool(const char *data, qsizetype size, qint64 offset)> &take,
+                   qint64 from) {
+    char *const buffer = readBuffer();
+    if (!buffer) {
+        errno = ENOMEM;
+        return false;
+    }
+    for (off_t offset = from;;) {
+        const ssize_t got = ::pread(fd, buffer, readBufferSize, offset);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
             return true;
-        take(buffer.data(), got, offset);
+        if (!take(buffer, got, offset))
+            return false;
         offset += got;
     }
 }
 
-std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom) {
-    ContentHash whole;
-    ContentHash tail;
-    const bool read = readWholeFile(fd, [&](const char *data, qsizetype size, qint64 offset) {
-        whole.add(data, size);
-        if (tailFrom && *tailFrom < offset + size) {
-            const qint64 skip = qMax<qint64>(0, *tailFrom - offset);
-            tail.add(data + skip, size - skip);
-        }
-    });
+std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom, bool whole) {
+    ContentHash wholeHash;
+    ContentHash tailHash;
+    const bool read = readWholeFile(
+        fd,
+        [&](const char *data, qsizetype size, qint64 offset) {
+            if (whole)
+                wholeHash.add(data, size);
+            if (tailFrom && *tailFrom < offset + size) {
+                const qint64 skip = qMax<qint64>(0, *tailFrom - offset);
+                tailHash.add(data + skip, size - skip);
+            }
+            return true;
+        },
+        whole || !tailFrom ? 0 : *tailFrom);
     if (!read)
         return std::nullopt;
-    return FileHashes{.whole = whole.digest(), .tail = tailFrom ? tail.digest() : QByteArray()};
+    return FileHashes{.whole = whole ? wholeHash.digest() : QByteArray(),
+                      .tail = tailFrom ? tailHash.digest() : QByteArray()};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,13 +39,20 @@ struct FileHashes {
     QByteArray tail;
 };
 
-// Reads the open file `fd` once from its start to its end, with pread (the file position is left alone),
-// and gives each block to `take` with its offset. False, with errno set, when a read fails.
-bool readWholeFile(int fd, const std::function<void(const char *data, qsizetype size, qint64 offset)> &take);
+// Reads the open file `fd` once from byte `from` to its end, with pread (the file position is left
+// alone), and gives each block to `take` with its offset. False, with errno set, when a read fails;
+// false also when `take` returns false, which ends the reading.
+bool readWholeFile(int fd, const std::function<bool(const char *data, qsizetype size, qint64 offset)> &take,
+                   qint64 from = 0);
+// The size of the blocks `readWholeFile` gives, and the alignment of their buffer.
+inline constexpr std::size_t readBufferSize = 256 * 1024;
+inline constexpr std::size_t readBufferAlignment = 4096;
 
 // Reads the open file `fd` once and hashes all of it and, when `tailFrom` is given, its part from that
-// byte on. Nothing, with errno set, when a read fails.
-std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom = std::nullopt);
+// byte on. Without `whole`, only that part is read and hashed (`FileHashes::whole` stays empty). Nothing,
+// with errno set, when a read fails.
+std::optional<FileHashes> hashesOfFile(int fd, std::optional<qint64> tailFrom = std::nullopt,
+                                       bool whole = true);
 
 // Where the image data of a JPEG begins: the offset of its first start-of-scan marker, found by walking
 // the segments from the start of the image (so that a thumbnail inside the metadata is never taken for

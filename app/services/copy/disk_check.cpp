@@ -17,21 +17,21 @@ bool readBackSkipped() {
     return qEnvironmentVariableIntValue("CORVELLA_BENCH_NO_READBACK") == 1;
 }
 
-WrittenHashes hashesOfOpen(int fd, bool withImageData) {
+WrittenHashes hashesOfOpen(int fd, bool withImageData, bool whole) {
     WrittenHashes result;
     if (withImageData)
         result.scanStart = jpegScanStart(fd);
-    result.hashes = hashesOfFile(fd, result.scanStart);
+    result.hashes = hashesOfFile(fd, result.scanStart, whole || !result.scanStart);
     if (!result.hashes)
         result.error = systemMessage(errno);
     return result;
 }
 
-WrittenHashes hashesOfFileAt(int folder, const QString &name, int flags, bool withImageData) {
+WrittenHashes hashesOfFileAt(int folder, const QString &name, int flags, bool withImageData, bool whole) {
     const int fd = ::openat(folder, QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         return {.hashes = std::nullopt, .scanStart = std::nullopt, .error = systemMessage(errno)};
-    WrittenHashes result = hashesOfOpen(fd, withImageData);
+    WrittenHashes result = hashesOfOpen(fd, withImageData, whole);
     ::close(fd);
     return result;
 }
@@ -63,11 +63,12 @@ DiskReading readBackFromDisk(int folder, const QString &name, const QByteArray &
 }
 
 WrittenHashes hashesOfWritten(int folder, const QString &name, bool withImageData) {
-    return hashesOfFileAt(folder, name, O_NOFOLLOW, withImageData);
+    return hashesOfFileAt(folder, name, O_NOFOLLOW, withImageData, true);
 }
 
-WrittenHashes hashesOfCardFile(const QString &path, bool withImageData) {
-    return hashesOfFileAt(AT_FDCWD, path, 0, withImageData);
+WrittenHashes hashesOfCardFile(const QString &path, CardPart part) {
+    return part == CardPart::whole ? hashesOfFileAt(AT_FDCWD, path, 0, false, true)
+                                   : hashesOfFileAt(AT_FDCWD, path, 0, true, false);
 }
 
 void readAhead(const QString &path) {

@@ -32,8 +32,10 @@ struct WrittenHashes {
     std::optional<QString> error = std::nullopt;
 };
 WrittenHashes hashesOfWritten(int folder, const QString &name, bool withImageData);
-// The same for the card file at `path`.
-WrittenHashes hashesOfCardFile(const QString &path, bool withImageData);
+// The hash of the card file at `path`: of all of it, or of its JPEG image data alone (only that part is
+// read; where no start of scan is found, of all of it).
+enum class CardPart { whole, imageData };
+WrittenHashes hashesOfCardFile(const QString &path, CardPart part);
 
 // Asks the system to read the card file at `path` into the page cache ahead of its copy, so that the
 // card is read while the copies before it are written and checked. Only reads; run it on a worker.

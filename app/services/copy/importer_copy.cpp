@@ -96,7 +96,8 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
         QtConcurrent::run(&diskWorkers(), hashesOfWritten, folder, temporaryName, jpeg);
     std::optional<QFuture<WrittenHashes>> cardHashing;
     if (jpeg)
-        cardHashing = QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, true);
+        cardHashing =
+            QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, CardPart::imageData);
     // The capture tags come with the same reading, for judging an earlier copy.
     const QStringList names{temporaryName};
     const TagReading reading =
@@ -113,8 +114,9 @@ QCoro::Task<detail::WrittenCopy> Importer::checkedCopy(PlannedCopy copy, QString
             reading, temporaryName, copy.entry.rating, copy.entry.comment, messages)) {
         // ExifTool leaves a format it cannot write as it was: then the copy read back fine and is the card
         // file itself.
-        if (reading.result.ok && !card)
-            card = co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, false);
+        if (reading.result.ok && (!card || !card->hashes || card->hashes->whole.isEmpty()))
+            card =
+                co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, CardPart::whole);
         if (reading.result.ok && card->hashes && card->hashes->whole == hash)
             co_return detail::WrittenCopy{.withoutMetadata = messages.formatNotWritable(),
                                           .code = ReasonCode::formatNotWritable,

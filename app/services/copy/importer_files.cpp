@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -185,31 +184,24 @@ PlainCopy copyFileBytes(const QString &source, int folder, const QString &target
     }
     ContentHash hash;
     qint64 copied = 0;
-    std::vector<char> buffer(1 << 20);
     int error = 0;
-    while (error == 0) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = errno;
-            break;
-        }
-        if (got == 0)
-            break;
-        hash.add(buffer.data(), got);
-        copied += got;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer.data() + done, size_t(got - done));
+    const bool read = readWholeFile(in, [&](const char *data, qsizetype size, qint64) {
+        hash.add(data, size);
+        copied += size;
+        for (qsizetype done = 0; done < size;) {
+            const ssize_t put = ::write(out, data + done, size_t(size - done));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put < 0) {
                 error = errno;
-                break;
+                return false;
             }
             done += put;
         }
-    }
+        return true;
+    });
+    if (!read && error == 0)
+        error = errno;
     ::close(in);
     if (error == 0 && modifiedMicros && ::futimens(out, modificationTimes(*modifiedMicros).data()) != 0)
         error = errno;
@@ -232,7 +224,7 @@ QCoro::Task<QByteArray> _plainCopy(PlannedCopy copy, int folder, QString name,
     if (copied.size != copy.file.size)
         throw CardMismatch(FileSystemError(messages->checkIncomplete(), name));
     const WrittenHashes card =
-        co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, false);
+        co_await QtConcurrent::run(&diskWorkers(), hashesOfCardFile, copy.file.path, CardPart::whole);
     if (card.error)
         throw FileSystemError(*card.error, copy.file.path);
     if (card.hashes->whole != copied.hash)

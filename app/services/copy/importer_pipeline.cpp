@@ -244,10 +244,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     const QString lostReason = messages.logTargetLost(destination.path());
 
     // Copies are started ahead and finished one after another in plan order. Each borrows a session only
-    // while ExifTool writes it, so up to two per session are under way: one being written while the one
-    // before is flushed and read back from the disk. None starts once the run was stopped or the
-    // destination lost.
-    const int ahead = 2 * (m_sessions ? m_sessions->size() : 1);
+    // while ExifTool writes and reads it back, so that several are under way per session: one being
+    // written while those before it are flushed and read back from the disk, which takes several times as
+    // long as the writing. None starts once the run was stopped or the destination lost.
+    const int ahead = 4 * (m_sessions ? m_sessions->size() : 1);
     std::deque<detail::StartedCopy> started;
     qint64 next = 0;
     const auto startMore = [&] {
@@ -281,13 +281,13 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     qint64 i = 0;
     try {
         for (; i < total; ++i) {
-            startMore();
-            if (started.empty() && m_cancelled) {
+            // A stop takes effect before the next copy: the copies written ahead of their turn are dropped
+            // with the others not copied.
+            if (m_cancelled) {
                 result.cancelled = true;
-                result.notCopied = total - i;
-                reportLeftOut(i, CopyReport::Outcome::cancelled, QString(), ReasonCode::cancelled);
-                co_return result;
+                break;
             }
+            startMore();
             if (started.empty() || !destination.unchanged()) {
                 lost = true;
                 break;
@@ -307,7 +307,10 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     co_await settle(started, folder);
     if (unexpected)
         std::rethrow_exception(unexpected);
-    if (lost) {
+    if (result.cancelled) {
+        result.notCopied = total - i;
+        reportLeftOut(i, CopyReport::Outcome::cancelled, QString(), ReasonCode::cancelled);
+    } else if (lost) {
         stopForLostTarget(result, total - i, log);
         reportLeftOut(i, CopyReport::Outcome::failed, lostReason, ReasonCode::destinationLost);
     }

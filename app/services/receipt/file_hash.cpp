@@ -24,6 +24,7 @@ FileHashResult hashFileFromDevice(int folder, const QString &path, HashFormat fo
     const bool read = readWholeFile(fd, [&](const char *data, qsizetype size, qint64) {
         hasher.add(data, size);
         result.size += size;
+        return true;
     });
     if (read)
         result.hash = hasher.result();
