@@ -169,12 +169,18 @@ struct Harness {
         const QStringList count = testing::fileLines(exifToolPath + QStringLiteral(".writes"));
         return count.isEmpty() ? 0 : count.first().toInt();
     }
-    // Lets the held copy through, and waits until the next one is held or the run is over.
+    // Lets the held copy through, and waits until it is counted (the next one may be written while it is
+    // proven on the disk) and the next one is held, or the run is over.
     bool releaseCopy() {
         const int command = exifToolCommands();
+        const double progress = controller.progress();
         writeFile(exifToolPath + QStringLiteral(".go") + QString::number(command), {});
         return QTest::qWaitFor(
-            [&] { return exifToolCommands() > command || controller.phase() == ImportPhase::idle; }, 10000);
+            [&] {
+                return (exifToolCommands() > command && controller.progress() > progress) ||
+                       controller.phase() == ImportPhase::idle;
+            },
+            10000);
     }
 
     bool release() {
