@@ -145,7 +145,11 @@ QCoro::Task<Verification> FolderVerifier::run(QString folder, bool readOnly, Log
     // sure that no import is writing to it now.
     std::shared_ptr<Destination> held;
     if (!readOnly) {
-        const Destination::Claim claim = co_await QtConcurrent::run(Destination::claim, folder);
+        // Taken out of the future, not copied: a copy left in it would hold the folder's lock until the
+        // worker lets go of the future, after this run may have ended.
+        QFuture<Destination::Claim> claiming = QtConcurrent::run(Destination::claim, folder);
+        co_await qCoro(claiming).waitForFinished();
+        const Destination::Claim claim = claiming.takeResult();
         if (claim.error == Destination::ClaimError::busy)
             co_return refuse(Verification::Refusal::folderBusy, messages.logVerifyBusy(folder));
         if (claim.error == Destination::ClaimError::missing)
