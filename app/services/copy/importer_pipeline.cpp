@@ -20,9 +20,10 @@ const QString copyMarker = QStringLiteral("→ ");
 const QString detailMarker = QStringLiteral("   ↳ ");
 const QString errorMarker = QStringLiteral("⛔️ ");
 
-// How far the card is read ahead of the copy whose turn it is: enough to keep the card busy while the
-// ExifTool sessions start and while earlier copies are flushed, little enough for any machine's memory.
-constexpr qint64 readAheadBytes = 256 * 1024 * 1024;
+// How far the card is read ahead of the copy whose turn it is, beyond the copies under way: enough to
+// keep the card busy while the ExifTool sessions start and while earlier copies are flushed; more kept
+// the first copies waiting behind the reading where card and destination share a disk.
+constexpr qint64 readAheadBytes = 64 * 1024 * 1024;
 // Below the copies' own work in the disk workers' queue.
 constexpr int readAheadPriority = -1;
 
