@@ -20,13 +20,6 @@ const QString copyMarker = QStringLiteral("→ ");
 const QString detailMarker = QStringLiteral("   ↳ ");
 const QString errorMarker = QStringLiteral("⛔️ ");
 
-// How far the card is read ahead of the copy whose turn it is, beyond the copies under way: enough to
-// keep the card busy while the ExifTool sessions start and while earlier copies are flushed; more kept
-// the first copies waiting behind the reading where card and destination share a disk.
-constexpr qint64 readAheadBytes = 64 * 1024 * 1024;
-// Below the copies' own work in the disk workers' queue.
-constexpr int readAheadPriority = -1;
-
 QString fileNameOf(const QString &path) {
     return QFileInfo(path).fileName();
 }
@@ -257,17 +250,6 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
     const int ahead = 4 * (m_sessions ? m_sessions->size() : 1);
     std::deque<detail::StartedCopy> started;
     qint64 next = 0;
-    // The card files are read into memory while the copies before them take their turn: those of the
-    // started copies, and the next ones up to `readAheadBytes` past the copy being finished.
-    qint64 readNext = 0;
-    qint64 readBytes = 0;
-    const auto readMore = [&] {
-        while (readNext < total && (readNext < next || readBytes < readAheadBytes) && !m_cancelled) {
-            const PlannedCopy &copy = std::as_const(plan.copies)[readNext++];
-            readBytes += copy.file.size;
-            diskWorkers().start([path = copy.file.path] { readAhead(path); }, readAheadPriority);
-        }
-    };
     const auto startMore = [&] {
         while (next < total && qsizetype(started.size()) < ahead && !m_cancelled && destination.unchanged()) {
             const PlannedCopy &copy = std::as_const(plan.copies)[next];
@@ -282,6 +264,8 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             copyStarted.inTarget =
                 canonicalPath(cardFolder) == canonicalTarget || destination.isFolder(cardFolder);
             if (!copyStarted.inTarget) {
+                // The card file is read into memory while the copies before it take their turn.
+                diskWorkers().start([path = copy.file.path] { readAhead(path); });
                 copyStarted.temporaryName =
                     Destination::temporaryName(detail::extensionOf(keeps.permittedName(copy.targetName)));
                 copyStarted.writing.emplace(prepareCopy(copy, copyStarted.temporaryName));
@@ -289,7 +273,6 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             started.push_back(std::move(copyStarted));
             ++next;
         }
-        readMore();
     };
 
     ImportResult result;
@@ -315,7 +298,6 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             if (lost)
                 break;
             started.pop_front();
-            readBytes -= plan.copies.at(i).file.size;
             progress(i + 1, total);
         }
     } catch (...) {
