@@ -41,6 +41,8 @@ void appMain(const QStringList &arguments, AppEngine &engine) {
     // The controller lives as long as the engine, that is, as long as the program.
     auto *controller = new ImportController(&engine);
     controller->usePlugins(engine.plugins());
+    // The window shows what the card holds for each row before anything is copied.
+    controller->setPlanAhead(true);
     installToolkitTexts(controller->text());
     // The memory cards the system mounts, through its volume service where there is one.
     controller->useRemovableCards(new RemovableCards(QDBusConnection::systemBus(), controller));

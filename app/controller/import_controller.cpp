@@ -49,7 +49,9 @@ ImportController::ImportController(AppText text, QObject *parent)
     m_loggedLineCount = 1;
 }
 
-ImportController::~ImportController() = default;
+ImportController::~ImportController() {
+    cancelPlanAhead();
+}
 
 void ImportController::setSettingsStorePlugin(SettingsStorePlugin *plugin) {
     m_settingsPlugin = plugin;

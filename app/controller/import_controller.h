@@ -2,6 +2,7 @@
 
 #include "controller/list_history.h"
 #include "controller/list_rows.h"
+#include "controller/row_marks.h"
 #include "controller/row_outcomes.h"
 #include "controller/run_ending.h"
 #include "controller/settings.h"
@@ -34,6 +35,7 @@ class ExifToolSessions;
 class Importer;
 class PluginRegistry;
 class SettingsStorePlugin;
+class QTimer;
 
 // Where the import run stands; `verifying` while a folder is checked against its receipt.
 enum class ImportPhase { idle, searching, copying, verifying };
@@ -67,6 +69,8 @@ public:
     using Clock = std::function<qint64()>;
     // Rows per outcome, indexed by `RowOutcome::Kind`.
     using OutcomeCounts = std::array<qint64, RowOutcome::kindCount>;
+    // Rows per mark, indexed by `RowMark::Kind`.
+    using MarkCounts = std::array<qint64, RowMark::kindCount>;
 
     static constexpr qsizetype maxLogLines = 5000;
     // The free space kept in reserve besides 2 % of the planned bytes.
@@ -218,6 +222,30 @@ public:
     QCoro::Task<> planImport();
     void cancelImport();
 
+    // --- Planning ahead -----------------------------------------------------------------------------
+    // With plan-ahead on (the window turns it on), the plan of the import is made in the background as
+    // soon as a list and a card are known, and again whenever the list, the card folder, an option or a
+    // choice changes (a plan under way for older values is cancelled). An import whose list, options
+    // and card files are still those of that plan copies by it instead of planning again.
+    void setPlanAhead(bool on);
+    bool planAhead() const { return m_planAhead; }
+    // What that plan says about each row, by row id; empty while none is known. Kept until a newer plan
+    // replaces it, or the list or the card folder goes.
+    const QHash<qint64, RowMark> &marks() const { return m_marks; }
+    std::optional<RowMark> mark(qint64 id) const;
+    // Counts the current rows by mark.
+    MarkCounts markCounts() const;
+    // Counts the changes of the marks.
+    quint64 marksRevision() const { return m_marksRevision; }
+    // A plan for the current list, card and options is being made.
+    bool planningAhead() const { return m_planningAhead; }
+    // The photographer's choice among a row's same-named candidates: these card paths are copied (one
+    // shot, or all, each under a name of its own). An empty list takes the choice back (the newest
+    // stands). Only while no import runs.
+    void chooseCandidates(qint64 id, QStringList paths);
+    // The choices, by row id.
+    const QHash<qint64, QStringList> &choices() const { return m_choices; }
+
     // --- Verifying a folder against its receipt -------------------------------------------------
     // Checks `folder` against its receipt, logging each file, and, unless `readOnly`, adds the results
     // to the receipt. Runs only while no import does; cancelled as an import is.
@@ -257,7 +285,7 @@ signals:
     void changed();
 
 private:
-    void notifyListeners() { emit changed(); }
+    void notifyListeners();
     // Opens the settings store and reads the options, then notifies; the first part of `load`. Runs once.
     QCoro::Task<> readSettings();
     void logMarked(const QString &marker, const QString &text) { log(marker + text); }
@@ -282,11 +310,42 @@ private:
                                 std::shared_ptr<ExifToolSessions> sessions);
     // The capture times the photos `paths` carry, read through the run's first ExifTool session, or in
     // a dry run (no `sessions`) through one of its own; a cancel cuts the reading short.
-    QCoro::Task<PhotoTimes> readPhotoTimesOf(QStringList paths, std::shared_ptr<ExifToolSessions> sessions);
+    QCoro::Task<PhotoTimes> readPhotoTimesOf(QStringList paths, std::shared_ptr<ExifToolSessions> sessions,
+                                             std::shared_ptr<const Cancellation> cancellation);
     // Logs the copies a dry run would make, and its end.
     void logDryRun(const ImportPlan &plan, const QString &target);
-    // The plan the worker makes, or none when the user cancels first.
-    QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future);
+    // The plan the worker makes, or none when `cancellation` is requested first.
+    QCoro::Task<std::optional<ImportPlan>> unlessCancelled(QFuture<ImportPlan> future,
+                                                           std::shared_ptr<const Cancellation> cancellation);
+    // What a plan is made from; a plan made ahead serves an import whose inputs are the same.
+    struct PlanInputs {
+        QList<qint64> rowIds;
+        QList<SelectionEntry> entries;
+        QString source;
+        bool recursive = true;
+        CopyMode mode = CopyMode::automatic;
+        RatingFilter filter;
+        EntryChoices choices;
+        bool exifTool = false;
+
+        friend bool operator==(const PlanInputs &, const PlanInputs &) = default;
+    };
+    // A plan made ahead of the import, with the card walk it was made from.
+    struct AheadPlan {
+        PlanInputs inputs;
+        CardIndex index;
+        // How many capture times were read from the photos for it.
+        qsizetype photoTimes = 0;
+        ImportPlan plan;
+    };
+    PlanInputs planInputs() const;
+    // Starts a plan ahead when the inputs have changed since the last one.
+    void planAheadIfChanged();
+    QCoro::Task<> planAhead(PlanInputs inputs, std::shared_ptr<Cancellation> cancellation);
+    // Ends a plan ahead under way.
+    void cancelPlanAhead();
+    // The marks of `plan`, published.
+    void setMarks(QHash<qint64, RowMark> marks);
     // Back to idle; copies the run left without a report count as not copied for `brokenOff`.
     void finishRun(const QString &brokenOff);
     // The outcomes of a run begin with its plan.
@@ -370,4 +429,14 @@ private:
     QHash<qint64, RowOutcome> m_outcomes;
     quint64 m_outcomesRevision = 0;
     bool m_attentionOnly = false;
+    bool m_planAhead = false;
+    QTimer *m_planAheadTimer = nullptr;
+    // The inputs of the plan ahead under way or last made; none before the first.
+    std::optional<PlanInputs> m_aheadInputs;
+    std::shared_ptr<Cancellation> m_aheadCancellation;
+    std::shared_ptr<const AheadPlan> m_ahead;
+    bool m_planningAhead = false;
+    QHash<qint64, RowMark> m_marks;
+    quint64 m_marksRevision = 0;
+    QHash<qint64, QStringList> m_choices;
 };

@@ -3,11 +3,14 @@
 #include "controller/run_ending.h"
 #include "model/selection_list.h"
 
+#include "services/card/card_index.h"
 #include <QByteArray>
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,6 +88,19 @@ struct TargetPreview {
 // refuse it (unreachable, another import holds it, no right to write into it or, when only its last
 // level is missing, into its parent), or usable.
 QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages);
+
+// A walk of the card for a list.
+struct CardSearch {
+    CardIndex index;
+    // Without subfolder search nothing of the list lay at the top level, so the walk went through the
+    // subfolders too: how many there were; 0 when it did not.
+    int subfoldersSearched = 0;
+};
+
+// Walks the card folder; without `recursive`, once more into the subfolders when none of `entries` is
+// found at the top level. Throws SearchCancelled when `isCancelled` answers true.
+QCoro::Task<CardSearch> searchCard(QString source, bool recursive, QList<SelectionEntry> entries,
+                                   std::function<bool()> isCancelled);
 
 // The free space an import of `totalBytes` needs: the bytes plus the larger of 2 % and 200,000,000.
 qint64 neededBytes(qint64 totalBytes);

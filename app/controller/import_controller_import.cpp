@@ -35,6 +35,25 @@ QString errorText(const std::exception &error) {
 
 namespace detail {
 
+QCoro::Task<CardSearch> searchCard(QString source, bool recursive, QList<SelectionEntry> entries,
+                                   std::function<bool()> isCancelled) {
+    // Aggregate initialisation around an awaited value is one of g++ 12's coroutine traps: assign.
+    CardSearch search;
+    search.index = co_await CardIndex::build(source, isCancelled, recursive);
+    if (!recursive && search.index.subfolderCount > 0) {
+        const CardIndex &index = search.index;
+        const bool foundAny =
+            std::any_of(entries.cbegin(), entries.cend(), [&index](const SelectionEntry &entry) {
+                return !index.lookup(entry.baseName()).isEmpty();
+            });
+        if (!foundAny) {
+            search.subfoldersSearched = index.subfolderCount;
+            search.index = co_await CardIndex::build(source, isCancelled, true);
+        }
+    }
+    co_return search;
+}
+
 qint64 neededBytes(qint64 totalBytes) {
     return totalBytes + qMax(totalBytes / 50, ImportController::minimumReserveBytes);
 }
@@ -205,43 +224,45 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     log(QStringLiteral("🔍 ") +
         (recursive ? messages.logSearchingCardRecursive() : messages.logSearchingCard()));
 
+    // A plan made ahead serves the run when nothing it was made from has changed since.
+    const PlanInputs inputs = planInputs();
+    const std::shared_ptr<const AheadPlan> ahead = m_ahead;
+    cancelPlanAhead();
     // The controller lives as long as the program, so the walk may ask it directly.
     const std::function<bool()> isCancelled = [this] { return cancelRequested(); };
-    CardIndex index = co_await CardIndex::build(source, isCancelled, recursive);
-    if (!recursive && index.subfolderCount > 0) {
-        const bool foundAny = std::any_of(m_rows.cbegin(), m_rows.cend(), [&index](const ListRow &row) {
-            return !index.lookup(row.entry.baseName()).isEmpty();
-        });
-        if (!foundAny) {
-            log(QStringLiteral("ℹ️ ") + messages.logSearchingSubfolders(index.subfolderCount));
-            index = co_await CardIndex::build(source, isCancelled, true);
-        }
-    }
+    detail::CardSearch search = co_await detail::searchCard(source, recursive, inputs.entries, isCancelled);
+    if (search.subfoldersSearched > 0)
+        log(QStringLiteral("ℹ️ ") + messages.logSearchingSubfolders(search.subfoldersSearched));
+    CardIndex &index = search.index;
     if (index.isEmpty()) {
         refuse(RunRefusal::cardEmpty, QStringLiteral("⛔️ "), messages.logCardEmpty());
         co_return false;
     }
     log(QStringLiteral("   ") + messages.logFilesFound(index.fileCount()));
 
-    QList<SelectionEntry> entries;
-    entries.reserve(m_rows.size());
-    for (const ListRow &row : std::as_const(m_rows))
-        entries.append(row.entry);
-    // Files of the same name are told apart by the capture time the photos carry, where it can be read.
-    PhotoTimes photoTimes;
-    const QStringList toRead = photosToRead(entries, index, m_ratingFilter, m_copyMode);
-    if (!toRead.isEmpty() && m_exifTool) {
-        photoTimes = co_await readPhotoTimesOf(toRead, sessions);
-        if (cancelRequested())
-            co_return cancelled();
-        if (!photoTimes.isEmpty())
-            log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(photoTimes.size()));
+    std::optional<ImportPlan> planned;
+    if (ahead && ahead->inputs == inputs && ahead->index.byName == index.byName) {
+        if (ahead->photoTimes > 0)
+            log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(ahead->photoTimes));
+        planned = ahead->plan;
+    } else {
+        // Files of the same name are told apart by the capture time the photos carry, where it can be read.
+        PhotoTimes photoTimes;
+        const QStringList toRead = photosToRead(inputs.entries, index, inputs.filter, inputs.mode);
+        if (!toRead.isEmpty() && m_exifTool) {
+            photoTimes = co_await readPhotoTimesOf(toRead, sessions, m_cancellation);
+            if (cancelRequested())
+                co_return cancelled();
+            if (!photoTimes.isEmpty())
+                log(QStringLiteral("ℹ️ ") + messages.logPhotoTimesRead(photoTimes.size()));
+        }
+        // A plan of a long list against a full card takes a while: it is made on a worker thread from
+        // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
+        planned = co_await unlessCancelled(QtConcurrent::run(buildImportPlan, inputs.entries,
+                                                             std::move(index), inputs.filter, inputs.mode,
+                                                             m_text, std::move(photoTimes), inputs.choices),
+                                           m_cancellation);
     }
-    // A plan of a long list against a full card takes a while: it is made on a worker thread from
-    // values, so the window stays responsive and a cancel ends the run at once (the plan is dropped).
-    const std::optional<ImportPlan> planned = co_await unlessCancelled(
-        QtConcurrent::run(buildImportPlan, std::move(entries), std::move(index), m_ratingFilter, m_copyMode,
-                          m_text, std::move(photoTimes)));
     if (!planned)
         co_return cancelled();
     const ImportPlan &plan = *planned;
@@ -344,7 +365,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
 }
 
 QCoro::Task<PhotoTimes> ImportController::readPhotoTimesOf(QStringList paths,
-                                                           std::shared_ptr<ExifToolSessions> sessions) {
+                                                           std::shared_ptr<ExifToolSessions> sessions,
+                                                           std::shared_ptr<const Cancellation> cancellation) {
     std::unique_ptr<ExifTool::Session> own;
     ExifTool::Session *session = nullptr;
     if (sessions) {
@@ -354,7 +376,7 @@ QCoro::Task<PhotoTimes> ImportController::readPhotoTimesOf(QStringList paths,
         session = own.get();
     }
     const QMetaObject::Connection stop =
-        connect(m_cancellation.get(), &Cancellation::requested, this, [session] { session->kill(); });
+        connect(cancellation.get(), &Cancellation::requested, this, [session] { session->kill(); });
     PhotoTimes times = co_await readPhotoTimes(*session, std::move(paths));
     disconnect(stop);
     if (own)
@@ -362,11 +384,12 @@ QCoro::Task<PhotoTimes> ImportController::readPhotoTimesOf(QStringList paths,
     co_return times;
 }
 
-QCoro::Task<std::optional<ImportPlan>> ImportController::unlessCancelled(QFuture<ImportPlan> future) {
+QCoro::Task<std::optional<ImportPlan>>
+ImportController::unlessCancelled(QFuture<ImportPlan> future,
+                                  std::shared_ptr<const Cancellation> cancellation) {
     // Woken by whichever comes first: the worker's result or the user's cancel. The wake is a one-shot
     // signal without arguments (a QTimer's timeout carries a private argument that the awaiter would
     // bind to a null reference) and is queued, so the wait resumes from the event loop.
-    const std::shared_ptr<const Cancellation> cancellation = m_cancellation;
     Cancellation wake;
     QFutureWatcher<ImportPlan> watcher;
     connect(&watcher, &QFutureWatcherBase::finished, &wake, &Cancellation::request, Qt::QueuedConnection);

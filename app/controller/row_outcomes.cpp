@@ -40,6 +40,7 @@ OutcomeCollector::OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan,
         entry.missing = entryPlan.missing;
         entry.missingCode = entryPlan.missingCode;
         entry.choice = entryPlan.choice;
+        entry.chosenAmong = entryPlan.chosenByUser ? 0 : candidateShots(entryPlan.candidates).size();
         if (entryPlan.sameAs && *entryPlan.sameAs >= 0 && *entryPlan.sameAs < m_entries.size()) {
             entry.sameAs = *entryPlan.sameAs;
             m_sharers[entry.sameAs].append(i);
@@ -118,6 +119,7 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
         return !entry.missing.isEmpty();
     }
     outcome.choice = entry.choice;
+    outcome.chosenAmong = entry.chosenAmong;
     const CopyReport *failure = nullptr;
     const CopyReport *withoutMetadata = nullptr;
     for (const CopyReport &report : entry.reports) {

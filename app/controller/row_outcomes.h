@@ -32,13 +32,17 @@ struct RowOutcome {
     QString choice = {};
     // A copy was written under a name other than its card file's.
     bool renamed = false;
+    // The planner took the newest of this many same-named files that nothing told apart, without a choice
+    // by the photographer; 0 when there was nothing to choose or the photographer chose.
+    qsizetype chosenAmong = 0;
     // The row names a photo that another row's copies serve: that row's position in the list (from 0).
     // Its outcome is that row's, and its stars and notes went into those copies.
     std::optional<qsizetype> mergedInto = {};
 
     // Copied without stars and notes, missing, or not copied.
     static bool needsAttention(Kind kind);
-    bool needsAttention() const { return needsAttention(kind); }
+    // Those, and a copy the planner chose among same-named files that nothing told apart.
+    bool needsAttention() const { return needsAttention(kind) || chosenAmong > 0; }
 
     friend bool operator==(const RowOutcome &, const RowOutcome &) = default;
 };
@@ -72,6 +76,8 @@ private:
         QString missing;
         ReasonCode missingCode = ReasonCode::none;
         QString choice;
+        // Same-named files that nothing told apart, when the photographer did not choose among them.
+        qsizetype chosenAmong = 0;
         // The entry whose copies serve this one; -1 when none.
         qsizetype sameAs = -1;
         qsizetype planned = 0;

@@ -15,6 +15,10 @@ QString AppLocalizationsDe::attentionFilterTooltip() const {
     return QStringLiteral("Nur die Zeilen zeigen, die Aufmerksamkeit brauchen");
 }
 
+QString AppLocalizationsDe::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsDe::brandSubtitle() const {
     return QStringLiteral("Desktop · Auswahl übernehmen");
 }
@@ -657,6 +661,18 @@ QString AppLocalizationsDe::logWithoutMetadata() const {
     return QStringLiteral("(ohne Metadaten)");
 }
 
+QString AppLocalizationsDe::markChosenTooltip() const {
+    return QStringLiteral("Deine Wahl – wird kopiert:");
+}
+
+QString AppLocalizationsDe::markCountsCaption() const {
+    return QStringLiteral("Auf der Karte:");
+}
+
+QString AppLocalizationsDe::markFoundTooltip() const {
+    return QStringLiteral("Auf der Karte – wird kopiert:");
+}
+
 QString AppLocalizationsDe::memoryCard() const {
     return QStringLiteral("Speicherkarte");
 }
@@ -733,6 +749,22 @@ QString AppLocalizationsDe::open() const {
     return QStringLiteral("Öffnen");
 }
 
+QString AppLocalizationsDe::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" gefunden");
+}
+
+QString AppLocalizationsDe::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" nicht auf der Karte");
+}
+
+QString AppLocalizationsDe::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" zur Wahl");
+}
+
+QString AppLocalizationsDe::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" Dateien dieses Namens, und nichts unterscheidet sie – die neueste wird kopiert, wenn du in der Vorschau nichts wählst.");
+}
+
 QString AppLocalizationsDe::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Auswahlliste öffnen (") + shortcut + QStringLiteral(")");
 }
@@ -741,12 +773,24 @@ QString AppLocalizationsDe::outcomeCancelled() const {
     return QStringLiteral("Der Import wurde vor dieser Datei abgebrochen.");
 }
 
+QString AppLocalizationsDe::outcomeChosenNewest() const {
+    return QStringLiteral("Die neueste gleichnamiger Dateien – nichts unterschied sie");
+}
+
 QString AppLocalizationsDe::outcomeCopied() const {
     return QStringLiteral("Kopiert");
 }
 
+QString AppLocalizationsDe::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Gewählt unter ") + QString::number(count) + QStringLiteral(" – die neueste, nichts unterschied sie");
+}
+
 QString AppLocalizationsDe::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Kopiert als ") + name;
+}
+
+QString AppLocalizationsDe::outcomeCopiedRenamed() const {
+    return QStringLiteral("Unter anderem Namen kopiert");
 }
 
 QString AppLocalizationsDe::outcomeCountsCaption() const {
@@ -859,9 +903,53 @@ QString AppLocalizationsDe::planReasonNewest() const {
     return QStringLiteral("neueste Datei");
 }
 
+QString AppLocalizationsDe::planReasonYourChoice() const {
+    return QStringLiteral("deine Wahl");
+}
+
 QString AppLocalizationsDe::planTimesUnreliable() const {
     return QStringLiteral("Die Zeiten der Dateien passen nicht zu den Aufnahmezeiten der Liste (umkopiert?) "
                           "– zugeordnet wird nach dem Namen.");
+}
+
+QString AppLocalizationsDe::previewChooseAll() const {
+    return QStringLiteral("Alle kopieren");
+}
+
+QString AppLocalizationsDe::previewChooseAllTooltip() const {
+    return QStringLiteral("Jede wird unter eigenem Namen kopiert.");
+}
+
+QString AppLocalizationsDe::previewChooseThis() const {
+    return QStringLiteral("Diese kopieren");
+}
+
+QString AppLocalizationsDe::previewChosenMark() const {
+    return QStringLiteral("Gewählt");
+}
+
+QString AppLocalizationsDe::previewNewestMark() const {
+    return QStringLiteral("Neueste");
+}
+
+QString AppLocalizationsDe::previewNothing() const {
+    return QStringLiteral("Wähle eine Zeile, um ihr Foto auf der Karte zu sehen.");
+}
+
+QString AppLocalizationsDe::previewPlanning() const {
+    return QStringLiteral("Suche auf der Karte…");
+}
+
+QString AppLocalizationsDe::previewTitle() const {
+    return QStringLiteral("Vorschau");
+}
+
+QString AppLocalizationsDe::previewToggleTooltip() const {
+    return QStringLiteral("Vorschau der gewählten Zeile zeigen oder ausblenden");
+}
+
+QString AppLocalizationsDe::previewUnavailable() const {
+    return QStringLiteral("Keine Vorschau");
 }
 
 QString AppLocalizationsDe::ratingNone() const {

@@ -15,6 +15,10 @@ QString AppLocalizationsEn::attentionFilterTooltip() const {
     return QStringLiteral("Show only the rows that need attention");
 }
 
+QString AppLocalizationsEn::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsEn::brandSubtitle() const {
     return QStringLiteral("Desktop · Import your selection");
 }
@@ -655,6 +659,18 @@ QString AppLocalizationsEn::logWithoutMetadata() const {
     return QStringLiteral("(without metadata)");
 }
 
+QString AppLocalizationsEn::markChosenTooltip() const {
+    return QStringLiteral("Your choice – will be copied:");
+}
+
+QString AppLocalizationsEn::markCountsCaption() const {
+    return QStringLiteral("On the card:");
+}
+
+QString AppLocalizationsEn::markFoundTooltip() const {
+    return QStringLiteral("On the card – will be copied:");
+}
+
 QString AppLocalizationsEn::memoryCard() const {
     return QStringLiteral("Memory card");
 }
@@ -731,6 +747,22 @@ QString AppLocalizationsEn::open() const {
     return QStringLiteral("Open");
 }
 
+QString AppLocalizationsEn::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" found");
+}
+
+QString AppLocalizationsEn::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" not on the card");
+}
+
+QString AppLocalizationsEn::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" to choose");
+}
+
+QString AppLocalizationsEn::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" files of this name and nothing tells them apart – the newest is copied unless you choose in the preview.");
+}
+
 QString AppLocalizationsEn::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Open selection list (") + shortcut + QStringLiteral(")");
 }
@@ -739,12 +771,24 @@ QString AppLocalizationsEn::outcomeCancelled() const {
     return QStringLiteral("The import was canceled before this file.");
 }
 
+QString AppLocalizationsEn::outcomeChosenNewest() const {
+    return QStringLiteral("The newest of same-named files – nothing told them apart");
+}
+
 QString AppLocalizationsEn::outcomeCopied() const {
     return QStringLiteral("Copied");
 }
 
+QString AppLocalizationsEn::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Chosen among ") + QString::number(count) + QStringLiteral(" – the newest, nothing told them apart");
+}
+
 QString AppLocalizationsEn::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copied as ") + name;
+}
+
+QString AppLocalizationsEn::outcomeCopiedRenamed() const {
+    return QStringLiteral("Copied under another name");
 }
 
 QString AppLocalizationsEn::outcomeCountsCaption() const {
@@ -856,9 +900,53 @@ QString AppLocalizationsEn::planReasonNewest() const {
     return QStringLiteral("newest file");
 }
 
+QString AppLocalizationsEn::planReasonYourChoice() const {
+    return QStringLiteral("your choice");
+}
+
 QString AppLocalizationsEn::planTimesUnreliable() const {
     return QStringLiteral(
         "The file times don't match the list's capture times (copied elsewhere?) – matching by name.");
+}
+
+QString AppLocalizationsEn::previewChooseAll() const {
+    return QStringLiteral("Copy all");
+}
+
+QString AppLocalizationsEn::previewChooseAllTooltip() const {
+    return QStringLiteral("Each is copied under a name of its own.");
+}
+
+QString AppLocalizationsEn::previewChooseThis() const {
+    return QStringLiteral("Copy this one");
+}
+
+QString AppLocalizationsEn::previewChosenMark() const {
+    return QStringLiteral("Chosen");
+}
+
+QString AppLocalizationsEn::previewNewestMark() const {
+    return QStringLiteral("Newest");
+}
+
+QString AppLocalizationsEn::previewNothing() const {
+    return QStringLiteral("Select a row to see its photo on the card.");
+}
+
+QString AppLocalizationsEn::previewPlanning() const {
+    return QStringLiteral("Looking on the card…");
+}
+
+QString AppLocalizationsEn::previewTitle() const {
+    return QStringLiteral("Preview");
+}
+
+QString AppLocalizationsEn::previewToggleTooltip() const {
+    return QStringLiteral("Show or hide the preview of the selected row");
+}
+
+QString AppLocalizationsEn::previewUnavailable() const {
+    return QStringLiteral("No preview");
 }
 
 QString AppLocalizationsEn::ratingNone() const {

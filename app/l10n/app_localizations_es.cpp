@@ -15,6 +15,10 @@ QString AppLocalizationsEs::attentionFilterTooltip() const {
     return QStringLiteral("Mostrar solo las filas que requieren atención");
 }
 
+QString AppLocalizationsEs::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsEs::brandSubtitle() const {
     return QStringLiteral("Desktop · Importa tu selección");
 }
@@ -660,6 +664,18 @@ QString AppLocalizationsEs::logWithoutMetadata() const {
     return QStringLiteral("(sin metadatos)");
 }
 
+QString AppLocalizationsEs::markChosenTooltip() const {
+    return QStringLiteral("Tu elección – se copiará:");
+}
+
+QString AppLocalizationsEs::markCountsCaption() const {
+    return QStringLiteral("En la tarjeta:");
+}
+
+QString AppLocalizationsEs::markFoundTooltip() const {
+    return QStringLiteral("En la tarjeta – se copiará:");
+}
+
 QString AppLocalizationsEs::memoryCard() const {
     return QStringLiteral("Tarjeta de memoria");
 }
@@ -736,6 +752,22 @@ QString AppLocalizationsEs::open() const {
     return QStringLiteral("Abrir");
 }
 
+QString AppLocalizationsEs::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" encontradas");
+}
+
+QString AppLocalizationsEs::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" no están en la tarjeta");
+}
+
+QString AppLocalizationsEs::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" por elegir");
+}
+
+QString AppLocalizationsEs::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" archivos con este nombre y nada los distingue: se copia el más reciente si no eliges en la vista previa.");
+}
+
 QString AppLocalizationsEs::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Abrir lista de selección (") + shortcut + QStringLiteral(")");
 }
@@ -744,12 +776,24 @@ QString AppLocalizationsEs::outcomeCancelled() const {
     return QStringLiteral("La importación se canceló antes de este archivo.");
 }
 
+QString AppLocalizationsEs::outcomeChosenNewest() const {
+    return QStringLiteral("El más reciente de los archivos con el mismo nombre: nada los distinguía");
+}
+
 QString AppLocalizationsEs::outcomeCopied() const {
     return QStringLiteral("Copiado");
 }
 
+QString AppLocalizationsEs::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Elegido entre ") + QString::number(count) + QStringLiteral(": el más reciente, nada los distinguía");
+}
+
 QString AppLocalizationsEs::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copiado como ") + name;
+}
+
+QString AppLocalizationsEs::outcomeCopiedRenamed() const {
+    return QStringLiteral("Copiado con otro nombre");
 }
 
 QString AppLocalizationsEs::outcomeCountsCaption() const {
@@ -862,9 +906,53 @@ QString AppLocalizationsEs::planReasonNewest() const {
     return QStringLiteral("archivo más reciente");
 }
 
+QString AppLocalizationsEs::planReasonYourChoice() const {
+    return QStringLiteral("tu elección");
+}
+
 QString AppLocalizationsEs::planTimesUnreliable() const {
     return QStringLiteral("Las horas de los archivos no coinciden con las horas de captura de la lista "
                           "(¿copiados?): se asignan por nombre.");
+}
+
+QString AppLocalizationsEs::previewChooseAll() const {
+    return QStringLiteral("Copiar todas");
+}
+
+QString AppLocalizationsEs::previewChooseAllTooltip() const {
+    return QStringLiteral("Cada una se copia con su propio nombre.");
+}
+
+QString AppLocalizationsEs::previewChooseThis() const {
+    return QStringLiteral("Copiar esta");
+}
+
+QString AppLocalizationsEs::previewChosenMark() const {
+    return QStringLiteral("Elegida");
+}
+
+QString AppLocalizationsEs::previewNewestMark() const {
+    return QStringLiteral("Más reciente");
+}
+
+QString AppLocalizationsEs::previewNothing() const {
+    return QStringLiteral("Selecciona una fila para ver su foto en la tarjeta.");
+}
+
+QString AppLocalizationsEs::previewPlanning() const {
+    return QStringLiteral("Buscando en la tarjeta…");
+}
+
+QString AppLocalizationsEs::previewTitle() const {
+    return QStringLiteral("Vista previa");
+}
+
+QString AppLocalizationsEs::previewToggleTooltip() const {
+    return QStringLiteral("Mostrar u ocultar la vista previa de la fila seleccionada");
+}
+
+QString AppLocalizationsEs::previewUnavailable() const {
+    return QStringLiteral("Sin vista previa");
 }
 
 QString AppLocalizationsEs::ratingNone() const {

@@ -15,6 +15,10 @@ QString AppLocalizationsFr::attentionFilterTooltip() const {
     return QStringLiteral("Afficher uniquement les lignes qui demandent votre attention");
 }
 
+QString AppLocalizationsFr::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsFr::brandSubtitle() const {
     return QStringLiteral("Desktop · Importer votre sélection");
 }
@@ -668,6 +672,18 @@ QString AppLocalizationsFr::logWithoutMetadata() const {
     return QStringLiteral("(sans métadonnées)");
 }
 
+QString AppLocalizationsFr::markChosenTooltip() const {
+    return QStringLiteral("Ton choix – sera copié :");
+}
+
+QString AppLocalizationsFr::markCountsCaption() const {
+    return QStringLiteral("Sur la carte :");
+}
+
+QString AppLocalizationsFr::markFoundTooltip() const {
+    return QStringLiteral("Sur la carte – sera copié :");
+}
+
 QString AppLocalizationsFr::memoryCard() const {
     return QStringLiteral("Carte mémoire");
 }
@@ -744,6 +760,22 @@ QString AppLocalizationsFr::open() const {
     return QStringLiteral("Ouvrir");
 }
 
+QString AppLocalizationsFr::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" trouvées");
+}
+
+QString AppLocalizationsFr::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" absentes de la carte");
+}
+
+QString AppLocalizationsFr::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" à choisir");
+}
+
+QString AppLocalizationsFr::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" fichiers de ce nom et rien ne les distingue – le plus récent est copié si tu ne choisis pas dans l’aperçu.");
+}
+
 QString AppLocalizationsFr::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Ouvrir une liste de sélection (") + shortcut + QStringLiteral(")");
 }
@@ -752,12 +784,24 @@ QString AppLocalizationsFr::outcomeCancelled() const {
     return QStringLiteral("L’importation a été annulée avant ce fichier.");
 }
 
+QString AppLocalizationsFr::outcomeChosenNewest() const {
+    return QStringLiteral("Le plus récent des fichiers de même nom – rien ne les distinguait");
+}
+
 QString AppLocalizationsFr::outcomeCopied() const {
     return QStringLiteral("Copié");
 }
 
+QString AppLocalizationsFr::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Choisi parmi ") + QString::number(count) + QStringLiteral(" – le plus récent, rien ne les distinguait");
+}
+
 QString AppLocalizationsFr::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copié sous ") + name;
+}
+
+QString AppLocalizationsFr::outcomeCopiedRenamed() const {
+    return QStringLiteral("Copié sous un autre nom");
 }
 
 QString AppLocalizationsFr::outcomeCountsCaption() const {
@@ -869,9 +913,53 @@ QString AppLocalizationsFr::planReasonNewest() const {
     return QStringLiteral("fichier le plus récent");
 }
 
+QString AppLocalizationsFr::planReasonYourChoice() const {
+    return QStringLiteral("ton choix");
+}
+
 QString AppLocalizationsFr::planTimesUnreliable() const {
     return QStringLiteral("Les heures des fichiers ne correspondent pas aux heures de prise de vue de la "
                           "liste (fichiers recopiés\u00A0?) – association par nom.");
+}
+
+QString AppLocalizationsFr::previewChooseAll() const {
+    return QStringLiteral("Tout copier");
+}
+
+QString AppLocalizationsFr::previewChooseAllTooltip() const {
+    return QStringLiteral("Chacune est copiée sous son propre nom.");
+}
+
+QString AppLocalizationsFr::previewChooseThis() const {
+    return QStringLiteral("Copier celle-ci");
+}
+
+QString AppLocalizationsFr::previewChosenMark() const {
+    return QStringLiteral("Choisie");
+}
+
+QString AppLocalizationsFr::previewNewestMark() const {
+    return QStringLiteral("Plus récente");
+}
+
+QString AppLocalizationsFr::previewNothing() const {
+    return QStringLiteral("Sélectionne une ligne pour voir sa photo sur la carte.");
+}
+
+QString AppLocalizationsFr::previewPlanning() const {
+    return QStringLiteral("Recherche sur la carte…");
+}
+
+QString AppLocalizationsFr::previewTitle() const {
+    return QStringLiteral("Aperçu");
+}
+
+QString AppLocalizationsFr::previewToggleTooltip() const {
+    return QStringLiteral("Afficher ou masquer l’aperçu de la ligne sélectionnée");
+}
+
+QString AppLocalizationsFr::previewUnavailable() const {
+    return QStringLiteral("Pas d’aperçu");
 }
 
 QString AppLocalizationsFr::ratingNone() const {

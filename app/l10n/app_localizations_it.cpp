@@ -15,6 +15,10 @@ QString AppLocalizationsIt::attentionFilterTooltip() const {
     return QStringLiteral("Mostra solo le righe che richiedono attenzione");
 }
 
+QString AppLocalizationsIt::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsIt::brandSubtitle() const {
     return QStringLiteral("Desktop · Importa la selezione");
 }
@@ -661,6 +665,18 @@ QString AppLocalizationsIt::logWithoutMetadata() const {
     return QStringLiteral("(senza metadati)");
 }
 
+QString AppLocalizationsIt::markChosenTooltip() const {
+    return QStringLiteral("La tua scelta – verrà copiato:");
+}
+
+QString AppLocalizationsIt::markCountsCaption() const {
+    return QStringLiteral("Sulla scheda:");
+}
+
+QString AppLocalizationsIt::markFoundTooltip() const {
+    return QStringLiteral("Sulla scheda – verrà copiato:");
+}
+
 QString AppLocalizationsIt::memoryCard() const {
     return QStringLiteral("Scheda di memoria");
 }
@@ -737,6 +753,22 @@ QString AppLocalizationsIt::open() const {
     return QStringLiteral("Apri");
 }
 
+QString AppLocalizationsIt::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" trovate");
+}
+
+QString AppLocalizationsIt::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" non sulla scheda");
+}
+
+QString AppLocalizationsIt::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" da scegliere");
+}
+
+QString AppLocalizationsIt::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" file con questo nome e niente li distingue: viene copiato il più recente se non scegli nell’anteprima.");
+}
+
 QString AppLocalizationsIt::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Apri elenco di selezione (") + shortcut + QStringLiteral(")");
 }
@@ -745,12 +777,24 @@ QString AppLocalizationsIt::outcomeCancelled() const {
     return QStringLiteral("L’importazione è stata annullata prima di questo file.");
 }
 
+QString AppLocalizationsIt::outcomeChosenNewest() const {
+    return QStringLiteral("Il più recente dei file con lo stesso nome: niente li distingueva");
+}
+
 QString AppLocalizationsIt::outcomeCopied() const {
     return QStringLiteral("Copiato");
 }
 
+QString AppLocalizationsIt::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Scelto tra ") + QString::number(count) + QStringLiteral(": il più recente, niente li distingueva");
+}
+
 QString AppLocalizationsIt::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Copiato come ") + name;
+}
+
+QString AppLocalizationsIt::outcomeCopiedRenamed() const {
+    return QStringLiteral("Copiato con un altro nome");
 }
 
 QString AppLocalizationsIt::outcomeCountsCaption() const {
@@ -862,9 +906,53 @@ QString AppLocalizationsIt::planReasonNewest() const {
     return QStringLiteral("file più recente");
 }
 
+QString AppLocalizationsIt::planReasonYourChoice() const {
+    return QStringLiteral("la tua scelta");
+}
+
 QString AppLocalizationsIt::planTimesUnreliable() const {
     return QStringLiteral("Gli orari dei file non corrispondono agli orari di scatto dell'elenco (copiati "
                           "altrove?) – abbinamento per nome.");
+}
+
+QString AppLocalizationsIt::previewChooseAll() const {
+    return QStringLiteral("Copia tutte");
+}
+
+QString AppLocalizationsIt::previewChooseAllTooltip() const {
+    return QStringLiteral("Ognuna viene copiata con un nome proprio.");
+}
+
+QString AppLocalizationsIt::previewChooseThis() const {
+    return QStringLiteral("Copia questa");
+}
+
+QString AppLocalizationsIt::previewChosenMark() const {
+    return QStringLiteral("Scelta");
+}
+
+QString AppLocalizationsIt::previewNewestMark() const {
+    return QStringLiteral("Più recente");
+}
+
+QString AppLocalizationsIt::previewNothing() const {
+    return QStringLiteral("Seleziona una riga per vedere la sua foto sulla scheda.");
+}
+
+QString AppLocalizationsIt::previewPlanning() const {
+    return QStringLiteral("Ricerca sulla scheda…");
+}
+
+QString AppLocalizationsIt::previewTitle() const {
+    return QStringLiteral("Anteprima");
+}
+
+QString AppLocalizationsIt::previewToggleTooltip() const {
+    return QStringLiteral("Mostra o nascondi l’anteprima della riga selezionata");
+}
+
+QString AppLocalizationsIt::previewUnavailable() const {
+    return QStringLiteral("Nessuna anteprima");
 }
 
 QString AppLocalizationsIt::ratingNone() const {

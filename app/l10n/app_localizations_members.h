@@ -11,6 +11,7 @@
 // clang-format off
 #define CORVELLA_CATALOGUE_MEMBERS(PREFIX, SUFFIX) \
     PREFIX QString attentionFilterTooltip() const SUFFIX; \
+    PREFIX QString badgeRaw() const SUFFIX; \
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
     PREFIX QString cardFileChanged() const SUFFIX; \
@@ -81,6 +82,9 @@
     PREFIX QString logTargetIsSource() const SUFFIX; \
     PREFIX QString logTitle() const SUFFIX; \
     PREFIX QString logWithoutMetadata() const SUFFIX; \
+    PREFIX QString markChosenTooltip() const SUFFIX; \
+    PREFIX QString markCountsCaption() const SUFFIX; \
+    PREFIX QString markFoundTooltip() const SUFFIX; \
     PREFIX QString memoryCard() const SUFFIX; \
     PREFIX QString menuChooseCard() const SUFFIX; \
     PREFIX QString menuChooseTarget() const SUFFIX; \
@@ -101,7 +105,9 @@
     PREFIX QString menuWindow() const SUFFIX; \
     PREFIX QString open() const SUFFIX; \
     PREFIX QString outcomeCancelled() const SUFFIX; \
+    PREFIX QString outcomeChosenNewest() const SUFFIX; \
     PREFIX QString outcomeCopied() const SUFFIX; \
+    PREFIX QString outcomeCopiedRenamed() const SUFFIX; \
     PREFIX QString outcomeCountsCaption() const SUFFIX; \
     PREFIX QString outcomeFiltered() const SUFFIX; \
     PREFIX QString outcomeMissing() const SUFFIX; \
@@ -114,7 +120,18 @@
     PREFIX QString planReasonFileTime() const SUFFIX; \
     PREFIX QString planReasonNewest() const SUFFIX; \
     PREFIX QString planReasonPhotoTime() const SUFFIX; \
+    PREFIX QString planReasonYourChoice() const SUFFIX; \
     PREFIX QString planTimesUnreliable() const SUFFIX; \
+    PREFIX QString previewChooseAll() const SUFFIX; \
+    PREFIX QString previewChooseAllTooltip() const SUFFIX; \
+    PREFIX QString previewChooseThis() const SUFFIX; \
+    PREFIX QString previewChosenMark() const SUFFIX; \
+    PREFIX QString previewNewestMark() const SUFFIX; \
+    PREFIX QString previewNothing() const SUFFIX; \
+    PREFIX QString previewPlanning() const SUFFIX; \
+    PREFIX QString previewTitle() const SUFFIX; \
+    PREFIX QString previewToggleTooltip() const SUFFIX; \
+    PREFIX QString previewUnavailable() const SUFFIX; \
     PREFIX QString ratingNone() const SUFFIX; \
     PREFIX QString ratingTitle() const SUFFIX; \
     PREFIX QString removeRowTooltip() const SUFFIX; \
@@ -213,7 +230,12 @@
     PREFIX QString logVerifyFolderMissing(const QString &folder) const SUFFIX; \
     PREFIX QString logVerifyHeader(const QString &folder) const SUFFIX; \
     PREFIX QString logVerifyReadOnly(const QString &folder) const SUFFIX; \
+    PREFIX QString markFoundCount(qint64 count) const SUFFIX; \
+    PREFIX QString markMissingCount(qint64 count) const SUFFIX; \
+    PREFIX QString markSeveralCount(qint64 count) const SUFFIX; \
+    PREFIX QString markSeveralTooltip(qint64 count) const SUFFIX; \
     PREFIX QString openListTooltip(const QString &shortcut) const SUFFIX; \
+    PREFIX QString outcomeChosenAmong(qint64 count) const SUFFIX; \
     PREFIX QString outcomeCopiedAs(const QString &name) const SUFFIX; \
     PREFIX QString outcomeMergedInto(qint64 row) const SUFFIX; \
     PREFIX QString planCameraClockOffset(const QString &camera, const QString &offset) const SUFFIX; \

@@ -15,6 +15,10 @@ QString AppLocalizationsNl::attentionFilterTooltip() const {
     return QStringLiteral("Alleen de rijen tonen die aandacht nodig hebben");
 }
 
+QString AppLocalizationsNl::badgeRaw() const {
+    return QStringLiteral("RAW");
+}
+
 QString AppLocalizationsNl::brandSubtitle() const {
     return QStringLiteral("Desktop · Selectie overnemen");
 }
@@ -662,6 +666,18 @@ QString AppLocalizationsNl::logWithoutMetadata() const {
     return QStringLiteral("(zonder metadata)");
 }
 
+QString AppLocalizationsNl::markChosenTooltip() const {
+    return QStringLiteral("Jouw keuze – wordt gekopieerd:");
+}
+
+QString AppLocalizationsNl::markCountsCaption() const {
+    return QStringLiteral("Op de kaart:");
+}
+
+QString AppLocalizationsNl::markFoundTooltip() const {
+    return QStringLiteral("Op de kaart – wordt gekopieerd:");
+}
+
 QString AppLocalizationsNl::memoryCard() const {
     return QStringLiteral("Geheugenkaart");
 }
@@ -738,6 +754,22 @@ QString AppLocalizationsNl::open() const {
     return QStringLiteral("Openen");
 }
 
+QString AppLocalizationsNl::markFoundCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" gevonden");
+}
+
+QString AppLocalizationsNl::markMissingCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" niet op de kaart");
+}
+
+QString AppLocalizationsNl::markSeveralCount(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" te kiezen");
+}
+
+QString AppLocalizationsNl::markSeveralTooltip(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" bestanden met deze naam en niets onderscheidt ze – het nieuwste wordt gekopieerd tenzij je kiest in het voorbeeld.");
+}
+
 QString AppLocalizationsNl::openListTooltip(const QString &shortcut) const {
     return QStringLiteral("Selectielijst openen (") + shortcut + QStringLiteral(")");
 }
@@ -746,12 +778,24 @@ QString AppLocalizationsNl::outcomeCancelled() const {
     return QStringLiteral("De import is vóór dit bestand geannuleerd.");
 }
 
+QString AppLocalizationsNl::outcomeChosenNewest() const {
+    return QStringLiteral("Het nieuwste van bestanden met dezelfde naam – niets onderscheidde ze");
+}
+
 QString AppLocalizationsNl::outcomeCopied() const {
     return QStringLiteral("Gekopieerd");
 }
 
+QString AppLocalizationsNl::outcomeChosenAmong(qint64 count) const {
+    return QStringLiteral("Gekozen uit ") + QString::number(count) + QStringLiteral(" – het nieuwste, niets onderscheidde ze");
+}
+
 QString AppLocalizationsNl::outcomeCopiedAs(const QString &name) const {
     return QStringLiteral("Gekopieerd als ") + name;
+}
+
+QString AppLocalizationsNl::outcomeCopiedRenamed() const {
+    return QStringLiteral("Onder een andere naam gekopieerd");
 }
 
 QString AppLocalizationsNl::outcomeCountsCaption() const {
@@ -863,9 +907,53 @@ QString AppLocalizationsNl::planReasonNewest() const {
     return QStringLiteral("nieuwste bestand");
 }
 
+QString AppLocalizationsNl::planReasonYourChoice() const {
+    return QStringLiteral("jouw keuze");
+}
+
 QString AppLocalizationsNl::planTimesUnreliable() const {
     return QStringLiteral("De tijden van de bestanden passen niet bij de opnametijden in de lijst "
                           "(gekopieerd?) – toewijzing op naam.");
+}
+
+QString AppLocalizationsNl::previewChooseAll() const {
+    return QStringLiteral("Alle kopiëren");
+}
+
+QString AppLocalizationsNl::previewChooseAllTooltip() const {
+    return QStringLiteral("Elk wordt onder een eigen naam gekopieerd.");
+}
+
+QString AppLocalizationsNl::previewChooseThis() const {
+    return QStringLiteral("Deze kopiëren");
+}
+
+QString AppLocalizationsNl::previewChosenMark() const {
+    return QStringLiteral("Gekozen");
+}
+
+QString AppLocalizationsNl::previewNewestMark() const {
+    return QStringLiteral("Nieuwste");
+}
+
+QString AppLocalizationsNl::previewNothing() const {
+    return QStringLiteral("Selecteer een rij om de foto op de kaart te zien.");
+}
+
+QString AppLocalizationsNl::previewPlanning() const {
+    return QStringLiteral("Zoeken op de kaart…");
+}
+
+QString AppLocalizationsNl::previewTitle() const {
+    return QStringLiteral("Voorbeeld");
+}
+
+QString AppLocalizationsNl::previewToggleTooltip() const {
+    return QStringLiteral("Voorbeeld van de geselecteerde rij tonen of verbergen");
+}
+
+QString AppLocalizationsNl::previewUnavailable() const {
+    return QStringLiteral("Geen voorbeeld");
 }
 
 QString AppLocalizationsNl::ratingNone() const {

@@ -60,6 +60,10 @@ enum class Icon : char16_t {
     block = 0xe14b,
     filter = 0xef4f,
     priorityHigh = 0xe645,
+    renamed = 0xe9a2,
+    callSplit = 0xe0b6,
+    photoLibrary = 0xe413,
+    visibility = 0xe8f4,
 };
 
 // Sets the style, palette, style sheet, fonts and tooltip delay on the application, and loads the

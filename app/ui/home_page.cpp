@@ -8,6 +8,8 @@
 #include "ui/import_end_notice.h"
 #include "ui/list_header.h"
 #include "ui/log_panel.h"
+#include "ui/preview_images.h"
+#include "ui/preview_pane.h"
 #include "ui/question_dialog.h"
 #include "ui/selection_table.h"
 #include "ui/sidebar.h"
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -55,7 +58,9 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
     , m_table(new SelectionTable(controller, m_listArea))
     , m_log(new LogPanel(controller, m_focusArea))
     , m_sidebar(new Sidebar(controller, m_focusArea))
-    , m_notice(new ImportEndNotice(controller, this)) {
+    , m_notice(new ImportEndNotice(controller, this))
+    , m_images(new PreviewImages(this))
+    , m_preview(new PreviewPane(controller, *m_images, m_focusArea)) {
     const AppLocalizations &messages = controller.text().messages();
     m_dropZone = new detail::EmptyDropZone(
         messages.emptyTitle(), messages.emptyHint(), messages.emptyFormats(),
@@ -69,7 +74,13 @@ HomePage::HomePage(ImportController &controller, FileDrop *fileDrop, QWidget *pa
     left->setSpacing(12);
     left->addWidget(m_header);
     left->addWidget(m_listArea, 1);
-    left->addWidget(m_log);
+    // The preview of the selected row sits beside the log, so that the table keeps its width.
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(12);
+    bottom->addWidget(m_log, 1, Qt::AlignBottom);
+    bottom->addWidget(m_preview);
+    left->addLayout(bottom);
+    connect(m_header->previewToggle(), &QPushButton::toggled, this, [this] { refresh(); });
 
     // The focus area holds everything but the menu bar: a click on the page takes the keys from an open
     // note (which commits it), a click on a menu does not.
@@ -132,6 +143,15 @@ void HomePage::refresh() {
     m_dropZone->setDragging(m_dragging);
     m_listArea->setCurrentWidget(hasRows ? static_cast<QWidget *>(m_table) : m_dropZone);
     m_log->refresh();
+    const std::optional<QString> tool =
+        m_controller.exifTool() ? std::optional(m_controller.exifTool()->path()) : std::nullopt;
+    if (tool != m_previewTool) {
+        m_previewTool = tool;
+        m_images->setExifTool(m_controller.exifTool());
+    }
+    m_preview->setVisible(m_controller.planAhead() && hasRows && m_header->previewToggle()->isChecked());
+    if (m_preview->isVisible())
+        m_preview->refresh();
     m_sidebar->refresh();
     m_notice->refresh();
 

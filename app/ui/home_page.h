@@ -2,11 +2,15 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 class FileDrop;
 class ImportController;
 class LogPanel;
+class PreviewImages;
+class PreviewPane;
 class QAction;
 class QMenuBar;
 class QStackedWidget;
@@ -52,6 +56,7 @@ public:
     LogPanel *logPanel() const { return m_log; }
     Sidebar *sidebar() const { return m_sidebar; }
     ImportEndNotice *importEndNotice() const { return m_notice; }
+    PreviewPane *previewPane() const { return m_preview; }
     // True while the table (not the drop zone) is shown.
     bool showsTable() const;
 
@@ -117,6 +122,10 @@ private:
     LogPanel *m_log;
     Sidebar *m_sidebar;
     ImportEndNotice *m_notice;
+    PreviewImages *m_images;
+    PreviewPane *m_preview;
+    // The ExifTool the pictures are read with.
+    std::optional<QString> m_previewTool;
     QHash<int, QAction *> m_actions;
     bool m_dragging = false;
     bool m_focusTaken = false;

@@ -19,20 +19,51 @@ namespace {
 constexpr int titleRowHeight = 40;
 constexpr int outcomeRowHeight = 28;
 
-QString outcomeName(RowOutcome::Kind kind, const AppLocalizations &messages) {
-    switch (kind) {
-    case RowOutcome::Kind::copied:
+QString outcomeName(ShownOutcome shown, const AppLocalizations &messages) {
+    switch (shown) {
+    case ShownOutcome::copied:
         return messages.outcomeCopied();
-    case RowOutcome::Kind::copiedWithoutMetadata:
+    case ShownOutcome::renamed:
+        return messages.outcomeCopiedRenamed();
+    case ShownOutcome::chosenAmong:
+        return messages.outcomeChosenNewest();
+    case ShownOutcome::copiedWithoutMetadata:
         return messages.outcomeWithoutMetadata();
-    case RowOutcome::Kind::missing:
+    case ShownOutcome::missing:
         return messages.outcomeMissing();
-    case RowOutcome::Kind::notCopied:
+    case ShownOutcome::notCopied:
         return messages.outcomeNotCopied();
-    case RowOutcome::Kind::filtered:
+    case ShownOutcome::filtered:
         return messages.outcomeFiltered();
     }
     return {};
+}
+
+QString markCountText(RowMark::Kind kind, qint64 count, const AppLocalizations &messages) {
+    switch (kind) {
+    case RowMark::Kind::found:
+        return messages.markFoundCount(count);
+    case RowMark::Kind::several:
+        return messages.markSeveralCount(count);
+    case RowMark::Kind::missing:
+        return messages.markMissingCount(count);
+    }
+    return {};
+}
+
+// The row of chips under the title, with its caption.
+QWidget *chipRow(const QString &caption, const QString &name, QWidget *parent, QHBoxLayout *&layout) {
+    auto *row = new QWidget(parent);
+    layout = new QHBoxLayout(row);
+    layout->setContentsMargins(4, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *label = new QLabel(caption, row);
+    label->setObjectName(name);
+    label->setFont(AppTheme::textFont(12));
+    label->setStyleSheet(QStringLiteral("color: #9A9BA2;"));
+    layout->addWidget(label);
+    row->setFixedHeight(outcomeRowHeight);
+    return row;
 }
 
 } // namespace
@@ -49,10 +80,9 @@ void Chip::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
 }
 
-OutcomeChip::OutcomeChip(RowOutcome::Kind kind, QWidget *parent)
+OutcomeChip::OutcomeChip(OutcomeLook look, QWidget *parent)
     : QWidget(parent)
     , m_count(new QLabel(this)) {
-    const OutcomeLook look = outcomeLook(kind);
     auto *icon = new QLabel(AppTheme::iconText(look.icon), this);
     icon->setFont(AppTheme::iconFont(15));
     icon->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::cssColor(QColor(look.color))));
@@ -67,7 +97,11 @@ OutcomeChip::OutcomeChip(RowOutcome::Kind kind, QWidget *parent)
 }
 
 void OutcomeChip::setCount(qint64 count) {
-    m_count->setText(QString::number(count));
+    setCountText(QString::number(count));
+}
+
+void OutcomeChip::setCountText(const QString &text) {
+    m_count->setText(text);
 }
 
 QString OutcomeChip::countText() const {
@@ -87,8 +121,10 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     , m_name(new ElidedLabel(m_left))
     , m_clear(new QPushButton(this))
     , m_open(new QPushButton(this))
-    , m_outcomeRow(new QWidget(this))
-    , m_attention(new QPushButton(m_outcomeRow)) {
+    , m_outcomeRow(nullptr)
+    , m_attention(nullptr)
+    , m_markRow(nullptr)
+    , m_preview(new QPushButton(this)) {
     const AppLocalizations &messages = controller.text().messages();
 
     auto *icon = new QLabel(AppTheme::iconText(AppTheme::Icon::checklist), m_left);
@@ -131,29 +167,36 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     m_open->setFixedHeight(AppTheme::pillHeight);
     connect(m_open, &QPushButton::clicked, this, [this] { detail::runDetached(m_controller.openList()); });
 
+    m_preview->setObjectName(QStringLiteral("previewToggle"));
+    m_preview->setProperty("role", QStringLiteral("toggle"));
+    m_preview->setCheckable(true);
+    m_preview->setChecked(true);
+    m_preview->setText(messages.previewTitle());
+    m_preview->setIcon(AppTheme::makeIcon(AppTheme::Icon::visibility, QColor(AppTheme::secondary)));
+    m_preview->setToolTip(messages.previewToggleTooltip());
+    m_preview->setCursor(Qt::PointingHandCursor);
+    m_preview->setFocusPolicy(Qt::TabFocus);
+    m_preview->setFixedHeight(AppTheme::pillHeight - 4);
+
     auto *titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(4, 0, 0, 0);
     titleRow->setSpacing(8);
     titleRow->addWidget(m_left, 1);
     titleRow->addWidget(m_clear);
+    titleRow->addWidget(m_preview);
     titleRow->addWidget(m_open);
 
-    auto *outcomes = new QHBoxLayout(m_outcomeRow);
-    outcomes->setContentsMargins(4, 0, 0, 0);
-    outcomes->setSpacing(6);
     // The chips count list entries, as the entry count above does (a copy of RAW and JPG is one entry).
-    auto *caption = new QLabel(messages.outcomeCountsCaption(), m_outcomeRow);
-    caption->setObjectName(QStringLiteral("outcomeCaption"));
-    caption->setFont(AppTheme::textFont(12));
-    caption->setStyleSheet(QStringLiteral("color: #9A9BA2;"));
-    outcomes->addWidget(caption);
-    for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
-        auto *chip = new OutcomeChip(RowOutcome::Kind(kind), m_outcomeRow);
-        chip->setToolTip(outcomeName(RowOutcome::Kind(kind), messages));
-        m_outcomeChips[std::size_t(kind)] = chip;
+    QHBoxLayout *outcomes = nullptr;
+    m_outcomeRow = chipRow(messages.outcomeCountsCaption(), QStringLiteral("outcomeCaption"), this, outcomes);
+    for (int shown = 0; shown < shownOutcomeCount; ++shown) {
+        auto *chip = new OutcomeChip(outcomeLook(ShownOutcome(shown)), m_outcomeRow);
+        chip->setToolTip(outcomeName(ShownOutcome(shown), messages));
+        m_outcomeChips[std::size_t(shown)] = chip;
         outcomes->addWidget(chip);
     }
     outcomes->addStretch(1);
+    m_attention = new QPushButton(m_outcomeRow);
     m_attention->setObjectName(QStringLiteral("attentionToggle"));
     m_attention->setProperty("role", QStringLiteral("toggle"));
     m_attention->setCheckable(true);
@@ -164,13 +207,23 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     connect(m_attention, &QPushButton::clicked, this,
             [this](bool checked) { m_controller.setAttentionOnly(checked); });
     outcomes->addWidget(m_attention);
-    m_outcomeRow->setFixedHeight(outcomeRowHeight);
+
+    // Before the import: what the plan made ahead found on the card.
+    QHBoxLayout *marks = nullptr;
+    m_markRow = chipRow(messages.markCountsCaption(), QStringLiteral("markCaption"), this, marks);
+    for (int kind = 0; kind < RowMark::kindCount; ++kind) {
+        auto *chip = new OutcomeChip(markLook(RowMark::Kind(kind)), m_markRow);
+        m_markChips[std::size_t(kind)] = chip;
+        marks->addWidget(chip);
+    }
+    marks->addStretch(1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addLayout(titleRow);
     layout->addWidget(m_outcomeRow);
+    layout->addWidget(m_markRow);
     m_left->setFixedHeight(titleRowHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
@@ -192,21 +245,44 @@ void ListHeader::refresh() {
     m_open->setEnabled(idle);
     updateFormatChip();
 
-    const ImportController::OutcomeCounts counts = m_controller.outcomeCounts();
+    // The rows by outcome as the window tells them apart.
+    std::array<qint64, shownOutcomeCount> counts{};
     qint64 attention = 0;
     qint64 any = 0;
-    for (int kind = 0; kind < RowOutcome::kindCount; ++kind) {
-        const qint64 count = counts.at(std::size_t(kind));
-        m_outcomeChips.at(std::size_t(kind))->setCount(count);
-        m_outcomeChips.at(std::size_t(kind))->setVisible(count > 0);
-        any += count;
-        if (RowOutcome::needsAttention(RowOutcome::Kind(kind)))
-            attention += count;
+    const QHash<qint64, RowOutcome> &outcomes = m_controller.outcomes();
+    if (!outcomes.isEmpty()) {
+        for (const ListRow &row : m_controller.rows()) {
+            const auto found = outcomes.constFind(row.id);
+            if (found == outcomes.constEnd())
+                continue;
+            ++counts[std::size_t(shownOutcome(*found))];
+            ++any;
+            if (found->needsAttention())
+                ++attention;
+        }
+    }
+    for (int shown = 0; shown < shownOutcomeCount; ++shown) {
+        m_outcomeChips.at(std::size_t(shown))->setCount(counts.at(std::size_t(shown)));
+        m_outcomeChips.at(std::size_t(shown))->setVisible(counts.at(std::size_t(shown)) > 0);
     }
     m_outcomeRow->setVisible(any > 0);
     m_attention->setVisible(attention > 0 || m_controller.attentionOnly());
     m_attention->setText(m_controller.text().messages().attentionFilter(attention));
     m_attention->setChecked(m_controller.attentionOnly());
+
+    // Before an import (and until its outcomes are there), the plan made ahead counts the rows.
+    const ImportController::MarkCounts marks = m_controller.markCounts();
+    qint64 marked = 0;
+    for (int kind = 0; kind < RowMark::kindCount; ++kind) {
+        const qint64 count = marks.at(std::size_t(kind));
+        OutcomeChip *chip = m_markChips.at(std::size_t(kind));
+        chip->setCountText(markCountText(RowMark::Kind(kind), count, m_controller.text().messages()));
+        chip->setVisible(count > 0);
+        marked += count;
+    }
+    m_markRow->setVisible(any == 0 && marked > 0 && !m_controller.rows().isEmpty());
+    // The preview shows what the plan made ahead found.
+    m_preview->setVisible(m_controller.planAhead() && !m_controller.rows().isEmpty());
 }
 
 bool ListHeader::eventFilter(QObject *watched, QEvent *event) {

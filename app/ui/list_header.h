@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "controller/row_marks.h"
 #include "controller/row_outcomes.h"
+#include "ui/outcome_look.h"
 
 #include <array>
 
@@ -25,13 +27,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// One count of the last import's outcomes: the outcome's icon in its colour and the number of rows.
+// One count of the last import's outcomes, or of the marks of the plan made ahead: the icon in its
+// colour and the number of rows (or a text that says it).
 class OutcomeChip : public QWidget {
     Q_OBJECT
 
 public:
-    OutcomeChip(RowOutcome::Kind kind, QWidget *parent = nullptr);
+    OutcomeChip(OutcomeLook look, QWidget *parent = nullptr);
     void setCount(qint64 count);
+    void setCountText(const QString &text);
     QString countText() const;
 
 protected:
@@ -42,8 +46,9 @@ private:
 };
 
 // The title row above the table: title and key hint, the entry count, the list format (when there is
-// room), the list's name, and the Clear and Open buttons. After an import a second row counts the rows
-// by outcome and offers to show only the rows that need attention.
+// room), the list's name, and the Clear and Open buttons. A second row counts the rows by what the plan
+// made ahead found on the card; after an import, by outcome, offering to show only the rows that need
+// attention.
 class ListHeader : public QWidget {
     Q_OBJECT
 
@@ -66,7 +71,12 @@ public:
     QPushButton *openButton() const { return m_open; }
     QWidget *leftPart() const { return m_left; }
     QWidget *outcomeRow() const { return m_outcomeRow; }
-    OutcomeChip *outcomeChip(RowOutcome::Kind kind) const { return m_outcomeChips.at(std::size_t(kind)); }
+    OutcomeChip *outcomeChip(ShownOutcome shown) const { return m_outcomeChips.at(std::size_t(shown)); }
+    QWidget *markRow() const { return m_markRow; }
+    OutcomeChip *markChip(RowMark::Kind kind) const { return m_markChips.at(std::size_t(kind)); }
+    // Shows or hides the preview pane (checked: shown).
+    QPushButton *previewToggle() const { return m_preview; }
+
     QPushButton *attentionToggle() const { return m_attention; }
 
 protected:
@@ -86,8 +96,11 @@ private:
     QPushButton *m_clear;
     QPushButton *m_open;
     QWidget *m_outcomeRow;
-    std::array<OutcomeChip *, RowOutcome::kindCount> m_outcomeChips{};
+    std::array<OutcomeChip *, shownOutcomeCount> m_outcomeChips{};
     QPushButton *m_attention;
+    QWidget *m_markRow;
+    std::array<OutcomeChip *, RowMark::kindCount> m_markChips{};
+    QPushButton *m_preview;
 };
 
 } // namespace detail

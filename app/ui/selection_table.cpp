@@ -167,8 +167,9 @@ void SelectionTable::updateColumns() {
         m_view->setColumnHidden(column, !m_model->hasValues(column));
     m_view->setColumnHidden(SelectionTableModel::authorColumn,
                             !isWide() || !m_model->hasValues(SelectionTableModel::authorColumn));
-    // The outcome icons take room only once an import has something to say.
-    m_view->setColumnHidden(SelectionTableModel::outcomeColumn, !m_model->hasOutcomes());
+    // The outcome icons take room only once an import, or the plan made ahead of it, has something to say.
+    m_view->setColumnHidden(SelectionTableModel::outcomeColumn,
+                            !m_model->hasOutcomes() && !m_model->hasMarks());
 }
 
 void SelectionTable::paintEvent(QPaintEvent *) {

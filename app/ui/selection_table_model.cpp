@@ -1,7 +1,10 @@
 #include "ui/selection_table_model.h"
 
 #include "controller/import_controller.h"
+#include "l10n/app_localizations.h"
+#include "services/plan/import_plan.h"
 #include "ui/comment_text.h"
+#include "ui/outcome_look.h"
 
 #include <QFileInfo>
 
@@ -12,6 +15,8 @@ SelectionTableModel::SelectionTableModel(ImportController &controller, QObject *
     m_selected = controller.selected();
     m_outcomes = controller.outcomes();
     m_outcomesRevision = controller.outcomesRevision();
+    m_marks = controller.marks();
+    m_marksRevision = controller.marksRevision();
 }
 
 void SelectionTableModel::refresh() {
@@ -20,6 +25,11 @@ void SelectionTableModel::refresh() {
     if (outcomesChanged) {
         m_outcomes = m_controller.outcomes();
         m_outcomesRevision = m_controller.outcomesRevision();
+    }
+    const bool marksChanged = m_controller.marksRevision() != m_marksRevision;
+    if (marksChanged) {
+        m_marks = m_controller.marks();
+        m_marksRevision = m_controller.marksRevision();
     }
     // Sharing the controller's list means nothing changed; otherwise compare the rows themselves.
     if (rows.constData() != m_rows.constData() || rows.size() != m_rows.size()) {
@@ -39,6 +49,8 @@ void SelectionTableModel::refresh() {
     }
     if (outcomesChanged)
         announce(OutcomeRole);
+    if (marksChanged)
+        announce(MarkRole);
 }
 
 void SelectionTableModel::announce(int role) {
@@ -48,6 +60,8 @@ void SelectionTableModel::announce(int role) {
 
 QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const AppLocalizations &messages) {
     QStringList lines;
+    if (outcome.chosenAmong > 0)
+        lines << messages.outcomeChosenAmong(outcome.chosenAmong);
     switch (outcome.kind) {
     case RowOutcome::Kind::copied:
         if (!outcome.mergedInto) {
@@ -80,6 +94,25 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     if (outcome.kind == RowOutcome::Kind::copied || outcome.kind == RowOutcome::Kind::copiedWithoutMetadata)
         lines << messages.outcomeVerified();
     lines << outcome.destinationPaths;
+    return lines.join(u'\n');
+}
+
+QString SelectionTableModel::markTooltip(const RowMark &mark, const AppLocalizations &messages) {
+    QStringList lines;
+    switch (mark.kind) {
+    case RowMark::Kind::found:
+        lines << (mark.chosenByUser ? messages.markChosenTooltip() : messages.markFoundTooltip());
+        break;
+    case RowMark::Kind::several:
+        lines << messages.markSeveralTooltip(candidateShots(mark.candidates).size());
+        for (const CardFile &file : mark.candidates)
+            lines << file.path;
+        return lines.join(u'\n');
+    case RowMark::Kind::missing:
+        return messages.outcomeMissing() + u'\n' + mark.reason;
+    }
+    for (const CardFile &file : mark.files)
+        lines << file.path;
     return lines.join(u'\n');
 }
 
@@ -135,7 +168,24 @@ QVariant SelectionTableModel::data(const QModelIndex &index, int role) const {
         return index.column() == commentColumn ? QVariant(entry.comment) : QVariant();
     case OutcomeRole: {
         const auto found = m_outcomes.constFind(row.id);
-        return found == m_outcomes.constEnd() ? QVariant() : QVariant(int(found->kind));
+        return found == m_outcomes.constEnd() ? QVariant() : QVariant(int(shownOutcome(*found)));
+    }
+    case MarkRole: {
+        const auto found = m_marks.constFind(row.id);
+        return found == m_marks.constEnd() ? QVariant() : QVariant(int(found->kind));
+    }
+    case BadgesRole: {
+        const auto found = m_marks.constFind(row.id);
+        if (index.column() != fileColumn || found == m_marks.constEnd())
+            return {};
+        QStringList badges;
+        if (found->copiesRaw())
+            badges << m_controller.text().messages().badgeRaw();
+        for (const CardFile &file : found->files) {
+            if (file.isImage() && !badges.contains(file.extension().toUpper()))
+                badges << file.extension().toUpper();
+        }
+        return badges;
     }
     case Qt::ToolTipRole: {
         const AppLocalizations &messages = m_controller.text().messages();
@@ -144,6 +194,9 @@ QVariant SelectionTableModel::data(const QModelIndex &index, int role) const {
         const auto found = m_outcomes.constFind(row.id);
         if (index.column() == outcomeColumn && found != m_outcomes.constEnd())
             return outcomeTooltip(*found, messages);
+        const auto marked = m_marks.constFind(row.id);
+        if (index.column() == outcomeColumn && marked != m_marks.constEnd())
+            return markTooltip(*marked, messages);
         return {};
     }
     case Qt::DisplayRole:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/list_rows.h"
+#include "controller/row_marks.h"
 #include "controller/row_outcomes.h"
 
 #include <QAbstractTableModel>
@@ -27,9 +28,19 @@ public:
         capturedColumn,
         columnCount_
     };
-    // OutcomeRole: the row's `RowOutcome::Kind` as an int; invalid while the row has no outcome.
+    // OutcomeRole: the row's `ShownOutcome` as an int; invalid while the row has no outcome.
     // WholeTextRole: the note as it is, with its line breaks (the cell shows it on one line).
-    enum Role { RowIdRole = Qt::UserRole + 1, SelectedRole, RatingRole, OutcomeRole, WholeTextRole };
+    // MarkRole: the row's `RowMark::Kind` as an int; invalid while the plan made ahead has none.
+    // BadgesRole (file column): what the plan copies for the row, "RAW" and the image's extension.
+    enum Role {
+        RowIdRole = Qt::UserRole + 1,
+        SelectedRole,
+        RatingRole,
+        OutcomeRole,
+        WholeTextRole,
+        MarkRole,
+        BadgesRole
+    };
 
     explicit SelectionTableModel(ImportController &controller, QObject *parent = nullptr);
 
@@ -38,6 +49,8 @@ public:
     void refresh();
     // True while any row has an outcome.
     bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
+    // True while any row has a mark of the plan made ahead.
+    bool hasMarks() const { return !m_marks.isEmpty(); }
     // True when some row shows something in the column (stars, author, capture time); always true for
     // the other columns.
     bool hasValues(int column) const;
@@ -57,6 +70,8 @@ public:
 
     // The tooltip of an outcome: what happened, why, and where the copies went, one per line.
     static QString outcomeTooltip(const RowOutcome &outcome, const AppLocalizations &messages);
+    // The tooltip of a mark: on the card (and which files will be copied), to choose, or missing and why.
+    static QString markTooltip(const RowMark &mark, const AppLocalizations &messages);
 
 private:
     void announce(int role);
@@ -66,5 +81,7 @@ private:
     RowIdSet m_selected;
     QHash<qint64, RowOutcome> m_outcomes;
     quint64 m_outcomesRevision = 0;
+    QHash<qint64, RowMark> m_marks;
+    quint64 m_marksRevision = 0;
     quint64 m_revision = 0;
 };

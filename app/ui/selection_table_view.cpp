@@ -58,18 +58,43 @@ void SelectionTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         painter->drawText(option.rect, Qt::AlignCenter, AppTheme::iconText(AppTheme::Icon::removeCircle));
         break;
     case SelectionTableModel::outcomeColumn: {
-        const QVariant kind = index.data(SelectionTableModel::OutcomeRole);
-        if (!kind.isValid())
+        // After an import its outcome, before it what the plan made ahead says.
+        const QVariant shown = index.data(SelectionTableModel::OutcomeRole);
+        const QVariant mark = index.data(SelectionTableModel::MarkRole);
+        if (!shown.isValid() && !mark.isValid())
             break;
-        const OutcomeLook look = outcomeLook(RowOutcome::Kind(kind.toInt()));
+        const OutcomeLook look = shown.isValid() ? outcomeLook(ShownOutcome(shown.toInt()))
+                                                 : markLook(RowMark::Kind(mark.toInt()));
         painter->setFont(AppTheme::iconFont(17));
         painter->setPen(QColor(look.color));
         painter->drawText(option.rect, Qt::AlignCenter, AppTheme::iconText(look.icon));
         break;
     }
-    case SelectionTableModel::fileColumn:
-        drawText(cellFont(index.column()), QColor(AppTheme::text));
+    case SelectionTableModel::fileColumn: {
+        // What the plan copies for the row, as small badges at the cell's right end.
+        const QStringList badges = index.data(SelectionTableModel::BadgesRole).toStringList();
+        const QFont badgeFont = AppTheme::textFont(9.5, QFont::DemiBold);
+        const QFontMetrics badgeMetrics(badgeFont);
+        int right = textRect.right();
+        painter->setFont(badgeFont);
+        for (auto badge = badges.crbegin(); badge != badges.crend(); ++badge) {
+            const int width = badgeMetrics.horizontalAdvance(*badge) + 8;
+            const QRect box(right - width + 1, textRect.center().y() - 7, width, 15);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(AppTheme::withOpacity(AppTheme::secondary, 0.22));
+            painter->drawRoundedRect(box, 4, 4);
+            painter->setPen(QColor(AppTheme::nearWhite));
+            painter->drawText(box, Qt::AlignCenter, *badge);
+            right = box.left() - 4;
+        }
+        const QRect nameRect(textRect.left(), textRect.top(), right - textRect.left(), textRect.height());
+        const QFont font = cellFont(index.column());
+        painter->setFont(font);
+        painter->setPen(QColor(AppTheme::text));
+        painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(text, Qt::ElideRight, nameRect.width()));
         break;
+    }
     case SelectionTableModel::starsColumn:
         drawText(cellFont(index.column()), QColor(AppTheme::accent));
         break;

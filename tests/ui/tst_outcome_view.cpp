@@ -19,7 +19,7 @@
 
 using namespace uifixture;
 using testing::MixedCard;
-using Kind = RowOutcome::Kind;
+using Kind = ShownOutcome;
 
 namespace {
 
@@ -100,7 +100,8 @@ private slots:
 
         const QString target = h.path(QStringLiteral("target"));
         const AppLocalizations &messages = h.controller.text().messages();
-        const QList<Kind> kinds{Kind::copied,  Kind::copied,   Kind::copiedWithoutMetadata,
+        // The copy under another name has a look of its own.
+        const QList<Kind> kinds{Kind::copied,  Kind::renamed,  Kind::copiedWithoutMetadata,
                                 Kind::missing, Kind::filtered, Kind::notCopied};
         for (int row = 0; row < kinds.size(); ++row) {
             QCOMPARE(h.outcomeData(row, SelectionTableModel::OutcomeRole).toInt(), int(kinds[row]));
@@ -121,13 +122,15 @@ private slots:
         QCOMPARE(tooltips[4], QStringLiteral("Skipped by the rating filter"));
         QCOMPARE(tooltips[5], QStringLiteral("Not copied\nNo such file or directory"));
 
-        // The header counts the rows per outcome: 2 copied, 1 of each other outcome.
+        // The header counts the rows per outcome: 1 of each, the copy under another name apart.
         detail::ListHeader *header = h.page->listHeader();
         QVERIFY(header->outcomeRow()->isVisible());
-        QCOMPARE(header->outcomeChip(Kind::copied)->countText(), QStringLiteral("2"));
-        for (Kind kind : {Kind::copiedWithoutMetadata, Kind::missing, Kind::notCopied, Kind::filtered})
+        for (Kind kind : {Kind::copied, Kind::renamed, Kind::copiedWithoutMetadata, Kind::missing,
+                          Kind::notCopied, Kind::filtered})
             QCOMPARE(header->outcomeChip(kind)->countText(), QStringLiteral("1"));
+        QVERIFY(header->outcomeChip(Kind::chosenAmong)->isHidden());
         QCOMPARE(header->outcomeChip(Kind::missing)->toolTip(), messages.outcomeMissing());
+        QCOMPARE(header->outcomeChip(Kind::renamed)->toolTip(), messages.outcomeCopiedRenamed());
     }
 
     void attentionToggle() {

@@ -183,6 +183,22 @@ QCoro::Task<TagReading> ExifTool::Session::readTags(QStringList names, QStringLi
     co_return TagReading{.result = answer.result, .files = detail::_parseReading(answer.output, names)};
 }
 
+QCoro::Task<QByteArray> ExifTool::Session::readBinary(QString name, QString tag,
+                                                      std::chrono::milliseconds limit) {
+    const detail::CommandArguments command = detail::readArguments({name}, {});
+    if (command.refused)
+        co_return QByteArray();
+    // The value comes without a line break of its own, so a marker line after it ends it where the
+    // answer is read line by line.
+    static const QByteArray end = "{binaryEnd}\n";
+    const QStringList arguments{QStringLiteral("-b"), u'-' + tag, command.arguments.last(),
+                                QStringLiteral("-echo3"), QString::fromLatin1(end.trimmed())};
+    const Answer answer = co_await execute(arguments, QString(), limit);
+    if (!answer.result.ok || !answer.output.endsWith(end))
+        co_return QByteArray();
+    co_return answer.output.chopped(end.size());
+}
+
 QCoro::Task<ExifTool::Session::Answer> ExifTool::Session::execute(QStringList arguments, QString outputPath,
                                                                   std::chrono::milliseconds limit) {
     Q_ASSERT_X(!m_busy, "ExifTool::Session", "one command at a time");

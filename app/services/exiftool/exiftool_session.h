@@ -50,6 +50,10 @@ public:
     QCoro::Task<TagReading> readTags(QStringList names, QStringList tags,
                                      std::chrono::milliseconds limit = ExifTool::readTimeout);
 
+    // The bytes of one binary tag of a file ("PreviewImage", "JpgFromRaw": the JPEG a camera embeds in a
+    // RAW file); empty when the file holds none or the command fails.
+    QCoro::Task<QByteArray> readBinary(QString name, QString tag, std::chrono::milliseconds limit);
+
     // Tells a running process to stop ("-stay_open False") and waits for it; kills it when it is still
     // running after the stop limit. A later command starts a fresh process. No command may be running.
     QCoro::Task<void> close();

@@ -156,6 +156,37 @@ QStringList clockLines(const detail::CardClocks &clocks, const AppLocalizations 
     return lines;
 }
 
+// The files a request's pool copies: the one the planner gave it, or, where nothing told same-named
+// files apart, those the photographer chose among them (none that another entry copies). Records the
+// candidates and whether a choice decided in `entryPlan`.
+struct Picked {
+    QList<CardFile> files;
+    bool byUser = false;
+};
+
+Picked pickedFiles(const detail::Request &request, qsizetype pool, const EntryChoices &choices,
+                   const QSet<QString> &claimed, EntryPlan &entryPlan) {
+    const CardFile &chosen = *request.chosen[pool];
+    const QList<CardFile> &files = request.pools.at(pool);
+    if (files.size() < 2 || request.entry.capturedAt || request.byNameOnly)
+        return {{chosen}};
+    entryPlan.candidates += files;
+    std::sort(entryPlan.candidates.begin(), entryPlan.candidates.end(),
+              [](const CardFile &a, const CardFile &b) { return a.path < b.path; });
+    const auto choice = choices.constFind(request.entryIndex);
+    if (choice == choices.cend())
+        return {{chosen}};
+    QList<CardFile> picked;
+    for (const CardFile &file : files) {
+        if (choice->contains(file.path) && (file.path == chosen.path || !claimed.contains(file.path)))
+            picked.append(file);
+    }
+    if (picked.isEmpty())
+        return {{chosen}};
+    entryPlan.chosenByUser = true;
+    return {picked, true};
+}
+
 } // namespace
 
 QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &index,
@@ -180,6 +211,22 @@ QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &
     return paths;
 }
 
+QList<QList<CardFile>> candidateShots(const QList<CardFile> &candidates) {
+    QList<QList<CardFile>> shots;
+    QHash<QString, qsizetype> shotOfFolder;
+    for (const CardFile &file : candidates) {
+        const QString folder = file.path.left(file.path.lastIndexOf(u'/'));
+        const auto found = shotOfFolder.constFind(folder);
+        if (found == shotOfFolder.cend()) {
+            shotOfFolder.insert(folder, shots.size());
+            shots.append({file});
+        } else {
+            shots[*found].append(file);
+        }
+    }
+    return shots;
+}
+
 qint64 ImportPlan::totalBytes() const {
     qint64 total = 0;
     for (const PlannedCopy &copy : copies)
@@ -189,7 +236,7 @@ qint64 ImportPlan::totalBytes() const {
 
 ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
                            const RatingFilter &filter, CopyMode mode, const AppText &text,
-                           const PhotoTimes &photoTimes) {
+                           const PhotoTimes &photoTimes, const EntryChoices &choices) {
     const AppLocalizations &messages = text.messages();
     ImportPlan plan;
 
@@ -253,6 +300,14 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
     const QString reasonPhotoTime = messages.planReasonPhotoTime();
     const QString reasonClosestPhotoTime = messages.planReasonClosestPhotoTime();
     const QString reasonNewest = messages.planReasonNewest();
+    const QString reasonYourChoice = messages.planReasonYourChoice();
+    QSet<QString> claimed;
+    for (const detail::Request &request : std::as_const(requests)) {
+        for (const std::optional<CardFile> &chosen : request.chosen) {
+            if (chosen)
+                claimed.insert(chosen->path);
+        }
+    }
     QSet<QString> usedNames;
     for (const detail::Request &request : std::as_const(requests)) {
         const SelectionEntry &entry = request.entry;
@@ -264,35 +319,40 @@ ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex
         bool warned = false;
         for (qsizetype pool = 0; pool < request.pools.size(); ++pool) {
             const QList<CardFile> &files = request.pools.at(pool);
-            if (const std::optional<CardFile> &chosen = request.chosen[pool]) {
-                const QString name = fileNameOf(chosen->path);
-                const QString folder = folderNameOf(chosen->path);
-                if (request.byNameOnly && !entry.capturedAt) {
-                    plan.log.append(infoMarker + messages.planMatchedByName(entry.fileName, name, folder));
-                } else if (files.size() >= 2) {
-                    // Which time decided: the one in the photo or the file's, and whether it matched.
-                    const detail::CardClocks::Stamp stamp = clocks.stampsOf({*chosen}).first();
-                    const bool reliable = clocks.clockOf(stamp).reliable;
-                    const QString &reason = !entry.capturedAt ? reasonNewest
-                                            : stamp.fromPhoto
-                                                ? (reliable ? reasonPhotoTime : reasonClosestPhotoTime)
-                                                : (reliable ? reasonFileTime : reasonClosestTime);
-                    QString &choice = plan.entries[request.entryIndex].choice;
-                    if (!choice.isEmpty())
-                        choice += u'\n';
-                    const QString line = messages.planChosen(name, files.size(), folder, reason);
-                    choice += line;
-                    plan.log.append(infoMarker + line);
+            if (request.chosen[pool]) {
+                EntryPlan &entryPlan = plan.entries[request.entryIndex];
+                const Picked picked = pickedFiles(request, pool, choices, claimed, entryPlan);
+                for (const CardFile &file : picked.files) {
+                    const QString name = fileNameOf(file.path);
+                    const QString folder = folderNameOf(file.path);
+                    if (request.byNameOnly && !entry.capturedAt) {
+                        plan.log.append(infoMarker +
+                                        messages.planMatchedByName(entry.fileName, name, folder));
+                    } else if (files.size() >= 2) {
+                        // Which time decided: the one in the photo or the file's, and whether it matched.
+                        const detail::CardClocks::Stamp stamp = clocks.stampsOf({file}).first();
+                        const bool reliable = clocks.clockOf(stamp).reliable;
+                        const QString &reason = picked.byUser       ? reasonYourChoice
+                                                : !entry.capturedAt ? reasonNewest
+                                                : stamp.fromPhoto
+                                                    ? (reliable ? reasonPhotoTime : reasonClosestPhotoTime)
+                                                    : (reliable ? reasonFileTime : reasonClosestTime);
+                        if (!entryPlan.choice.isEmpty())
+                            entryPlan.choice += u'\n';
+                        const QString line = messages.planChosen(name, files.size(), folder, reason);
+                        entryPlan.choice += line;
+                        plan.log.append(infoMarker + line);
+                    }
+                    QString targetName = name;
+                    QString key = detail::nameKey(name);
+                    for (int number = 2; usedNames.contains(key); ++number) {
+                        targetName = numberedName(name, number);
+                        key = detail::nameKey(targetName);
+                    }
+                    usedNames.insert(key);
+                    plan.copies.append(
+                        PlannedCopy{file, targetName, merged ? merged->entry : entry, request.entryIndex});
                 }
-                QString targetName = name;
-                QString key = detail::nameKey(name);
-                for (int number = 2; usedNames.contains(key); ++number) {
-                    targetName = numberedName(name, number);
-                    key = detail::nameKey(targetName);
-                }
-                usedNames.insert(key);
-                plan.copies.append(
-                    PlannedCopy{*chosen, targetName, merged ? merged->entry : entry, request.entryIndex});
             } else if (request.blocked[pool]) {
                 plan.entries[request.entryIndex].sameAs = requests.at(request.blockedBy[pool]).entryIndex;
             } else if (!warned) {

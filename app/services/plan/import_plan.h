@@ -43,6 +43,12 @@ struct EntryPlan {
     // How its file was chosen among files of the same name: the planner's log text without its
     // marker; "" when there was nothing to choose.
     QString choice = {};
+    // Same-named files that nothing told apart (the entry has no capture time), in path order: the
+    // newest is copied unless the photographer chose among them. Empty when there was one file, or when
+    // the capture time decided.
+    QList<CardFile> candidates = {};
+    // The photographer's choice among the candidates decided what is copied.
+    bool chosenByUser = false;
 
     friend bool operator==(const EntryPlan &, const EntryPlan &) = default;
 };
@@ -68,6 +74,14 @@ struct ImportPlan {
 // where the photo names its offset from UTC.
 using PhotoTimes = QHash<QString, DateTime>;
 
+// By entry index: the card paths the photographer chose among the entry's same-named candidates (one
+// shot, or all of them, each copied under a name of its own).
+using EntryChoices = QHash<qsizetype, QStringList>;
+
+// Same-named candidates grouped by the folder that holds them, one group per shot (its RAW and image
+// file together), in path order.
+QList<QList<CardFile>> candidateShots(const QList<CardFile> &candidates);
+
 // The RAW extensions, lower case, without dot (27 of them).
 bool isRawExtension(const QString &extension);
 
@@ -84,8 +98,9 @@ QStringList photosToRead(const QList<SelectionEntry> &entries, const CardIndex &
 // photo share its copies, which carry what all of them ask (logged, with the rows, as a warning where
 // their stars or notes differ). Files are compared with the
 // list by the capture time in the photo where `photoTimes` holds it, else by their file time, each
-// camera on the card with a clock of its own. `text` supplies the log texts, the copy mode's name and
-// the clock format. Touches no file and never fails.
+// camera on the card with a clock of its own. Where nothing tells same-named files apart, the newest is
+// copied unless `choices` names others among them. `text` supplies the log texts, the copy mode's name
+// and the clock format. Touches no file and never fails.
 ImportPlan buildImportPlan(const QList<SelectionEntry> &entries, const CardIndex &index,
                            const RatingFilter &filter, CopyMode mode, const AppText &text,
-                           const PhotoTimes &photoTimes = {});
+                           const PhotoTimes &photoTimes = {}, const EntryChoices &choices = {});
