@@ -56,7 +56,8 @@ double showOnce(PreviewImages &images, const CardFile &file) {
     QElapsedTimer timer;
     timer.start();
     images.request(file);
-    QTest::qWaitFor([&] { return images.image(file).has_value(); }, 30'000);
+    if (!QTest::qWaitFor([&] { return images.image(file).has_value(); }, 30'000))
+        return -1;
     const QPixmap shown = QPixmap::fromImage(
         images.image(file)->scaled(296, 118, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return shown.isNull() ? -1 : timer.nsecsElapsed() / 1e6;

@@ -4,6 +4,8 @@
 // grey strip with a DNG version tag, as large as a camera's RAW file. ExifTool reads and rewrites it as
 // it does a DNG: it parses the directory and copies the image data through. The data is deterministic.
 
+#include "support/raw_with_preview.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -15,43 +17,19 @@ namespace bench {
 inline bool writeRawLikeFile(const QString &path, qint64 bytes, quint64 seed) {
     const quint32 width = 5000;
     const quint32 height = quint32(qMax<qint64>(bytes / width, 1));
-    QByteArray head;
-    const auto u16 = [&head](quint16 value) { head.append(char(value & 0xFF)).append(char(value >> 8)); };
-    const auto u32 = [&u16](quint32 value) {
-        u16(quint16(value & 0xFFFF));
-        u16(quint16(value >> 16));
-    };
-    // tag, type (3 SHORT, 4 LONG, 1 BYTE), count, value
-    struct Entry {
-        quint16 tag, type;
-        quint32 count, value;
-    };
     const quint32 dataOffset = 8 + 2 + 10 * 12 + 4;
-    const Entry entries[] = {{256, 4, 1, width},
-                             {257, 4, 1, height},
-                             {258, 3, 1, 8},
-                             {259, 3, 1, 1},
-                             {262, 3, 1, 1},
-                             {273, 4, 1, dataOffset},
-                             {277, 3, 1, 1},
-                             {278, 4, 1, height},
-                             {279, 4, 1, width * height},
-                             {0xC612, 1, 4, 0x00000401}}; // DNGVersion 1.4.0.0
-    head.append("II*\0", 4);
-    u32(8);
-    u16(quint16(std::size(entries)));
-    for (const Entry &entry : entries) {
-        u16(entry.tag);
-        u16(entry.type);
-        u32(entry.count);
-        if (entry.type == 3) {
-            u16(quint16(entry.value));
-            u16(0);
-        } else {
-            u32(entry.value);
-        }
-    }
-    u32(0); // no further directory
+    const testing::TiffEntry entries[] = {{256, 4, 1, width},
+                                          {257, 4, 1, height},
+                                          {258, 3, 1, 8},
+                                          {259, 3, 1, 1},
+                                          {262, 3, 1, 1},
+                                          {273, 4, 1, dataOffset},
+                                          {277, 3, 1, 1},
+                                          {278, 4, 1, height},
+                                          {279, 4, 1, width * height},
+                                          {0xC612, 1, 4, 0x00000401}}; // DNGVersion 1.4.0.0
+    QByteArray head("II*\0\x08\0\0\0", 8);
+    testing::appendTiffDirectory(head, entries);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size())
         return false;

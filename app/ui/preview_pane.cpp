@@ -58,7 +58,8 @@ PreviewCard::PreviewCard(const QList<CardFile> &files, QSize pictureSize, const 
         bytes += file.size;
     }
     const bool narrow = pictureSize.width() < 200;
-    auto *name = new ElidedLabel(folderOf(m_shown.path) + (narrow ? QString() : u'/' + names.join(QStringLiteral(" + "))),
+    auto *name = new ElidedLabel(folderOf(m_shown.path) +
+                                     (narrow ? QString() : u'/' + names.join(QStringLiteral(" + "))),
                                  QColor(AppTheme::text), AppTheme::monospaceFont(11.5), this);
     name->setElideMode(Qt::ElideLeft);
     name->setToolTip(m_shown.path);

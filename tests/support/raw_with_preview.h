@@ -10,34 +10,40 @@
 #include <QtGlobal>
 
 #include <array>
+#include <iterator>
 
 namespace testing {
 
-inline bool writeRawWithPreview(const QString &path, qint64 rawBytes, const QByteArray &preview) {
-    struct Entry {
-        quint16 tag, type; // type 3 SHORT, 4 LONG, 1 BYTE
-        quint32 count, value;
+// One entry of a TIFF directory: tag, type (3 SHORT, 4 LONG, 1 BYTE), count and value.
+struct TiffEntry {
+    quint16 tag, type;
+    quint32 count, value;
+};
+
+// Appends a little-endian TIFF directory of `entries` (ascending tags, as TIFF demands), with no
+// further directory after it.
+template <typename Entries> void appendTiffDirectory(QByteArray &out, const Entries &entries) {
+    const auto u16 = [&out](quint16 value) { out.append(char(value & 0xFF)).append(char(value >> 8)); };
+    const auto u32 = [&u16](quint32 value) {
+        u16(quint16(value & 0xFFFF));
+        u16(quint16(value >> 16));
     };
-    const auto directory = [](QByteArray &out, const auto &entries) {
-        const auto u16 = [&out](quint16 value) { out.append(char(value & 0xFF)).append(char(value >> 8)); };
-        const auto u32 = [&u16](quint32 value) {
-            u16(quint16(value & 0xFFFF));
-            u16(quint16(value >> 16));
-        };
-        u16(quint16(entries.size()));
-        for (const Entry &entry : entries) {
-            u16(entry.tag);
-            u16(entry.type);
-            u32(entry.count);
-            if (entry.type == 3) {
-                u16(quint16(entry.value));
-                u16(0);
-            } else {
-                u32(entry.value);
-            }
+    u16(quint16(std::size(entries)));
+    for (const TiffEntry &entry : entries) {
+        u16(entry.tag);
+        u16(entry.type);
+        u32(entry.count);
+        if (entry.type == 3) {
+            u16(quint16(entry.value));
+            u16(0);
+        } else {
+            u32(entry.value);
         }
-        u32(0);
-    };
+    }
+    u32(0);
+}
+
+inline bool writeRawWithPreview(const QString &path, qint64 rawBytes, const QByteArray &preview) {
     const quint32 width = 5000;
     const quint32 height = quint32(qMax<qint64>(rawBytes / width, 1));
     const quint32 mainSize = 2 + 11 * 12 + 4;
@@ -46,27 +52,27 @@ inline bool writeRawWithPreview(const QString &path, qint64 rawBytes, const QByt
     const quint32 dataOffset = subOffset + subSize;
     const quint32 previewOffset = dataOffset + width * height;
     // Entries in ascending tag order, as TIFF demands.
-    const std::array<Entry, 11> main{{{254, 4, 1, 0},
-                                      {256, 4, 1, width},
-                                      {257, 4, 1, height},
-                                      {258, 3, 1, 8},
-                                      {259, 3, 1, 1},
-                                      {262, 3, 1, 1},
-                                      {273, 4, 1, dataOffset},
-                                      {277, 3, 1, 1},
-                                      {279, 4, 1, width * height},
-                                      {330, 4, 1, subOffset},
-                                      {0xC612, 1, 4, 0x00000401}}}; // DNGVersion 1.4.0.0
-    const std::array<Entry, 7> sub{{{254, 4, 1, 1},
-                                    {256, 4, 1, 1620},
-                                    {257, 4, 1, 1080},
-                                    {259, 3, 1, 7},
-                                    {262, 3, 1, 6},
-                                    {273, 4, 1, previewOffset},
-                                    {279, 4, 1, quint32(preview.size())}}};
+    const std::array<TiffEntry, 11> main{{{254, 4, 1, 0},
+                                          {256, 4, 1, width},
+                                          {257, 4, 1, height},
+                                          {258, 3, 1, 8},
+                                          {259, 3, 1, 1},
+                                          {262, 3, 1, 1},
+                                          {273, 4, 1, dataOffset},
+                                          {277, 3, 1, 1},
+                                          {279, 4, 1, width * height},
+                                          {330, 4, 1, subOffset},
+                                          {0xC612, 1, 4, 0x00000401}}}; // DNGVersion 1.4.0.0
+    const std::array<TiffEntry, 7> sub{{{254, 4, 1, 1},
+                                        {256, 4, 1, 1620},
+                                        {257, 4, 1, 1080},
+                                        {259, 3, 1, 7},
+                                        {262, 3, 1, 6},
+                                        {273, 4, 1, previewOffset},
+                                        {279, 4, 1, quint32(preview.size())}}};
     QByteArray head("II*\0\x08\0\0\0", 8);
-    directory(head, main);
-    directory(head, sub);
+    appendTiffDirectory(head, main);
+    appendTiffDirectory(head, sub);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(head) != head.size())
         return false;
