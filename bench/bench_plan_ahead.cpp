@@ -20,10 +20,11 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -86,9 +87,18 @@ int main(int argc, char **argv) {
         const bench::LoopWatch watch;
         QElapsedTimer timer;
         timer.start();
+        // A plain event loop, as the window's: QTest::qWaitFor sleeps 10 ms between its turns, which
+        // would be counted for every folder of the walk.
+        QEventLoop loop;
+        const auto done = [&] { return !controller.planningAhead() && controller.marks().size() == rows; };
+        QObject::connect(&controller, &ImportController::changed, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
         controller.setPlanAhead(true);
-        if (!QTest::qWaitFor([&] { return !controller.planningAhead() && controller.marks().size() == rows; },
-                             60'000)) {
+        loop.exec();
+        if (!done()) {
             out << "the plan did not come\n";
             return 1;
         }

@@ -22,14 +22,15 @@
 
 #include <QBuffer>
 #include <QCoro/QCoroTask>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -55,8 +56,17 @@ CardFile cardFileOf(const QString &path) {
 double showOnce(PreviewImages &images, const CardFile &file) {
     QElapsedTimer timer;
     timer.start();
+    // A plain event loop, as the window's (QTest::qWaitFor sleeps between its turns).
+    QEventLoop loop;
+    QObject::connect(&images, &PreviewImages::ready, &loop, [&] {
+        if (images.image(file))
+            loop.quit();
+    });
+    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
     images.request(file);
-    if (!QTest::qWaitFor([&] { return images.image(file).has_value(); }, 30'000))
+    if (!images.image(file))
+        loop.exec();
+    if (!images.image(file))
         return -1;
     const QPixmap shown = QPixmap::fromImage(
         images.image(file)->scaled(296, 118, Qt::KeepAspectRatio, Qt::SmoothTransformation));
