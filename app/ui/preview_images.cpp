@@ -54,8 +54,10 @@ PreviewImages::PreviewImages(QObject *parent)
 PreviewImages::~PreviewImages() = default;
 
 void PreviewImages::setExifTool(const std::optional<ExifTool> &exifTool) {
-    // A session under way keeps its tool; the next picture is read with the new one.
+    // A session under way keeps its tool; the next picture is read with the new one. RAW files that
+    // had no picture without a tool may have one now.
     m_session = exifTool ? std::make_shared<ExifTool::Session>(*exifTool) : nullptr;
+    m_cache.clear();
 }
 
 std::optional<QImage> PreviewImages::image(const CardFile &file) const {
@@ -68,8 +70,10 @@ void PreviewImages::request(const CardFile &file) {
     const QString key = cacheKey(file);
     if (m_cache.contains(key))
         return;
-    if (m_queued.contains(key))
-        m_queue.removeIf([&file](const CardFile &queued) { return queued == file; });
+    // One asked for again moves to the front; one being loaded is not loaded twice.
+    if (m_queued.contains(key) &&
+        m_queue.removeIf([&file](const CardFile &queued) { return queued == file; }) == 0)
+        return;
     m_queued.insert(key);
     m_queue.append(file);
     if (!m_serving)
