@@ -118,6 +118,9 @@ public:
     const QList<ListRow> &rows() const { return m_rows; }
     // The rows the table shows: all of them, or only those that need attention while that filter is on.
     QList<ListRow> shownRows() const;
+    // After an import, the row's outcome needs attention; before it, the plan made ahead found its photo
+    // missing, or same-named shots that wait for a choice.
+    bool needsAttention(qint64 id) const;
     const RowIdSet &selected() const { return m_selected; }
     std::optional<qint64> anchorId() const { return m_anchorId; }
     std::optional<qint64> editingId() const { return m_editingId; }

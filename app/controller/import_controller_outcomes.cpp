@@ -8,11 +8,19 @@ QList<ListRow> ImportController::shownRows() const {
         return m_rows;
     QList<ListRow> shown;
     for (const ListRow &row : m_rows) {
-        const auto found = m_outcomes.constFind(row.id);
-        if (found != m_outcomes.constEnd() && found->needsAttention())
+        if (needsAttention(row.id))
             shown.append(row);
     }
     return shown;
+}
+
+bool ImportController::needsAttention(qint64 id) const {
+    if (!m_outcomes.isEmpty()) {
+        const auto found = m_outcomes.constFind(id);
+        return found != m_outcomes.constEnd() && found->needsAttention();
+    }
+    const auto marked = m_marks.constFind(id);
+    return marked != m_marks.constEnd() && marked->kind != RowMark::Kind::found;
 }
 
 std::optional<double> ImportController::copySpeed() const {
@@ -60,8 +68,7 @@ void ImportController::setAttentionOnly(bool value) {
         // Rows out of sight are never acted on by Remove Selected Rows.
         QSet<qint64> hidden;
         for (const ListRow &row : std::as_const(m_rows)) {
-            const auto found = m_outcomes.constFind(row.id);
-            if (found == m_outcomes.constEnd() || !found->needsAttention())
+            if (!needsAttention(row.id))
                 hidden.insert(row.id);
         }
         m_selected.removeAll(hidden);

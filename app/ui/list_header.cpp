@@ -187,7 +187,7 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     titleRow->addWidget(m_open);
 
     // The chips count list entries, as the entry count above does (a copy of RAW and JPG is one entry).
-    QHBoxLayout *outcomes = nullptr;
+    QHBoxLayout *&outcomes = m_outcomeLayout;
     m_outcomeRow = chipRow(messages.outcomeCountsCaption(), QStringLiteral("outcomeCaption"), this, outcomes);
     for (int shown = 0; shown < shownOutcomeCount; ++shown) {
         auto *chip = new OutcomeChip(outcomeLook(ShownOutcome(shown)), m_outcomeRow);
@@ -209,7 +209,7 @@ ListHeader::ListHeader(ImportController &controller, QWidget *parent)
     outcomes->addWidget(m_attention);
 
     // Before the import: what the plan made ahead found on the card.
-    QHBoxLayout *marks = nullptr;
+    QHBoxLayout *&marks = m_markLayout;
     m_markRow = chipRow(messages.markCountsCaption(), QStringLiteral("markCaption"), this, marks);
     for (int kind = 0; kind < RowMark::kindCount; ++kind) {
         auto *chip = new OutcomeChip(markLook(RowMark::Kind(kind)), m_markRow);
@@ -266,9 +266,6 @@ void ListHeader::refresh() {
         m_outcomeChips.at(std::size_t(shown))->setVisible(counts.at(std::size_t(shown)) > 0);
     }
     m_outcomeRow->setVisible(any > 0);
-    m_attention->setVisible(attention > 0 || m_controller.attentionOnly());
-    m_attention->setText(m_controller.text().messages().attentionFilter(attention));
-    m_attention->setChecked(m_controller.attentionOnly());
 
     // Before an import (and until its outcomes are there), the plan made ahead counts the rows.
     const ImportController::MarkCounts marks = m_controller.markCounts();
@@ -281,6 +278,16 @@ void ListHeader::refresh() {
         marked += count;
     }
     m_markRow->setVisible(any == 0 && marked > 0 && !m_controller.rows().isEmpty());
+    // Before an import the rows to look at are the missing ones and those that wait for a choice.
+    if (any == 0)
+        attention =
+            marks.at(std::size_t(RowMark::Kind::several)) + marks.at(std::size_t(RowMark::Kind::missing));
+    QHBoxLayout *toggleRow = any > 0 ? m_outcomeLayout : m_markLayout;
+    if (m_attention->parentWidget() != toggleRow->parentWidget())
+        toggleRow->addWidget(m_attention);
+    m_attention->setVisible(attention > 0 || m_controller.attentionOnly());
+    m_attention->setText(m_controller.text().messages().attentionFilter(attention));
+    m_attention->setChecked(m_controller.attentionOnly());
     // The preview shows what the plan made ahead found.
     m_preview->setVisible(m_controller.planAhead() && !m_controller.rows().isEmpty());
 }

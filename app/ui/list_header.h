@@ -11,6 +11,7 @@
 
 class ElidedLabel;
 class ImportController;
+class QHBoxLayout;
 class QPushButton;
 class ShortcutHint;
 
@@ -99,6 +100,9 @@ private:
     std::array<OutcomeChip *, shownOutcomeCount> m_outcomeChips{};
     QPushButton *m_attention;
     QWidget *m_markRow;
+    // The rows of chips; the attention toggle stands in the one shown.
+    QHBoxLayout *m_outcomeLayout = nullptr;
+    QHBoxLayout *m_markLayout = nullptr;
     std::array<OutcomeChip *, RowMark::kindCount> m_markChips{};
     QPushButton *m_preview;
 };

@@ -131,6 +131,13 @@ private slots:
         QCOMPARE(header->markChip(Kind::missing)->countText(), QStringLiteral("1 not on the card"));
         // Nothing was copied to learn this.
         QVERIFY(!QFileInfo::exists(h.path(QStringLiteral("target"))));
+        // The rows to look at before the import: the missing one and those to choose among.
+        QPushButton *attention = header->attentionToggle();
+        QVERIFY(attention->isVisible());
+        QCOMPARE(attention->text(), QStringLiteral("3 need attention"));
+        QTest::mouseClick(attention, Qt::LeftButton);
+        QCOMPARE(h.model()->rowCount(), 3);
+        QCOMPARE(h.model()->rowIdAt(0), h.rowId(1));
     }
 
     void previewsLoadWithoutHoldingUpTheWindow() {
