@@ -108,12 +108,15 @@ ParsedArguments parseArguments(const QStringList &arguments) {
         } else if (verifying && argument == QLatin1StringView("--read-only")) {
             options.readOnly = true;
         } else if (importing && (isOption(argument, QStringLiteral("--card")) ||
-                                 isOption(argument, QStringLiteral("--target")))) {
+                                 isOption(argument, QStringLiteral("--target")) ||
+                                 isOption(argument, QStringLiteral("--backup")))) {
             const QString name = argument.section(u'=', 0, 0);
             const std::optional<QString> value = optionValue(reader, argument, name);
             if (!value || value->isEmpty())
                 return {std::nullopt, QStringLiteral("%1 needs a folder").arg(name)};
-            (name == QLatin1StringView("--card") ? options.card : options.target) = *value;
+            (name == QLatin1StringView("--card")     ? options.card
+             : name == QLatin1StringView("--target") ? options.target
+                                                     : options.backup) = *value;
         } else if (importing && isOption(argument, QStringLiteral("--copy-mode"))) {
             const std::optional<QString> value = optionValue(reader, argument, QStringLiteral("--copy-mode"));
             const std::optional<CopyMode> mode = value ? copyModeFromName(*value) : std::nullopt;

@@ -8,7 +8,7 @@
 
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] [--plain] LIST
-//   corvella import LIST --card DIR --target DIR [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
+//   corvella import LIST --card DIR --target DIR [--backup DIR] [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
 //       [--dry-run] [--no-receipt] [--eject] [--json] [--plain] [--quiet]
 //   corvella verify DIR [--read-only] [--json] [--plain] [--quiet]
 //   corvella --help | --version
@@ -22,6 +22,8 @@ struct Options {
     QString list;
     QString card;
     QString target;
+    // A second copy of every photo goes here; "" for none.
+    QString backup;
     CopyMode copyMode = CopyMode::automatic;
     RatingFilter ratingFilter;
     bool recursive = true;

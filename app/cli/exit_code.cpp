@@ -22,7 +22,9 @@ ExitCode importExitCode(const RunEnding &ending, const ImportController::Outcome
             return exitIncomplete;
     }
     const ImportResult result = ending.result.value_or(ImportResult{});
-    const bool whole = result.failed == 0 && !result.targetLost && result.withoutMetadata == 0;
+    // With a backup folder, every copy must be kept in both folders.
+    const bool whole = result.failed == 0 && !result.targetLost && result.withoutMetadata == 0 &&
+                       result.backupFailed == 0 && !result.backupLost;
     return whole ? exitSuccess : exitIncomplete;
 }
 

@@ -134,6 +134,8 @@ QCoro::Task<int> runImport(Options options, AppText text, Output output, Interru
     }
     folders.next = target;
     co_await controller.chooseTargetFolder();
+    if (!options.backup.isEmpty())
+        controller.setBackupFolder(absolute(options.backup));
 
     // Two statements: g++ 12 destroys a task chosen by ?: inside co_await twice.
     if (options.dryRun)

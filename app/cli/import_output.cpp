@@ -30,6 +30,7 @@ EntryEvent EntryEvent::of(const RowOutcome &outcome) {
     return EntryEvent{.outcome = rowOutcomeName(outcome.kind),
                       .cardPaths = outcome.cardPaths,
                       .destinationPaths = outcome.destinationPaths,
+                      .backupPaths = outcome.backupPaths,
                       .renamed = outcome.renamed,
                       .reason = outcome.reasonCode,
                       .reasonText = outcome.reason,
@@ -86,6 +87,9 @@ void ImportEvents::start(const Options &options) {
                             {QLatin1StringView("list"), absolute(options.list)},
                             {QLatin1StringView("card"), absolute(options.card)},
                             {QLatin1StringView("target"), absolute(options.target)},
+                            {QLatin1StringView("backup"),
+                             options.backup.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                                      : QJsonValue(absolute(options.backup))},
                             {QLatin1StringView("copyMode"), copyModeName(options.copyMode)},
                             {QLatin1StringView("recursive"), options.recursive},
                             {QLatin1StringView("sidecars"), options.sidecars},
@@ -106,6 +110,7 @@ void ImportEvents::writeEntry(qsizetype index, const ListRow &row, const EntryEv
                             {QLatin1StringView("cardPaths"), QJsonArray::fromStringList(event.cardPaths)},
                             {QLatin1StringView("destinationPaths"),
                              QJsonArray::fromStringList(event.destinationPaths)},
+                            {QLatin1StringView("backupPaths"), QJsonArray::fromStringList(event.backupPaths)},
                             {QLatin1StringView("renamed"), event.renamed},
                             {QLatin1StringView("reason"), nameOrNull(reasonCodeName(event.reason))},
                             {QLatin1StringView("reasonText"), event.reasonText},
@@ -176,6 +181,8 @@ void ImportEvents::finish(const ImportController &controller, bool dryRun, int e
             {QLatin1StringView("merged"), double(m_merged)},
             {QLatin1StringView("copied"), double(result.copied)},
             {QLatin1StringView("sidecars"), double(result.sidecars)},
+            {QLatin1StringView("backupCopied"), double(result.backupCopied)},
+            {QLatin1StringView("backupLost"), result.backupLost},
             {QLatin1StringView("bytes"), double(ending.copiedBytes)},
             {QLatin1StringView("seconds"), seconds},
             {QLatin1StringView("plannedCopies"), plannedCopies},
@@ -185,6 +192,7 @@ void ImportEvents::finish(const ImportController &controller, bool dryRun, int e
             {QLatin1StringView("availableBytes"), optionalNumber(ending.availableBytes)},
             {QLatin1StringView("destinationMissing"), ending.targetMissing},
             {QLatin1StringView("receipt"), nameOrNull(ending.receipt)},
+            {QLatin1StringView("backupReceipt"), nameOrNull(ending.backupReceipt)},
         },
         QStringLiteral("summary"));
 }

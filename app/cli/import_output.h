@@ -28,6 +28,8 @@ struct EntryEvent {
     std::optional<QString> outcome;
     QStringList cardPaths;
     QStringList destinationPaths;
+    // With a backup folder: the paths of the second copies there.
+    QStringList backupPaths = {};
     bool renamed = false;
     ReasonCode reason = ReasonCode::none;
     QString reasonText;

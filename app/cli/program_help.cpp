@@ -40,7 +40,7 @@ Help makeHelp() {
          {}},
         {QStringLiteral("import"),
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
-          QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
+          QStringLiteral("[--backup DIR]"), QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
           QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
           QStringLiteral("[--no-receipt]"), QStringLiteral("[--eject]"), QStringLiteral("[--json]"),
           QStringLiteral("[--plain]"), QStringLiteral("[--quiet]")},
@@ -52,6 +52,14 @@ Help makeHelp() {
            QStringLiteral("the memory card, or any folder, to search for the photos")},
           {QStringLiteral("--target"), QStringLiteral("DIR"),
            QStringLiteral("the destination folder of the copies; made when it does not exist yet")},
+          {QStringLiteral("--backup"), QStringLiteral("DIR"),
+           QStringLiteral("also put a second copy of every photo (and sidecar) into DIR, best on another drive: "
+                          "made from its verified copy in the destination, so the card is read once, and read "
+                          "back from DIR's drive in turn. DIR must lie neither on the card nor in or around "
+                          "the destination. Names are as in the destination; a name taken in DIR by another "
+                          "file gets the next number. An entry counts as copied, and the exit code is 0, only "
+                          "when both folders hold every copy; a backup folder that goes away ends the backup "
+                          "copies while the destination's go on")},
           {QStringLiteral("--copy-mode"),
            QStringLiteral("MODE"),
            QStringLiteral("rawOnly, imageOnly, auto (default) or both"),
@@ -150,33 +158,38 @@ Help makeHelp() {
               "corvella import --json writes JSON Lines: one JSON object per line, each with a \"type\". "
               "The first is \"start\": \"schemaVersion\" (1; fields are only ever added within a "
               "version), \"program\", \"version\", \"command\", \"dryRun\", \"list\", \"card\", "
-              "\"target\", \"copyMode\", \"recursive\", \"sidecars\" and \"receipt\" (the run adds a "
-              "generation to the receipt)."),
+              "\"target\", \"backup\" (the backup folder, or null), \"copyMode\", \"recursive\", "
+              "\"sidecars\" and \"receipt\" (the run adds a generation to the receipt)."),
           QStringLiteral(
               "Then one \"entry\" per entry of the list, as soon as its outcome is settled: \"index\" "
               "(its position in the list, from 0), \"entry\" (its file name), \"outcome\" (copied, "
-              "copiedWithoutMetadata, missing, notCopied, filtered; planned in a dry run; null when the run "
-              "ended before its plan), \"cardPaths\" and \"destinationPaths\" (arrays: a photo may be "
-              "copied as RAW and JPEG), \"renamed\" (a copy got a name other than its card file's), "
+              "copiedWithoutMetadata, destinationOnly (kept in the destination but not in the backup "
+              "folder), missing, notCopied, filtered; planned in a dry run; null when the run ended before "
+              "its plan), \"cardPaths\", \"destinationPaths\" and \"backupPaths\" (arrays: a photo may be "
+              "copied as RAW and JPEG; the backup folder's copies), \"renamed\" (a copy got a name other than its card file's), "
               "\"reason\" (a stable code or null), \"reasonText\" (the log's text in the user's "
               "language) and \"mergedInto\" (the \"index\" of the entry whose copies serve this one "
               "when the list names the same photo more than once, or null: those copies carry the "
               "highest stars of these entries and every distinct note, and the entry shares their "
               "outcome). Reason codes: notOnCard, noFileForCopyMode, filesTaken, onlyOtherShot, "
               "ratingFilter, cancelled, copyFailed, cardFileInDestination, destinationLost, "
-              "destinationRefused, runBrokenOff, noExifTool, exifToolFailed."),
+              "destinationRefused, runBrokenOff, noExifTool, exifToolFailed, backupFailed, backupLost."),
           QStringLiteral(
               "Last comes \"summary\": \"schemaVersion\", \"dryRun\", \"ending\" (finished, planned, "
               "nothingToCopy, refused, cancelled, brokenOff), \"reason\" (why it was refused: "
               "listUnreadable, cardNotFound, targetIsSource, sourceInTarget, targetUnreachable, "
-              "targetNotWritable, targetBusy, cardEmpty, notEnoughSpace; runBrokenOff; or null) and "
+              "targetNotWritable, targetBusy, cardEmpty, notEnoughSpace, backupIsSource, sourceInBackup, "
+              "backupOverlapsTarget, backupUnreachable, backupNotWritable, backupBusy, "
+              "backupNotEnoughSpace; runBrokenOff; or null) and "
               "\"reasonText\", \"exitCode\", \"entries\", \"counts\" (entries per outcome), "
               "\"merged\" (entries with a \"mergedInto\"), "
               "\"copied\" and \"sidecars\" (files written), \"bytes\" (bytes copied), \"seconds\", "
               "\"plannedCopies\", \"plannedBytes\", \"neededBytes\" and \"availableBytes\" (the space "
               "check; null where not made or not known), \"destinationMissing\" (a dry run found no "
               "destination folder; the import would create it) and \"receipt\" (the path of the generation "
-              "the run added to the destination's receipt, or null)."),
+              "the run added to the destination's receipt, or null), \"backupCopied\" (copies kept in "
+              "the backup folder too), \"backupLost\" (the backup folder went away during the run) and "
+              "\"backupReceipt\" (the generation added to the backup folder's receipt, or null)."),
           QStringLiteral(
               "corvella verify --json writes \"start\" (\"schemaVersion\", \"program\", \"version\", "
               "\"command\", \"folder\", \"readOnly\"), then one \"file\" per file as soon as its result is "

@@ -122,6 +122,7 @@ QCoro::Task<> ImportController::readSettings() {
         const StoredOptions options = m_settings.read();
         m_sourceFolder = options.sourceFolder;
         m_targetFolder = options.targetFolder;
+        m_backupFolder = options.backupFolder;
         m_recursive = options.recursive;
         m_copyMode = options.copyMode;
         m_ratingFilter = options.ratingFilter;

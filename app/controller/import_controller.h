@@ -109,6 +109,9 @@ public:
     const AppText &text() const { return m_text; }
     const QString &sourceFolder() const { return m_sourceFolder; }
     const QString &targetFolder() const { return m_targetFolder; }
+    // The folder that gets a second copy of every photo, made from its verified copy in the destination;
+    // "" for none (the default).
+    const QString &backupFolder() const { return m_backupFolder; }
     bool recursive() const { return m_recursive; }
     CopyMode copyMode() const { return m_copyMode; }
     const RatingFilter &ratingFilter() const { return m_ratingFilter; }
@@ -263,6 +266,9 @@ public:
     QCoro::Task<> checkExifTool();
     QCoro::Task<> chooseSourceFolder();
     QCoro::Task<> chooseTargetFolder();
+    QCoro::Task<> chooseBackupFolder();
+    // Sets the backup folder ("" for none) and stores it; only while no import runs.
+    void setBackupFolder(const QString &folder);
 
     // --- Memory cards the system mounts ---------------------------------------------------------
     // Follows the cards that `cards` reports: one that arrives while no card folder is chosen (or the
@@ -310,7 +316,8 @@ private:
     // target is to be shown. Without a destination (a dry run) it stops after the space check and
     // logs what the copying would do.
     QCoro::Task<bool> runImport(std::shared_ptr<const Destination> destination,
-                                std::shared_ptr<ExifToolSessions> sessions);
+                                std::shared_ptr<ExifToolSessions> sessions,
+                                std::shared_ptr<const Destination> backup);
     // The capture times the photos `paths` carry, read through the run's first ExifTool session, or in
     // a dry run (no `sessions`) through one of its own; a cancel cuts the reading short.
     QCoro::Task<PhotoTimes> readPhotoTimesOf(QStringList paths, std::shared_ptr<ExifToolSessions> sessions,
@@ -352,14 +359,16 @@ private:
     // Back to idle; copies the run left without a report count as not copied for `brokenOff`.
     void finishRun(const QString &brokenOff);
     // The outcomes of a run begin with its plan.
-    void beginOutcomes(const ImportPlan &plan, const QString &target);
+    void beginOutcomes(const ImportPlan &plan, const QString &target, const QString &backup);
     void takeReport(const CopyReport &report, qint64 plannedBytes);
     void publishOutcomes();
     // Forgets the last import's outcomes, e.g. when the list or an option changes.
     void clearOutcomes();
-    QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target);
-    // Adds the generation of the files the run put in place to the destination's receipt, and logs it.
-    QCoro::Task<> writeReceiptOf(std::shared_ptr<const Destination> destination, QList<KeptFile> files);
+    // The folder chooser for the card, or for a folder the run writes into (`title` names which).
+    QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target, QString title = {});
+    // Adds the generation of the files the run put in place to the folder's receipt, and logs it; the
+    // path of the generation, or "" when none was written.
+    QCoro::Task<QString> writeReceiptOf(std::shared_ptr<const Destination> destination, QList<KeptFile> files);
     // The card folder chosen by the user or taken from an inserted card; the run's outcomes go with a
     // change.
     void setSourceFolder(const QString &folder);
@@ -396,6 +405,7 @@ private:
 
     QString m_sourceFolder;
     QString m_targetFolder;
+    QString m_backupFolder;
     bool m_recursive = true;
     CopyMode m_copyMode = CopyMode::automatic;
     RatingFilter m_ratingFilter;

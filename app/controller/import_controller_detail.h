@@ -74,7 +74,9 @@ struct TargetCheck {
 
 // Checks the target folder: creates it when only its last level is missing, claims it for the run (so a
 // second import into it is refused) and probes that it takes new files, leaving nothing behind.
-QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages);
+// With `backup`, the folder is the backup folder, and the messages say so.
+QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages,
+                                      bool backup = false);
 
 // What an import would find at the target folder, for a dry run.
 struct TargetPreview {
@@ -87,7 +89,18 @@ struct TargetPreview {
 // The target check of a dry run, which writes nothing: the folder is refused as the import would
 // refuse it (unreachable, another import holds it, no right to write into it or, when only its last
 // level is missing, into its parent), or usable.
-QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages);
+QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages,
+                                          bool backup = false);
+
+// Why the backup folder cannot serve beside the card folder `source` and the destination `target`: it is
+// the card or on it, the card lies in it, or it is the destination, inside it or around it (by their
+// canonical paths). None when it can.
+std::optional<std::pair<RunRefusal, QString>> backupOverlap(const QString &source, const QString &target,
+                                                            const QString &backup,
+                                                            const AppLocalizations &messages);
+
+// True when the two folders (or, for one not made yet, its nearest existing parent) lie on one drive.
+bool onSameDrive(const QString &first, const QString &second);
 
 // A walk of the card for a list.
 struct CardSearch {

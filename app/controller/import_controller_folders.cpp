@@ -5,6 +5,7 @@
 #include "platform/file_chooser.h"
 #include "services/cancellation.h"
 #include "services/copy/destination.h"
+#include "services/volumes/folders.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroProcess>
@@ -84,19 +85,23 @@ struct TargetProblem {
     RunRefusal refusal = RunRefusal::none;
 };
 
-TargetProblem targetProblem(TargetState state, const QString &targetFolder,
-                            const AppLocalizations &messages) {
+// The destination's words, or the backup folder's.
+TargetProblem targetProblem(TargetState state, const QString &folder, const AppLocalizations &messages,
+                            bool backup) {
     switch (state) {
     case TargetState::usable:
         return {};
     case TargetState::unreachable:
-        return {messages.logTargetUnreachable(targetFolder), RunRefusal::targetUnreachable};
+        return backup ? TargetProblem{messages.logBackupUnreachable(folder), RunRefusal::backupUnreachable}
+                      : TargetProblem{messages.logTargetUnreachable(folder), RunRefusal::targetUnreachable};
     case TargetState::busy:
-        return {messages.logTargetBusy(targetFolder), RunRefusal::targetBusy};
+        return backup ? TargetProblem{messages.logBackupBusy(folder), RunRefusal::backupBusy}
+                      : TargetProblem{messages.logTargetBusy(folder), RunRefusal::targetBusy};
     case TargetState::notWritable:
         break;
     }
-    return {messages.logTargetNotWritable(targetFolder), RunRefusal::targetNotWritable};
+    return backup ? TargetProblem{messages.logBackupNotWritable(folder), RunRefusal::backupNotWritable}
+                  : TargetProblem{messages.logTargetNotWritable(folder), RunRefusal::targetNotWritable};
 }
 
 } // namespace
@@ -122,16 +127,51 @@ QStringList mountRoots() {
 #endif
 }
 
-QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages) {
+std::optional<std::pair<RunRefusal, QString>> backupOverlap(const QString &source, const QString &target,
+                                                            const QString &backup,
+                                                            const AppLocalizations &messages) {
+    switch (folderOverlap(source, backup)) {
+    case FolderOverlap::same:
+    case FolderOverlap::targetInSource:
+        return std::pair{RunRefusal::backupIsSource, messages.logBackupIsSource()};
+    case FolderOverlap::sourceInTarget:
+        return std::pair{RunRefusal::sourceInBackup, messages.logSourceInBackup()};
+    case FolderOverlap::none:
+        break;
+    }
+    if (folderOverlap(target, backup) != FolderOverlap::none)
+        return std::pair{RunRefusal::backupOverlapsTarget, messages.logBackupOverlapsTarget()};
+    return std::nullopt;
+}
+
+bool onSameDrive(const QString &first, const QString &second) {
+    const auto deviceOf = [](const QString &path) -> std::optional<dev_t> {
+        QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        for (;;) {
+            struct stat info;
+            if (::stat(QFile::encodeName(folder).constData(), &info) == 0)
+                return info.st_dev;
+            const QString parent = QFileInfo(folder).path();
+            if (parent == folder)
+                return std::nullopt;
+            folder = parent;
+        }
+    };
+    const std::optional<dev_t> one = deviceOf(first);
+    return one && one == deviceOf(second);
+}
+
+QCoro::Task<TargetCheck> _checkTarget(QString targetFolder, const AppLocalizations &messages, bool backup) {
     const InspectedTarget inspected = co_await QtConcurrent::run(inspectTarget, targetFolder);
-    const TargetProblem problem = targetProblem(inspected.state, targetFolder, messages);
+    const TargetProblem problem = targetProblem(inspected.state, targetFolder, messages, backup);
     co_return TargetCheck{
         .problem = problem.text, .refusal = problem.refusal, .destination = inspected.destination};
 }
 
-QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages) {
+QCoro::Task<TargetPreview> _previewTarget(QString targetFolder, const AppLocalizations &messages,
+                                          bool backup) {
     const PreviewedTarget previewed = co_await QtConcurrent::run(previewTarget, targetFolder);
-    const TargetProblem problem = targetProblem(previewed.state, targetFolder, messages);
+    const TargetProblem problem = targetProblem(previewed.state, targetFolder, messages, backup);
     co_return TargetPreview{
         .problem = problem.text, .refusal = problem.refusal, .missing = previewed.missing};
 }
@@ -208,12 +248,15 @@ QCoro::Task<> ImportController::searchEnded(std::shared_ptr<const Cancellation> 
     co_await qCoro(&wake, &Cancellation::requested);
 }
 
-QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &stored, bool target) {
+QCoro::Task<std::optional<QString>> ImportController::pickFolder(const QString &stored, bool target,
+                                                                 QString title) {
     QPointer<FileChooser> chooser = m_fileChooser;
     if (!chooser)
         co_return std::nullopt;
     FolderRequest request;
-    request.title = target ? m_text.messages().targetFolder() : m_text.messages().memoryCard();
+    request.title = !title.isEmpty() ? title
+                    : target         ? m_text.messages().targetFolder()
+                                     : m_text.messages().memoryCard();
     request.confirmButtonText = m_text.messages().choose();
     request.initialDirectory = detail::_existingDir(stored);
     if (!request.initialDirectory && target) {
@@ -255,6 +298,24 @@ QCoro::Task<> ImportController::chooseTargetFolder() {
         clearOutcomes();
     m_targetFolder = *picked;
     m_settings.setString(SettingsKey::targetFolder, m_targetFolder);
+    notifyListeners();
+}
+
+QCoro::Task<> ImportController::chooseBackupFolder() {
+    if (m_phase != ImportPhase::idle)
+        co_return;
+    const std::optional<QString> picked =
+        co_await pickFolder(m_backupFolder, true, m_text.messages().backupFolder());
+    if (picked)
+        setBackupFolder(*picked);
+}
+
+void ImportController::setBackupFolder(const QString &folder) {
+    if (m_phase != ImportPhase::idle || folder == m_backupFolder)
+        return;
+    clearOutcomes();
+    m_backupFolder = folder;
+    m_settings.setString(SettingsKey::backupFolder, m_backupFolder);
     notifyListeners();
 }
 

@@ -66,6 +66,12 @@ QString importSummary(const ImportResult &result, const ImportPlan &plan, qint64
     QStringList parts{copied};
     if (result.withoutMetadata > 0)
         parts << messages.summaryWithoutMetadata(result.withoutMetadata);
+    // Both folders are counted: the copies kept in the backup folder too, and those kept only in the
+    // destination.
+    if (result.backupCopied > 0 || result.backupFailed > 0)
+        parts << messages.summaryBackup(result.backupCopied);
+    if (result.backupFailed > 0)
+        parts << messages.summaryDestinationOnly(result.backupFailed);
     if (result.sidecars > 0)
         parts << messages.summarySidecars(result.sidecars);
     if (result.notCopied > 0)
@@ -137,6 +143,14 @@ QCoro::Task<> ImportController::startRun(bool dryRun) {
     case FolderOverlap::none:
         break;
     }
+    const QString backupPath = m_backupFolder;
+    if (!backupPath.isEmpty()) {
+        if (const std::optional<std::pair<RunRefusal, QString>> overlap =
+                detail::backupOverlap(source, target, backupPath, messages)) {
+            refuse(overlap->first, errorMarker, overlap->second);
+            co_return;
+        }
+    }
     // The destination stays claimed, and so locked against other imports, until the run has ended. A dry
     // run only looks at it.
     std::shared_ptr<const Destination> destination;
@@ -154,6 +168,31 @@ QCoro::Task<> ImportController::startRun(bool dryRun) {
             co_return;
         }
         destination = std::move(check.destination);
+    }
+    // The backup folder is checked, claimed and locked the same way, and must be no other folder of the
+    // run under another path.
+    std::shared_ptr<const Destination> backup;
+    if (!backupPath.isEmpty() && dryRun) {
+        const detail::TargetPreview preview = co_await detail::_previewTarget(backupPath, messages, true);
+        if (preview.problem) {
+            refuse(preview.refusal, errorMarker, *preview.problem);
+            co_return;
+        }
+    } else if (!backupPath.isEmpty()) {
+        detail::TargetCheck check = co_await detail::_checkTarget(backupPath, messages, true);
+        if (check.problem) {
+            refuse(check.refusal, errorMarker, *check.problem);
+            co_return;
+        }
+        backup = std::move(check.destination);
+        if (backup->isFolder(source)) {
+            refuse(RunRefusal::backupIsSource, errorMarker, messages.logBackupIsSource());
+            co_return;
+        }
+        if (destination->isFolder(backupPath)) {
+            refuse(RunRefusal::backupOverlapsTarget, errorMarker, messages.logBackupOverlapsTarget());
+            co_return;
+        }
     }
     if (m_ending->isRequested()) {
         m_lastRun.kind = RunEnding::Kind::cancelled;
@@ -178,7 +217,7 @@ QCoro::Task<> ImportController::startRun(bool dryRun) {
         sessions->warmUp();
     }
     try {
-        reveal = co_await runImport(destination, sessions);
+        reveal = co_await runImport(destination, sessions, backup);
     } catch (const SearchCancelled &) {
         log(QStringLiteral("⏹ ") + messages.logCancelledDuringSearch());
         m_lastRun.kind = RunEnding::Kind::cancelled;
@@ -192,6 +231,7 @@ QCoro::Task<> ImportController::startRun(bool dryRun) {
     if (sessions)
         co_await sessions->close();
     destination.reset();
+    backup.reset();
     finishRun(brokenOff);
     // The run is over, and the destination free for the next, while the file manager comes up.
     if (reveal) {
@@ -205,10 +245,12 @@ QCoro::Task<> ImportController::startRun(bool dryRun) {
 }
 
 QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination> destination,
-                                              std::shared_ptr<ExifToolSessions> sessions) {
+                                              std::shared_ptr<ExifToolSessions> sessions,
+                                              std::shared_ptr<const Destination> backup) {
     const AppLocalizations &messages = m_text.messages();
     const QString source = m_sourceFolder;
     const QString target = m_targetFolder;
+    const QString backupPath = m_backupFolder;
     const bool recursive = m_recursive;
     const bool dryRun = !destination;
     const auto cancelled = [this, &messages] {
@@ -268,7 +310,7 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     const ImportPlan &plan = *planned;
     m_lastRun.plan = std::make_shared<const ImportPlan>(plan);
     if (!dryRun)
-        beginOutcomes(plan, target);
+        beginOutcomes(plan, target, backupPath);
     log(plan.log);
     if (plan.copies.isEmpty()) {
         log(QStringLiteral("⛔️ ") + messages.logNothingToCopy());
@@ -277,7 +319,12 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     }
 
     const qint64 totalBytes = plan.totalBytes();
-    const qint64 needed = detail::neededBytes(totalBytes);
+    // A backup folder on the destination's drive takes its copies from the same free space, once more;
+    // and it is no protection against losing that drive, which is said.
+    const bool sharedDrive = !backupPath.isEmpty() && detail::onSameDrive(target, backupPath);
+    if (sharedDrive)
+        log(QStringLiteral("⚠️ ") + messages.logBackupSameDrive());
+    const qint64 needed = detail::neededBytes(sharedDrive ? 2 * totalBytes : totalBytes);
     const QueryAvailableBytes query = m_queryAvailableBytes;
     // A destination that a dry run leaves to be made will lie on the volume of its parent.
     const QString volume = m_lastRun.targetMissing ? QFileInfo(target).absolutePath() : target;
@@ -289,6 +336,19 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
                messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
         clearOutcomes();
         co_return false;
+    }
+    if (!backupPath.isEmpty() && !sharedDrive) {
+        const QString backupVolume =
+            QFileInfo(backupPath).isDir() ? backupPath : QFileInfo(backupPath).absolutePath();
+        const std::optional<qint64> backupAvailable = co_await query(backupVolume, m_cancellation);
+        const qint64 backupNeeded = detail::neededBytes(totalBytes);
+        m_lastRun.backupAvailableBytes = backupAvailable;
+        if (backupAvailable && *backupAvailable < backupNeeded) {
+            refuse(RunRefusal::backupNotEnoughSpace, QStringLiteral("⛔️ "),
+                   messages.logBackupNotEnoughSpace(m_text.size(backupNeeded), m_text.size(*backupAvailable)));
+            clearOutcomes();
+            co_return false;
+        }
     }
     if (cancelRequested()) {
         clearOutcomes();
@@ -307,17 +367,20 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         std::make_shared<Importer>(m_exifTool, m_text, m_writeSidecars && m_exifTool.has_value());
     if (sessions)
         importer->useSessions(std::move(sessions));
+    if (backup)
+        importer->useBackup(backup);
     m_importer = importer;
     // Every planned copy is reported once, in plan order.
     qsizetype reported = 0;
     QList<KeptFile> kept;
+    QList<KeptFile> keptInBackup;
     const ImportResult result = co_await importer->run(
         plan, destination, [this](const QString &line) { log(line); },
         [this](qint64 done, qint64 total) {
             m_progress = total > 0 ? double(done) / double(total) : 0.0;
             notifyListeners();
         },
-        [this, &plan, &reported, &kept](const CopyReport &report) {
+        [this, &plan, &reported, &kept, &keptInBackup](const CopyReport &report) {
             const qint64 plannedBytes =
                 reported < plan.copies.size() ? plan.copies.at(reported).file.size : 0;
             ++reported;
@@ -329,6 +392,11 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
                 kept << KeptFile{report.targetName, proven(report.contentHash)};
             if (!report.sidecarName.isEmpty())
                 kept << KeptFile{report.sidecarName, proven(report.sidecarHash)};
+            // The backup's copies were proven against the same hashes.
+            if (!report.backupName.isEmpty())
+                keptInBackup << KeptFile{report.backupName, proven(report.contentHash)};
+            if (!report.backupSidecarName.isEmpty())
+                keptInBackup << KeptFile{report.backupSidecarName, proven(report.sidecarHash)};
             takeReport(report, plannedBytes);
         });
     m_lastRun.result = result;
@@ -336,11 +404,16 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     // Every copy the importer keeps was read back from its disk and matched what was written.
     if (result.copied > 0)
         log(QStringLiteral("ℹ️ ") + messages.logCopiesVerified(result.copied));
+    if (result.backupCopied > 0)
+        log(QStringLiteral("ℹ️ ") + messages.logBackupVerified(result.backupCopied));
 
     // The receipt lists what this run put in place, a run cut short included; a destination that was
     // lost is not written to again.
     if (m_writeReceipt && !kept.isEmpty() && !result.targetLost)
-        co_await writeReceiptOf(destination, std::move(kept));
+        m_lastRun.receipt = co_await writeReceiptOf(destination, std::move(kept));
+    // The backup folder gets its own receipt, of its own copies.
+    if (m_writeReceipt && !keptInBackup.isEmpty() && !result.backupLost)
+        m_lastRun.backupReceipt = co_await writeReceiptOf(backup, std::move(keptInBackup));
     // A row merged into another row's copies has no copy of its own.
     qint64 entriesCopied = 0;
     for (const RowOutcome &outcome : std::as_const(m_outcomes)) {
@@ -354,8 +427,8 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     } else {
         // Copies not made because the destination went away make it a warning, like failed ones; so do
         // copies without the client's stars and notes.
-        const bool warn =
-            result.failed > 0 || plan.missing > 0 || result.targetLost || result.withoutMetadata > 0;
+        const bool warn = result.failed > 0 || plan.missing > 0 || result.targetLost ||
+                          result.withoutMetadata > 0 || result.backupFailed > 0 || result.backupLost;
         log((warn ? QStringLiteral("⚠️") : QStringLiteral("✅")) + u' ' + messages.logFinished(summary));
         // Only a card every photo came off whole is ejected.
         if (!warn && m_ejectWhenDone)

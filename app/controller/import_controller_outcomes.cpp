@@ -78,12 +78,12 @@ void ImportController::setAttentionOnly(bool value) {
     notifyListeners();
 }
 
-void ImportController::beginOutcomes(const ImportPlan &plan, const QString &target) {
+void ImportController::beginOutcomes(const ImportPlan &plan, const QString &target, const QString &backup) {
     QList<qint64> ids;
     ids.reserve(m_rows.size());
     for (const ListRow &row : std::as_const(m_rows))
         ids.append(row.id);
-    m_collector.emplace(std::move(ids), plan, target, m_text.messages().outcomeCancelled());
+    m_collector.emplace(std::move(ids), plan, target, m_text.messages().outcomeCancelled(), backup);
     publishOutcomes();
 }
 

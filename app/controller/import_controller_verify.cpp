@@ -65,7 +65,7 @@ QCoro::Task<bool> ImportController::chooseFolderToVerify() {
     co_return m_lastVerification.has_value();
 }
 
-QCoro::Task<> ImportController::writeReceiptOf(std::shared_ptr<const Destination> destination,
+QCoro::Task<QString> ImportController::writeReceiptOf(std::shared_ptr<const Destination> destination,
                                                QList<KeptFile> files) {
     const AppLocalizations &messages = m_text.messages();
     const QString folderName = QFileInfo(QDir::cleanPath(destination->path())).fileName();
@@ -76,7 +76,8 @@ QCoro::Task<> ImportController::writeReceiptOf(std::shared_ptr<const Destination
     if (!receipt.appended.error.isEmpty())
         log(QStringLiteral("⛔️ ") + messages.logReceiptFailed(receipt.appended.error));
     if (receipt.appended.path.isEmpty())
-        co_return;
-    m_lastRun.receipt = QDir(destination->path()).filePath(receipt.appended.path);
-    log(QStringLiteral("🧾 ") + messages.logReceiptWritten(m_lastRun.receipt));
+        co_return QString();
+    const QString path = QDir(destination->path()).filePath(receipt.appended.path);
+    log(QStringLiteral("🧾 ") + messages.logReceiptWritten(path));
+    co_return path;
 }

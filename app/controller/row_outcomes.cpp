@@ -6,7 +6,8 @@
 #include <QFileInfo>
 
 bool RowOutcome::needsAttention(Kind kind) {
-    return kind == Kind::copiedWithoutMetadata || kind == Kind::missing || kind == Kind::notCopied;
+    return kind == Kind::copiedWithoutMetadata || kind == Kind::destinationOnly || kind == Kind::missing ||
+           kind == Kind::notCopied;
 }
 
 QString rowOutcomeName(RowOutcome::Kind kind) {
@@ -15,6 +16,8 @@ QString rowOutcomeName(RowOutcome::Kind kind) {
         return QStringLiteral("copied");
     case RowOutcome::Kind::copiedWithoutMetadata:
         return QStringLiteral("copiedWithoutMetadata");
+    case RowOutcome::Kind::destinationOnly:
+        return QStringLiteral("destinationOnly");
     case RowOutcome::Kind::missing:
         return QStringLiteral("missing");
     case RowOutcome::Kind::notCopied:
@@ -26,11 +29,12 @@ QString rowOutcomeName(RowOutcome::Kind kind) {
 }
 
 OutcomeCollector::OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan, QString targetFolder,
-                                   QString cancelReason)
+                                   QString cancelReason, QString backupFolder)
     : m_rowIds(std::move(rowIds))
     , m_entries(m_rowIds.size())
     , m_targetFolder(std::move(targetFolder))
-    , m_cancelReason(std::move(cancelReason)) {
+    , m_cancelReason(std::move(cancelReason))
+    , m_backupFolder(std::move(backupFolder)) {
     for (qsizetype i = 0; i < m_rowIds.size(); ++i)
         m_entryOfRow.insert(m_rowIds.at(i), i);
     for (qsizetype i = 0; i < qMin(m_entries.size(), plan.entries.size()); ++i) {
@@ -122,6 +126,7 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
     outcome.chosenAmong = entry.chosenAmong;
     const CopyReport *failure = nullptr;
     const CopyReport *withoutMetadata = nullptr;
+    const CopyReport *destinationOnly = nullptr;
     for (const CopyReport &report : entry.reports) {
         outcome.cardPaths.append(report.cardPath);
         if (!report.targetName.isEmpty()) {
@@ -134,6 +139,10 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
             failure = &report;
         if (report.outcome == CopyReport::Outcome::copiedWithoutMetadata && !withoutMetadata)
             withoutMetadata = &report;
+        if (!report.backupName.isEmpty())
+            outcome.backupPaths.append(QDir(m_backupFolder).filePath(report.backupName));
+        if (written && !m_backupFolder.isEmpty() && !report.backupProblem.isEmpty() && !destinationOnly)
+            destinationOnly = &report;
     }
     const bool pending = entry.reports.size() < entry.planned;
     if (failure) {
@@ -152,6 +161,11 @@ bool OutcomeCollector::outcomeOf(const Entry &entry, RowOutcome &outcome) const 
         outcome.reasonCode = entry.missingCode;
     } else if (pending) {
         return false;
+    } else if (destinationOnly) {
+        // The second copy is what a card may be formatted on: without it the row needs attention first.
+        outcome.kind = Kind::destinationOnly;
+        outcome.reason = destinationOnly->backupProblem;
+        outcome.reasonCode = destinationOnly->backupCode;
     } else if (withoutMetadata) {
         outcome.kind = Kind::copiedWithoutMetadata;
         outcome.reason = withoutMetadata->reason;

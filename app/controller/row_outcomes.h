@@ -14,14 +14,16 @@ struct ImportPlan;
 // What the last import did for one row of the table.
 struct RowOutcome {
     // In the order the counts are shown.
-    enum class Kind { copied, copiedWithoutMetadata, missing, notCopied, filtered };
-    static constexpr int kindCount = 5;
+    enum class Kind { copied, copiedWithoutMetadata, destinationOnly, missing, notCopied, filtered };
+    static constexpr int kindCount = 6;
 
     Kind kind = Kind::copied;
     // The row's card files, in plan order.
     QStringList cardPaths;
     // The paths of the copies written for the row, in plan order.
     QStringList destinationPaths;
+    // With a backup folder: the paths of the second copies there, in plan order.
+    QStringList backupPaths = {};
     // Why: the planner's text for a missing photo, the failure, the stop, or why the stars and notes
     // are missing; "" for a plain copy and a filtered row.
     QString reason;
@@ -39,7 +41,8 @@ struct RowOutcome {
     // Its outcome is that row's, and its stars and notes went into those copies.
     std::optional<qsizetype> mergedInto = {};
 
-    // Copied without stars and notes, missing, or not copied.
+    // Copied without stars and notes, copied to the destination only (a backup folder was chosen),
+    // missing, or not copied.
     static bool needsAttention(Kind kind);
     // Those, and a copy the planner chose among same-named files that nothing told apart.
     bool needsAttention() const { return needsAttention(kind) || chosenAmong > 0; }
@@ -47,7 +50,7 @@ struct RowOutcome {
     friend bool operator==(const RowOutcome &, const RowOutcome &) = default;
 };
 
-// "copied", "copiedWithoutMetadata", "missing", "notCopied", "filtered".
+// "copied", "copiedWithoutMetadata", "destinationOnly", "missing", "notCopied", "filtered".
 QString rowOutcomeName(RowOutcome::Kind kind);
 
 // Gathers the outcomes of one import run: the plan decides the filtered and missing rows, the
@@ -55,9 +58,10 @@ QString rowOutcomeName(RowOutcome::Kind kind);
 class OutcomeCollector {
 public:
     // `rowIds` are the rows whose entries the plan was built from, in the same order. `cancelReason` is
-    // the reason given to copies that a stop left out.
+    // the reason given to copies that a stop left out. With a `backupFolder`, a row counts as copied only
+    // when its copies are kept in both folders.
     OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan, QString targetFolder,
-                     QString cancelReason);
+                     QString cancelReason, QString backupFolder = {});
 
     // Takes the report of one planned copy; true when an outcome changed.
     bool record(const CopyReport &report);
@@ -95,6 +99,7 @@ private:
     QHash<qsizetype, QList<qsizetype>> m_sharers;
     QString m_targetFolder;
     QString m_cancelReason;
+    QString m_backupFolder;
     // Set once the run has ended, to the reason for the copies left without a report.
     std::optional<QString> m_brokenOff;
     QHash<qint64, RowOutcome> m_outcomes;

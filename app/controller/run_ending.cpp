@@ -22,6 +22,20 @@ QString runRefusalName(RunRefusal refusal) {
         return QStringLiteral("targetNotWritable");
     case RunRefusal::targetBusy:
         return QStringLiteral("targetBusy");
+    case RunRefusal::backupIsSource:
+        return QStringLiteral("backupIsSource");
+    case RunRefusal::sourceInBackup:
+        return QStringLiteral("sourceInBackup");
+    case RunRefusal::backupOverlapsTarget:
+        return QStringLiteral("backupOverlapsTarget");
+    case RunRefusal::backupUnreachable:
+        return QStringLiteral("backupUnreachable");
+    case RunRefusal::backupNotWritable:
+        return QStringLiteral("backupNotWritable");
+    case RunRefusal::backupBusy:
+        return QStringLiteral("backupBusy");
+    case RunRefusal::backupNotEnoughSpace:
+        return QStringLiteral("backupNotEnoughSpace");
     case RunRefusal::cardEmpty:
         return QStringLiteral("cardEmpty");
     case RunRefusal::notEnoughSpace:

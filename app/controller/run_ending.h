@@ -24,6 +24,15 @@ enum class RunRefusal {
     // The card folder holds no files at all (a card that is not mounted leaves an empty folder).
     cardEmpty,
     notEnoughSpace,
+    // The backup folder is the card or on it, or the card lies inside it.
+    backupIsSource,
+    sourceInBackup,
+    // The backup folder is the destination folder (under whatever path), inside it or around it.
+    backupOverlapsTarget,
+    backupUnreachable,
+    backupNotWritable,
+    backupBusy,
+    backupNotEnoughSpace,
 };
 
 // "cardNotFound", "notEnoughSpace", ...; "" for none.
@@ -66,6 +75,10 @@ struct RunEnding {
     bool targetMissing = false;
     // The path of the generation the run added to the destination's receipt; empty when none.
     QString receipt;
+    // With a backup folder: the same for its receipt, and the space check of its drive where that is not
+    // the destination's (none when not determined or shared).
+    QString backupReceipt;
+    std::optional<qint64> backupAvailableBytes;
 };
 
 // "refused", "cancelled", "nothingToCopy", "planned", "finished", "brokenOff"; "" for none.

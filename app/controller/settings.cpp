@@ -16,6 +16,7 @@ StoredOptions Settings::read() const {
     const SettingsStore &store = *m_store;
     options.sourceFolder = store.getString(SettingsKey::sourceFolder).value_or(QString());
     options.targetFolder = store.getString(SettingsKey::targetFolder).value_or(QString());
+    options.backupFolder = store.getString(SettingsKey::backupFolder).value_or(QString());
     options.recursive = store.getBool(SettingsKey::recursiveSearch).value_or(true);
     options.copyMode = copyModeFromName(store.getString(SettingsKey::copyMode).value_or(QString()))
                            .value_or(CopyMode::automatic);

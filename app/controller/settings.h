@@ -15,6 +15,8 @@
 namespace SettingsKey {
 inline constexpr QLatin1StringView sourceFolder("sourceFolder");
 inline constexpr QLatin1StringView targetFolder("targetFolder");
+// The folder that gets a second copy of every photo; "" or missing for none.
+inline constexpr QLatin1StringView backupFolder("backupFolder");
 inline constexpr QLatin1StringView recursiveSearch("recursiveSearch");
 inline constexpr QLatin1StringView copyMode("copyMode");
 inline constexpr QLatin1StringView ratingFilterEnabled("ratingFilterEnabled");
@@ -32,6 +34,7 @@ inline constexpr QLatin1StringView columnWidths("columnWidths");
 struct StoredOptions {
     QString sourceFolder;
     QString targetFolder;
+    QString backupFolder;
     bool recursive = true;
     CopyMode copyMode = CopyMode::automatic;
     RatingFilter ratingFilter;

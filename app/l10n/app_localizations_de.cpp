@@ -15,6 +15,10 @@ QString AppLocalizationsDe::attentionFilterTooltip() const {
     return QStringLiteral("Nur die Zeilen zeigen, die Aufmerksamkeit brauchen");
 }
 
+QString AppLocalizationsDe::backupFolder() const {
+    return QStringLiteral("Sicherungsordner");
+}
+
 QString AppLocalizationsDe::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsDe::checkMetadataDiffers() const {
     return QStringLiteral("die zurückgelesenen Sterne und Bemerkung sind nicht die geschriebenen");
 }
 
+QString AppLocalizationsDe::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("im Sicherungsordner liegt schon eine andere ") + name;
+}
+
 QString AppLocalizationsDe::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("Sterne und Bemerkung lassen sich nicht zurücklesen (") + reason + u')';
 }
 
 QString AppLocalizationsDe::choose() const {
     return QStringLiteral("Wählen");
+}
+
+QString AppLocalizationsDe::chooseBackupPlaceholder() const {
+    return QStringLiteral("Optional: eine zweite Kopie jedes Fotos …");
 }
 
 QString AppLocalizationsDe::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsDe::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsDe::clear() const {
     return QStringLiteral("Leeren");
+}
+
+QString AppLocalizationsDe::clearBackupFolder() const {
+    return QStringLiteral("Kein Sicherungsordner");
 }
 
 QString AppLocalizationsDe::clearListMessage() const {
@@ -271,8 +287,61 @@ QString AppLocalizationsDe::listTypeLabel() const {
     return QStringLiteral("Auswahllisten");
 }
 
+QString AppLocalizationsDe::logBackupIsSource() const {
+    return QStringLiteral("Der Sicherungsordner ist die Speicherkarte selbst oder liegt darauf. Bitte einen Sicherungsordner ausserhalb der Karte wählen – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logBackupOverlapsTarget() const {
+    return QStringLiteral("Der Sicherungsordner muss ein eigener Ordner sein: nicht der Zielordner, nicht darin und nicht darüber. Bitte einen anderen Sicherungsordner wählen – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logBackupSameDrive() const {
+    return QStringLiteral("Der Sicherungsordner liegt auf demselben Laufwerk wie der Zielordner: Die zweite Kopie schützt nicht vor dem Verlust dieses Laufwerks.");
+}
+
 QString AppLocalizationsDe::logCancelledDuringSearch() const {
     return QStringLiteral("Abgebrochen – noch nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("In den Sicherungsordner schreibt gerade ein anderer Import: ") + folder + QStringLiteral(" – bitte warten, bis er fertig ist, oder einen anderen Ordner wählen. Nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral(": nur in den Zielordner kopiert – ") + reason;
+}
+
+QString AppLocalizationsDe::logBackupLost(const QString &folder) const {
+    return QStringLiteral("Der Sicherungsordner ist weg oder wurde ersetzt: ") + folder + QStringLiteral(" – keine weiteren Sicherungskopien; das Kopieren in den Zielordner geht weiter.");
+}
+
+QString AppLocalizationsDe::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Zu wenig Platz im Sicherungsordner: ") + needed + QStringLiteral(" nötig (mit Reserve), ") + available + QStringLiteral(" frei – nichts kopiert.");
+}
+
+QString AppLocalizationsDe::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("In den Sicherungsordner kann nicht geschrieben werden: ") + folder + QStringLiteral(" – bitte Zugriffsrechte prüfen oder einen anderen Ordner wählen.");
+}
+
+QString AppLocalizationsDe::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("Eine zweite Kopie von jeder in den Sicherungsordner ") + folder + QStringLiteral(", aus der Kopie im Zielordner gemacht und zurückgelesen");
+}
+
+QString AppLocalizationsDe::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Frühere Kopie im Sicherungsordner ersetzt: ") + name;
+}
+
+QString AppLocalizationsDe::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Im Sicherungsordner liegt schon eine andere Datei ") + name + QStringLiteral(" – Sicherungskopie gespeichert als ") + savedAs;
+}
+
+QString AppLocalizationsDe::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("Sicherungsordner nicht erreichbar: ") + folder + QStringLiteral(" – ist das Laufwerk angeschlossen?");
+}
+
+QString AppLocalizationsDe::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QStringLiteral("1 Sicherungskopie geprüft: von ihrem Laufwerk zurückgelesen, sie stimmt mit der Kopie im Zielordner überein")
+                              : QString::number(count) + QStringLiteral(" Sicherungskopien geprüft: von ihrem Laufwerk zurückgelesen, sie stimmen mit den Kopien im Zielordner überein");
 }
 
 QString AppLocalizationsDe::logCancelledFinished(const QString &summary) const {
@@ -591,6 +660,10 @@ QString AppLocalizationsDe::logSkippedSourceFolder(const QString &file) const {
            QStringLiteral(": liegt schon im Zielordner – übersprungen, das Original bleibt unberührt.");
 }
 
+QString AppLocalizationsDe::logSourceInBackup() const {
+    return QStringLiteral("Die Speicherkarte liegt im Sicherungsordner. Bitte einen anderen Sicherungsordner wählen – nichts kopiert.");
+}
+
 QString AppLocalizationsDe::logSourceInTarget() const {
     return QStringLiteral(
         "Die Speicherkarte liegt im Zielordner. Bitte einen anderen Zielordner wählen – nichts kopiert.");
@@ -675,6 +748,10 @@ QString AppLocalizationsDe::markFoundTooltip() const {
 
 QString AppLocalizationsDe::memoryCard() const {
     return QStringLiteral("Speicherkarte");
+}
+
+QString AppLocalizationsDe::menuChooseBackup() const {
+    return QStringLiteral("Sicherungsordner wählen …");
 }
 
 QString AppLocalizationsDe::menuChooseCard() const {
@@ -795,6 +872,10 @@ QString AppLocalizationsDe::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsDe::outcomeCountsCaption() const {
     return QStringLiteral("Einträge:");
+}
+
+QString AppLocalizationsDe::outcomeDestinationOnly() const {
+    return QStringLiteral("Nur in den Zielordner kopiert");
 }
 
 QString AppLocalizationsDe::outcomeFiltered() const {
@@ -1030,10 +1111,18 @@ QString AppLocalizationsDe::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" Generationen des Belegs verändert");
 }
 
+QString AppLocalizationsDe::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" im Sicherungsordner");
+}
+
 QString AppLocalizationsDe::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 Datei kopiert");
     return QString::number(count) + QStringLiteral(" Dateien kopiert");
+}
+
+QString AppLocalizationsDe::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" nur im Zielordner");
 }
 
 QString AppLocalizationsDe::summaryDiffers(qint64 count) const {

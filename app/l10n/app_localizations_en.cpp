@@ -15,6 +15,10 @@ QString AppLocalizationsEn::attentionFilterTooltip() const {
     return QStringLiteral("Show only the rows that need attention");
 }
 
+QString AppLocalizationsEn::backupFolder() const {
+    return QStringLiteral("Backup folder");
+}
+
 QString AppLocalizationsEn::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsEn::checkMetadataDiffers() const {
     return QStringLiteral("the stars and note read back from it are not those written");
 }
 
+QString AppLocalizationsEn::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("a different ") + name + QStringLiteral(" is already in the backup folder");
+}
+
 QString AppLocalizationsEn::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("the stars and note can't be read back from it (") + reason + u')';
 }
 
 QString AppLocalizationsEn::choose() const {
     return QStringLiteral("Choose");
+}
+
+QString AppLocalizationsEn::chooseBackupPlaceholder() const {
+    return QStringLiteral("Optional: a second copy of each photo…");
 }
 
 QString AppLocalizationsEn::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsEn::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsEn::clear() const {
     return QStringLiteral("Clear");
+}
+
+QString AppLocalizationsEn::clearBackupFolder() const {
+    return QStringLiteral("No backup folder");
 }
 
 QString AppLocalizationsEn::clearListMessage() const {
@@ -269,8 +285,61 @@ QString AppLocalizationsEn::listTypeLabel() const {
     return QStringLiteral("Selection lists");
 }
 
+QString AppLocalizationsEn::logBackupIsSource() const {
+    return QStringLiteral("The backup folder is the memory card itself or on it. Please choose a backup folder outside the card – nothing copied.");
+}
+
+QString AppLocalizationsEn::logBackupOverlapsTarget() const {
+    return QStringLiteral("The backup folder must be a folder of its own: not the destination folder, not inside it and not around it. Please choose another backup folder – nothing copied.");
+}
+
+QString AppLocalizationsEn::logBackupSameDrive() const {
+    return QStringLiteral("The backup folder is on the same drive as the destination folder: the second copy does not protect against the loss of that drive.");
+}
+
 QString AppLocalizationsEn::logCancelledDuringSearch() const {
     return QStringLiteral("Canceled – nothing copied yet.");
+}
+
+QString AppLocalizationsEn::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("Another import is writing to the backup folder: ") + folder + QStringLiteral(" – wait until it has finished or choose another folder. Nothing copied.");
+}
+
+QString AppLocalizationsEn::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral(": copied to the destination only – ") + reason;
+}
+
+QString AppLocalizationsEn::logBackupLost(const QString &folder) const {
+    return QStringLiteral("The backup folder is gone or was replaced: ") + folder + QStringLiteral(" – no more backup copies; the copies into the destination folder go on.");
+}
+
+QString AppLocalizationsEn::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Not enough space in the backup folder: ") + needed + QStringLiteral(" needed (including a reserve), ") + available + QStringLiteral(" available – nothing copied.");
+}
+
+QString AppLocalizationsEn::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("Can't write to the backup folder: ") + folder + QStringLiteral(" – please check the permissions or choose another folder.");
+}
+
+QString AppLocalizationsEn::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("A second copy of each into the backup folder ") + folder + QStringLiteral(", made from the destination's copy and read back");
+}
+
+QString AppLocalizationsEn::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Replaced earlier copy in the backup folder: ") + name;
+}
+
+QString AppLocalizationsEn::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("A different file named ") + name + QStringLiteral(" is already in the backup folder – backup copy saved as ") + savedAs;
+}
+
+QString AppLocalizationsEn::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("Backup folder not available: ") + folder + QStringLiteral(" – is the drive connected?");
+}
+
+QString AppLocalizationsEn::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QStringLiteral("1 backup copy verified: read back from its disk, it matches the destination's copy")
+                              : QString::number(count) + QStringLiteral(" backup copies verified: read back from their disk, they match the destination's copies");
 }
 
 QString AppLocalizationsEn::logCancelledFinished(const QString &summary) const {
@@ -591,6 +660,10 @@ QString AppLocalizationsEn::logSkippedSourceFolder(const QString &file) const {
            QStringLiteral(": already in the destination folder – skipped, the original is left untouched.");
 }
 
+QString AppLocalizationsEn::logSourceInBackup() const {
+    return QStringLiteral("The memory card is inside the backup folder. Please choose a different backup folder – nothing copied.");
+}
+
 QString AppLocalizationsEn::logSourceInTarget() const {
     return QStringLiteral("The memory card is inside the destination folder. Please choose a different "
                           "destination folder – nothing copied.");
@@ -673,6 +746,10 @@ QString AppLocalizationsEn::markFoundTooltip() const {
 
 QString AppLocalizationsEn::memoryCard() const {
     return QStringLiteral("Memory card");
+}
+
+QString AppLocalizationsEn::menuChooseBackup() const {
+    return QStringLiteral("Choose Backup Folder…");
 }
 
 QString AppLocalizationsEn::menuChooseCard() const {
@@ -793,6 +870,10 @@ QString AppLocalizationsEn::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsEn::outcomeCountsCaption() const {
     return QStringLiteral("Entries:");
+}
+
+QString AppLocalizationsEn::outcomeDestinationOnly() const {
+    return QStringLiteral("Copied to the destination only");
 }
 
 QString AppLocalizationsEn::outcomeFiltered() const {
@@ -1027,10 +1108,18 @@ QString AppLocalizationsEn::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" generations of the receipt changed");
 }
 
+QString AppLocalizationsEn::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" in the backup folder");
+}
+
 QString AppLocalizationsEn::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file copied");
     return QString::number(count) + QStringLiteral(" files copied");
+}
+
+QString AppLocalizationsEn::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" in the destination only");
 }
 
 QString AppLocalizationsEn::summaryDiffers(qint64 count) const {

@@ -15,6 +15,10 @@ QString AppLocalizationsEs::attentionFilterTooltip() const {
     return QStringLiteral("Mostrar solo las filas que requieren atención");
 }
 
+QString AppLocalizationsEs::backupFolder() const {
+    return QStringLiteral("Carpeta de copia de seguridad");
+}
+
 QString AppLocalizationsEs::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsEs::checkMetadataDiffers() const {
     return QStringLiteral("las estrellas y la nota leídas de nuevo no son las escritas");
 }
 
+QString AppLocalizationsEs::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("ya hay otro ") + name + QStringLiteral(" en la carpeta de copia de seguridad");
+}
+
 QString AppLocalizationsEs::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("no se pueden volver a leer las estrellas y la nota (") + reason + u')';
 }
 
 QString AppLocalizationsEs::choose() const {
     return QStringLiteral("Elegir");
+}
+
+QString AppLocalizationsEs::chooseBackupPlaceholder() const {
+    return QStringLiteral("Opcional: una segunda copia de cada foto…");
 }
 
 QString AppLocalizationsEs::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsEs::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsEs::clear() const {
     return QStringLiteral("Vaciar");
+}
+
+QString AppLocalizationsEs::clearBackupFolder() const {
+    return QStringLiteral("Sin carpeta de copia de seguridad");
 }
 
 QString AppLocalizationsEs::clearListMessage() const {
@@ -272,8 +288,61 @@ QString AppLocalizationsEs::listTypeLabel() const {
     return QStringLiteral("Listas de selección");
 }
 
+QString AppLocalizationsEs::logBackupIsSource() const {
+    return QStringLiteral("La carpeta de copia de seguridad es la propia tarjeta de memoria o está en ella. Elige una carpeta de copia de seguridad fuera de la tarjeta: no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logBackupOverlapsTarget() const {
+    return QStringLiteral("La carpeta de copia de seguridad debe ser una carpeta aparte: ni la carpeta de destino, ni dentro de ella, ni una que la contenga. Elige otra carpeta de copia de seguridad: no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logBackupSameDrive() const {
+    return QStringLiteral("La carpeta de copia de seguridad está en la misma unidad que la carpeta de destino: la segunda copia no protege contra la pérdida de esa unidad.");
+}
+
 QString AppLocalizationsEs::logCancelledDuringSearch() const {
     return QStringLiteral("Cancelado: todavía no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("Otra importación está escribiendo en la carpeta de copia de seguridad: ") + folder + QStringLiteral(". Espera a que termine o elige otra carpeta. No se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral(": copiado solo en la carpeta de destino: ") + reason;
+}
+
+QString AppLocalizationsEs::logBackupLost(const QString &folder) const {
+    return QStringLiteral("La carpeta de copia de seguridad ya no está o ha sido sustituida: ") + folder + QStringLiteral(". No se harán más copias de seguridad; las copias en la carpeta de destino continúan.");
+}
+
+QString AppLocalizationsEs::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("No hay espacio suficiente en la carpeta de copia de seguridad: se necesitan ") + needed + QStringLiteral(" (con reserva) y hay ") + available + QStringLiteral(" libres; no se ha copiado nada.");
+}
+
+QString AppLocalizationsEs::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("No se puede escribir en la carpeta de copia de seguridad: ") + folder + QStringLiteral(". Comprueba los permisos o elige otra carpeta.");
+}
+
+QString AppLocalizationsEs::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("Una segunda copia de cada una en la carpeta de copia de seguridad ") + folder + QStringLiteral(", hecha a partir de la copia del destino y releída");
+}
+
+QString AppLocalizationsEs::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Copia anterior reemplazada en la carpeta de copia de seguridad: ") + name;
+}
+
+QString AppLocalizationsEs::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Ya hay otro archivo ") + name + QStringLiteral(" en la carpeta de copia de seguridad: copia de seguridad guardada como ") + savedAs;
+}
+
+QString AppLocalizationsEs::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("No se puede acceder a la carpeta de copia de seguridad: ") + folder + QStringLiteral(". ¿Está conectada la unidad?");
+}
+
+QString AppLocalizationsEs::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QStringLiteral("1 copia de seguridad verificada: releída de su disco, coincide con la copia del destino")
+                              : QString::number(count) + QStringLiteral(" copias de seguridad verificadas: releídas de su disco, coinciden con las copias del destino");
 }
 
 QString AppLocalizationsEs::logCancelledFinished(const QString &summary) const {
@@ -595,6 +664,10 @@ QString AppLocalizationsEs::logSkippedSourceFolder(const QString &file) const {
     return file + QStringLiteral(": ya está en la carpeta de destino; se omite y el original no se toca.");
 }
 
+QString AppLocalizationsEs::logSourceInBackup() const {
+    return QStringLiteral("La tarjeta de memoria está dentro de la carpeta de copia de seguridad. Elige otra carpeta de copia de seguridad: no se ha copiado nada.");
+}
+
 QString AppLocalizationsEs::logSourceInTarget() const {
     return QStringLiteral("La tarjeta de memoria está dentro de la carpeta de destino. Elige otra carpeta de "
                           "destino: no se ha copiado nada.");
@@ -678,6 +751,10 @@ QString AppLocalizationsEs::markFoundTooltip() const {
 
 QString AppLocalizationsEs::memoryCard() const {
     return QStringLiteral("Tarjeta de memoria");
+}
+
+QString AppLocalizationsEs::menuChooseBackup() const {
+    return QStringLiteral("Elegir carpeta de copia de seguridad…");
 }
 
 QString AppLocalizationsEs::menuChooseCard() const {
@@ -798,6 +875,10 @@ QString AppLocalizationsEs::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsEs::outcomeCountsCaption() const {
     return QStringLiteral("Entradas:");
+}
+
+QString AppLocalizationsEs::outcomeDestinationOnly() const {
+    return QStringLiteral("Copiado solo en la carpeta de destino");
 }
 
 QString AppLocalizationsEs::outcomeFiltered() const {
@@ -1033,10 +1114,18 @@ QString AppLocalizationsEs::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" generaciones del recibo modificadas");
 }
 
+QString AppLocalizationsEs::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" en la carpeta de copia de seguridad");
+}
+
 QString AppLocalizationsEs::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 archivo copiado");
     return QString::number(count) + QStringLiteral(" archivos copiados");
+}
+
+QString AppLocalizationsEs::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" solo en el destino");
 }
 
 QString AppLocalizationsEs::summaryDiffers(qint64 count) const {

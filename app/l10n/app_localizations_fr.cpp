@@ -15,6 +15,10 @@ QString AppLocalizationsFr::attentionFilterTooltip() const {
     return QStringLiteral("Afficher uniquement les lignes qui demandent votre attention");
 }
 
+QString AppLocalizationsFr::backupFolder() const {
+    return QStringLiteral("Dossier de sauvegarde");
+}
+
 QString AppLocalizationsFr::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsFr::checkMetadataDiffers() const {
     return QStringLiteral("les étoiles et la remarque relues ne sont pas celles écrites");
 }
 
+QString AppLocalizationsFr::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("un autre ") + name + QStringLiteral(" se trouve déjà dans le dossier de sauvegarde");
+}
+
 QString AppLocalizationsFr::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("impossible de relire les étoiles et la remarque (") + reason + u')';
 }
 
 QString AppLocalizationsFr::choose() const {
     return QStringLiteral("Choisir");
+}
+
+QString AppLocalizationsFr::chooseBackupPlaceholder() const {
+    return QStringLiteral("Facultatif\u00A0: une seconde copie de chaque photo…");
 }
 
 QString AppLocalizationsFr::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsFr::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsFr::clear() const {
     return QStringLiteral("Vider");
+}
+
+QString AppLocalizationsFr::clearBackupFolder() const {
+    return QStringLiteral("Pas de dossier de sauvegarde");
 }
 
 QString AppLocalizationsFr::clearListMessage() const {
@@ -271,8 +287,61 @@ QString AppLocalizationsFr::listTypeLabel() const {
     return QStringLiteral("Listes de sélection");
 }
 
+QString AppLocalizationsFr::logBackupIsSource() const {
+    return QStringLiteral("Le dossier de sauvegarde est la carte mémoire elle-même ou se trouve dessus. Choisissez un dossier de sauvegarde en dehors de la carte – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logBackupOverlapsTarget() const {
+    return QStringLiteral("Le dossier de sauvegarde doit être un dossier à part\u00A0: ni le dossier de destination, ni un dossier qui s'y trouve ou qui le contient. Choisissez un autre dossier de sauvegarde – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logBackupSameDrive() const {
+    return QStringLiteral("Le dossier de sauvegarde se trouve sur le même disque que le dossier de destination\u00A0: la seconde copie ne protège pas contre la perte de ce disque.");
+}
+
 QString AppLocalizationsFr::logCancelledDuringSearch() const {
     return QStringLiteral("Annulé – rien n'a encore été copié.");
+}
+
+QString AppLocalizationsFr::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("Une autre importation écrit dans le dossier de sauvegarde\u00A0: ") + folder + QStringLiteral(" – attendez qu'elle soit terminée ou choisissez un autre dossier. Rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral("\u00A0: copié uniquement dans le dossier de destination – ") + reason;
+}
+
+QString AppLocalizationsFr::logBackupLost(const QString &folder) const {
+    return QStringLiteral("Le dossier de sauvegarde a disparu ou a été remplacé\u00A0: ") + folder + QStringLiteral(" – plus de copies de sauvegarde\u00A0; les copies vers le dossier de destination continuent.");
+}
+
+QString AppLocalizationsFr::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Espace insuffisant dans le dossier de sauvegarde\u00A0: ") + needed + QStringLiteral(" nécessaires (réserve comprise), ") + available + QStringLiteral(" disponibles – rien n'a été copié.");
+}
+
+QString AppLocalizationsFr::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("Impossible d'écrire dans le dossier de sauvegarde\u00A0: ") + folder + QStringLiteral(" – vérifiez les autorisations ou choisissez un autre dossier.");
+}
+
+QString AppLocalizationsFr::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("Une seconde copie de chacun dans le dossier de sauvegarde ") + folder + QStringLiteral(", faite à partir de la copie de destination et relue");
+}
+
+QString AppLocalizationsFr::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Copie précédente remplacée dans le dossier de sauvegarde\u00A0: ") + name;
+}
+
+QString AppLocalizationsFr::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Un autre fichier ") + name + QStringLiteral(" se trouve déjà dans le dossier de sauvegarde – copie de sauvegarde enregistrée sous ") + savedAs;
+}
+
+QString AppLocalizationsFr::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("Dossier de sauvegarde inaccessible\u00A0: ") + folder + QStringLiteral(" – le disque est-il connecté\u00A0?");
+}
+
+QString AppLocalizationsFr::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QString::number(count) + QStringLiteral(" copie de sauvegarde vérifiée\u00A0: relue sur son disque, elle correspond à la copie de destination")
+                              : QString::number(count) + QStringLiteral(" copies de sauvegarde vérifiées\u00A0: relues sur leur disque, elles correspondent aux copies de destination");
 }
 
 QString AppLocalizationsFr::logCancelledFinished(const QString &summary) const {
@@ -602,6 +671,10 @@ QString AppLocalizationsFr::logSkippedSourceFolder(const QString &file) const {
                "\u00A0: se trouve déjà dans le dossier de destination – ignoré, l'original reste intact.");
 }
 
+QString AppLocalizationsFr::logSourceInBackup() const {
+    return QStringLiteral("La carte mémoire se trouve dans le dossier de sauvegarde. Choisissez un autre dossier de sauvegarde – rien n'a été copié.");
+}
+
 QString AppLocalizationsFr::logSourceInTarget() const {
     return QStringLiteral("La carte mémoire se trouve dans le dossier de destination. Choisissez un autre "
                           "dossier de destination – rien n'a été copié.");
@@ -686,6 +759,10 @@ QString AppLocalizationsFr::markFoundTooltip() const {
 
 QString AppLocalizationsFr::memoryCard() const {
     return QStringLiteral("Carte mémoire");
+}
+
+QString AppLocalizationsFr::menuChooseBackup() const {
+    return QStringLiteral("Choisir le dossier de sauvegarde…");
 }
 
 QString AppLocalizationsFr::menuChooseCard() const {
@@ -806,6 +883,10 @@ QString AppLocalizationsFr::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsFr::outcomeCountsCaption() const {
     return QStringLiteral("Entrées\u00A0:");
+}
+
+QString AppLocalizationsFr::outcomeDestinationOnly() const {
+    return QStringLiteral("Copié uniquement dans le dossier de destination");
 }
 
 QString AppLocalizationsFr::outcomeFiltered() const {
@@ -1041,10 +1122,18 @@ QString AppLocalizationsFr::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" générations du reçu modifiées");
 }
 
+QString AppLocalizationsFr::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" dans le dossier de sauvegarde");
+}
+
 QString AppLocalizationsFr::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QString::number(count) + QStringLiteral(" fichier copié");
     return QString::number(count) + QStringLiteral(" fichiers copiés");
+}
+
+QString AppLocalizationsFr::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" uniquement dans la destination");
 }
 
 QString AppLocalizationsFr::summaryDiffers(qint64 count) const {

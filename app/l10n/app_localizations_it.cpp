@@ -15,6 +15,10 @@ QString AppLocalizationsIt::attentionFilterTooltip() const {
     return QStringLiteral("Mostra solo le righe che richiedono attenzione");
 }
 
+QString AppLocalizationsIt::backupFolder() const {
+    return QStringLiteral("Cartella di backup");
+}
+
 QString AppLocalizationsIt::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsIt::checkMetadataDiffers() const {
     return QStringLiteral("le stelle e la nota rilette non sono quelle scritte");
 }
 
+QString AppLocalizationsIt::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("nella cartella di backup c'è già un altro ") + name;
+}
+
 QString AppLocalizationsIt::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("impossibile rileggere le stelle e la nota (") + reason + u')';
 }
 
 QString AppLocalizationsIt::choose() const {
     return QStringLiteral("Scegli");
+}
+
+QString AppLocalizationsIt::chooseBackupPlaceholder() const {
+    return QStringLiteral("Facoltativo: una seconda copia di ogni foto…");
 }
 
 QString AppLocalizationsIt::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsIt::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsIt::clear() const {
     return QStringLiteral("Svuota");
+}
+
+QString AppLocalizationsIt::clearBackupFolder() const {
+    return QStringLiteral("Nessuna cartella di backup");
 }
 
 QString AppLocalizationsIt::clearListMessage() const {
@@ -271,8 +287,61 @@ QString AppLocalizationsIt::listTypeLabel() const {
     return QStringLiteral("Elenchi di selezione");
 }
 
+QString AppLocalizationsIt::logBackupIsSource() const {
+    return QStringLiteral("La cartella di backup è la scheda di memoria stessa o si trova su di essa. Scegli una cartella di backup fuori dalla scheda – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logBackupOverlapsTarget() const {
+    return QStringLiteral("La cartella di backup deve essere una cartella a sé: né la cartella di destinazione, né una cartella al suo interno o che la contiene. Scegli un'altra cartella di backup – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logBackupSameDrive() const {
+    return QStringLiteral("La cartella di backup si trova sulla stessa unità della cartella di destinazione: la seconda copia non protegge dalla perdita di quell'unità.");
+}
+
 QString AppLocalizationsIt::logCancelledDuringSearch() const {
     return QStringLiteral("Annullato – non è stato ancora copiato nulla.");
+}
+
+QString AppLocalizationsIt::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("Un'altra importazione sta scrivendo nella cartella di backup: ") + folder + QStringLiteral(" – attendi che finisca o scegli un'altra cartella. Non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral(": copiato solo nella cartella di destinazione – ") + reason;
+}
+
+QString AppLocalizationsIt::logBackupLost(const QString &folder) const {
+    return QStringLiteral("La cartella di backup non c'è più o è stata sostituita: ") + folder + QStringLiteral(" – nessun'altra copia di backup; le copie nella cartella di destinazione proseguono.");
+}
+
+QString AppLocalizationsIt::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Spazio insufficiente nella cartella di backup: servono ") + needed + QStringLiteral(" (riserva inclusa), liberi ") + available + QStringLiteral(" – non è stato copiato nulla.");
+}
+
+QString AppLocalizationsIt::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("Impossibile scrivere nella cartella di backup: ") + folder + QStringLiteral(" – controlla i permessi o scegli un'altra cartella.");
+}
+
+QString AppLocalizationsIt::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("Una seconda copia di ciascuno nella cartella di backup ") + folder + QStringLiteral(", fatta dalla copia nella destinazione e riletta");
+}
+
+QString AppLocalizationsIt::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Copia precedente sostituita nella cartella di backup: ") + name;
+}
+
+QString AppLocalizationsIt::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Nella cartella di backup c'è già un altro file ") + name + QStringLiteral(" – copia di backup salvata come ") + savedAs;
+}
+
+QString AppLocalizationsIt::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("Cartella di backup non raggiungibile: ") + folder + QStringLiteral(" – l'unità è collegata?");
+}
+
+QString AppLocalizationsIt::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QStringLiteral("1 copia di backup verificata: riletta dal suo disco, corrisponde alla copia nella destinazione")
+                              : QString::number(count) + QStringLiteral(" copie di backup verificate: rilette dal loro disco, corrispondono alle copie nella destinazione");
 }
 
 QString AppLocalizationsIt::logCancelledFinished(const QString &summary) const {
@@ -595,6 +664,10 @@ QString AppLocalizationsIt::logSkippedSourceFolder(const QString &file) const {
                       ": si trova già nella cartella di destinazione – saltato, l'originale resta intatto.");
 }
 
+QString AppLocalizationsIt::logSourceInBackup() const {
+    return QStringLiteral("La scheda di memoria si trova nella cartella di backup. Scegli un'altra cartella di backup – non è stato copiato nulla.");
+}
+
 QString AppLocalizationsIt::logSourceInTarget() const {
     return QStringLiteral("La scheda di memoria si trova nella cartella di destinazione. Scegli un'altra "
                           "cartella di destinazione – non è stato copiato nulla.");
@@ -679,6 +752,10 @@ QString AppLocalizationsIt::markFoundTooltip() const {
 
 QString AppLocalizationsIt::memoryCard() const {
     return QStringLiteral("Scheda di memoria");
+}
+
+QString AppLocalizationsIt::menuChooseBackup() const {
+    return QStringLiteral("Scegli cartella di backup…");
 }
 
 QString AppLocalizationsIt::menuChooseCard() const {
@@ -799,6 +876,10 @@ QString AppLocalizationsIt::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsIt::outcomeCountsCaption() const {
     return QStringLiteral("Voci:");
+}
+
+QString AppLocalizationsIt::outcomeDestinationOnly() const {
+    return QStringLiteral("Copiato solo nella cartella di destinazione");
 }
 
 QString AppLocalizationsIt::outcomeFiltered() const {
@@ -1033,10 +1114,18 @@ QString AppLocalizationsIt::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" generazioni della ricevuta modificate");
 }
 
+QString AppLocalizationsIt::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" nella cartella di backup");
+}
+
 QString AppLocalizationsIt::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 file copiato");
     return QString::number(count) + QStringLiteral(" file copiati");
+}
+
+QString AppLocalizationsIt::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" solo nella destinazione");
 }
 
 QString AppLocalizationsIt::summaryDiffers(qint64 count) const {

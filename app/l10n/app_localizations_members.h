@@ -11,6 +11,7 @@
 // clang-format off
 #define CORVELLA_CATALOGUE_MEMBERS(PREFIX, SUFFIX) \
     PREFIX QString attentionFilterTooltip() const SUFFIX; \
+    PREFIX QString backupFolder() const SUFFIX; \
     PREFIX QString badgeRaw() const SUFFIX; \
     PREFIX QString brandSubtitle() const SUFFIX; \
     PREFIX QString cancel() const SUFFIX; \
@@ -22,9 +23,11 @@
     PREFIX QString checkIncomplete() const SUFFIX; \
     PREFIX QString checkMetadataDiffers() const SUFFIX; \
     PREFIX QString choose() const SUFFIX; \
+    PREFIX QString chooseBackupPlaceholder() const SUFFIX; \
     PREFIX QString chooseCardPlaceholder() const SUFFIX; \
     PREFIX QString chooseTargetPlaceholder() const SUFFIX; \
     PREFIX QString clear() const SUFFIX; \
+    PREFIX QString clearBackupFolder() const SUFFIX; \
     PREFIX QString clearListMessage() const SUFFIX; \
     PREFIX QString clearListTitle() const SUFFIX; \
     PREFIX QString columnAuthor() const SUFFIX; \
@@ -61,6 +64,9 @@
     PREFIX QString listFormatText() const SUFFIX; \
     PREFIX QString listTitle() const SUFFIX; \
     PREFIX QString listTypeLabel() const SUFFIX; \
+    PREFIX QString logBackupIsSource() const SUFFIX; \
+    PREFIX QString logBackupOverlapsTarget() const SUFFIX; \
+    PREFIX QString logBackupSameDrive() const SUFFIX; \
     PREFIX QString logCancelledDuringSearch() const SUFFIX; \
     PREFIX QString logCardEmpty() const SUFFIX; \
     PREFIX QString logCardReadRetry() const SUFFIX; \
@@ -78,6 +84,7 @@
     PREFIX QString logReady() const SUFFIX; \
     PREFIX QString logSearchingCard() const SUFFIX; \
     PREFIX QString logSearchingCardRecursive() const SUFFIX; \
+    PREFIX QString logSourceInBackup() const SUFFIX; \
     PREFIX QString logSourceInTarget() const SUFFIX; \
     PREFIX QString logTargetIsSource() const SUFFIX; \
     PREFIX QString logTitle() const SUFFIX; \
@@ -86,6 +93,7 @@
     PREFIX QString markCountsCaption() const SUFFIX; \
     PREFIX QString markFoundTooltip() const SUFFIX; \
     PREFIX QString memoryCard() const SUFFIX; \
+    PREFIX QString menuChooseBackup() const SUFFIX; \
     PREFIX QString menuChooseCard() const SUFFIX; \
     PREFIX QString menuChooseTarget() const SUFFIX; \
     PREFIX QString menuClearList() const SUFFIX; \
@@ -109,6 +117,7 @@
     PREFIX QString outcomeCopied() const SUFFIX; \
     PREFIX QString outcomeCopiedRenamed() const SUFFIX; \
     PREFIX QString outcomeCountsCaption() const SUFFIX; \
+    PREFIX QString outcomeDestinationOnly() const SUFFIX; \
     PREFIX QString outcomeFiltered() const SUFFIX; \
     PREFIX QString outcomeMissing() const SUFFIX; \
     PREFIX QString outcomeNotCopied() const SUFFIX; \
@@ -152,6 +161,7 @@
     PREFIX QString writeSidecarsHint() const SUFFIX; \
     PREFIX QString writeSidecarsNeedsExifTool() const SUFFIX; \
     PREFIX QString attentionFilter(qint64 count) const SUFFIX; \
+    PREFIX QString backupSidecarTaken(const QString &name) const SUFFIX; \
     PREFIX QString checkMetadataUnreadable(const QString &reason) const SUFFIX; \
     PREFIX QString copyingFiles(qint64 done, qint64 total) const SUFFIX; \
     PREFIX QString copyingProgress(const QString &percent) const SUFFIX; \
@@ -164,6 +174,16 @@
     PREFIX QString exifToolRefusedCharacter(const QString &character) const SUFFIX; \
     PREFIX QString exifToolStoppedBySignal(qint64 signal) const SUFFIX; \
     PREFIX QString exifToolTimedOut(qint64 seconds) const SUFFIX; \
+    PREFIX QString logBackupBusy(const QString &folder) const SUFFIX; \
+    PREFIX QString logBackupFailed(const QString &file, const QString &reason) const SUFFIX; \
+    PREFIX QString logBackupLost(const QString &folder) const SUFFIX; \
+    PREFIX QString logBackupNotEnoughSpace(const QString &needed, const QString &available) const SUFFIX; \
+    PREFIX QString logBackupNotWritable(const QString &folder) const SUFFIX; \
+    PREFIX QString logBackupPlan(const QString &folder) const SUFFIX; \
+    PREFIX QString logBackupReplaced(const QString &name) const SUFFIX; \
+    PREFIX QString logBackupSavedAs(const QString &name, const QString &savedAs) const SUFFIX; \
+    PREFIX QString logBackupUnreachable(const QString &folder) const SUFFIX; \
+    PREFIX QString logBackupVerified(qint64 count) const SUFFIX; \
     PREFIX QString logCancelledFinished(const QString &summary) const SUFFIX; \
     PREFIX QString logCardEjected(const QString &label) const SUFFIX; \
     PREFIX QString logCardInserted(const QString &label, const QString &folder) const SUFFIX; \
@@ -254,7 +274,9 @@
     PREFIX QString sizeMegabytes(const QString &value) const SUFFIX; \
     PREFIX QString stillNeeded(const QString &items) const SUFFIX; \
     PREFIX QString summaryAltered(qint64 count) const SUFFIX; \
+    PREFIX QString summaryBackup(qint64 count) const SUFFIX; \
     PREFIX QString summaryCopied(qint64 count) const SUFFIX; \
+    PREFIX QString summaryDestinationOnly(qint64 count) const SUFFIX; \
     PREFIX QString summaryDiffers(qint64 count) const SUFFIX; \
     PREFIX QString summaryFailed(qint64 count) const SUFFIX; \
     PREFIX QString summaryFiltered(qint64 count) const SUFFIX; \

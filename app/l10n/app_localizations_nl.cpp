@@ -15,6 +15,10 @@ QString AppLocalizationsNl::attentionFilterTooltip() const {
     return QStringLiteral("Alleen de rijen tonen die aandacht nodig hebben");
 }
 
+QString AppLocalizationsNl::backupFolder() const {
+    return QStringLiteral("Back-upmap");
+}
+
 QString AppLocalizationsNl::badgeRaw() const {
     return QStringLiteral("RAW");
 }
@@ -55,12 +59,20 @@ QString AppLocalizationsNl::checkMetadataDiffers() const {
     return QStringLiteral("de teruggelezen sterren en opmerking wijken af van wat geschreven is");
 }
 
+QString AppLocalizationsNl::backupSidecarTaken(const QString &name) const {
+    return QStringLiteral("er staat al een ander ") + name + QStringLiteral(" in de back-upmap");
+}
+
 QString AppLocalizationsNl::checkMetadataUnreadable(const QString &reason) const {
     return QStringLiteral("sterren en opmerking kunnen niet worden teruggelezen (") + reason + u')';
 }
 
 QString AppLocalizationsNl::choose() const {
     return QStringLiteral("Kiezen");
+}
+
+QString AppLocalizationsNl::chooseBackupPlaceholder() const {
+    return QStringLiteral("Optioneel: een tweede kopie van elke foto…");
 }
 
 QString AppLocalizationsNl::chooseCardPlaceholder() const {
@@ -73,6 +85,10 @@ QString AppLocalizationsNl::chooseTargetPlaceholder() const {
 
 QString AppLocalizationsNl::clear() const {
     return QStringLiteral("Leegmaken");
+}
+
+QString AppLocalizationsNl::clearBackupFolder() const {
+    return QStringLiteral("Geen back-upmap");
 }
 
 QString AppLocalizationsNl::clearListMessage() const {
@@ -271,8 +287,61 @@ QString AppLocalizationsNl::listTypeLabel() const {
     return QStringLiteral("Selectielijsten");
 }
 
+QString AppLocalizationsNl::logBackupIsSource() const {
+    return QStringLiteral("De back-upmap is de geheugenkaart zelf of staat erop. Kies een back-upmap buiten de kaart – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logBackupOverlapsTarget() const {
+    return QStringLiteral("De back-upmap moet een eigen map zijn: niet de doelmap, er niet in en er niet omheen. Kies een andere back-upmap – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logBackupSameDrive() const {
+    return QStringLiteral("De back-upmap staat op dezelfde schijf als de doelmap: de tweede kopie beschermt niet tegen het verlies van die schijf.");
+}
+
 QString AppLocalizationsNl::logCancelledDuringSearch() const {
     return QStringLiteral("Geannuleerd – nog niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logBackupBusy(const QString &folder) const {
+    return QStringLiteral("Een andere import schrijft naar de back-upmap: ") + folder + QStringLiteral(" – wacht tot die klaar is of kies een andere map. Niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logBackupFailed(const QString &file, const QString &reason) const {
+    return file + QStringLiteral(": alleen naar de doelmap gekopieerd – ") + reason;
+}
+
+QString AppLocalizationsNl::logBackupLost(const QString &folder) const {
+    return QStringLiteral("De back-upmap is weg of vervangen: ") + folder + QStringLiteral(" – geen back-upkopieën meer; het kopiëren naar de doelmap gaat door.");
+}
+
+QString AppLocalizationsNl::logBackupNotEnoughSpace(const QString &needed, const QString &available) const {
+    return QStringLiteral("Te weinig ruimte in de back-upmap: ") + needed + QStringLiteral(" nodig (inclusief reserve), ") + available + QStringLiteral(" vrij – niets gekopieerd.");
+}
+
+QString AppLocalizationsNl::logBackupNotWritable(const QString &folder) const {
+    return QStringLiteral("Kan niet schrijven naar de back-upmap: ") + folder + QStringLiteral(" – controleer de rechten of kies een andere map.");
+}
+
+QString AppLocalizationsNl::logBackupPlan(const QString &folder) const {
+    return QStringLiteral("Een tweede kopie van elk in de back-upmap ") + folder + QStringLiteral(", gemaakt van de kopie in de doelmap en teruggelezen");
+}
+
+QString AppLocalizationsNl::logBackupReplaced(const QString &name) const {
+    return QStringLiteral("Eerdere kopie in de back-upmap vervangen: ") + name;
+}
+
+QString AppLocalizationsNl::logBackupSavedAs(const QString &name, const QString &savedAs) const {
+    return QStringLiteral("Er staat al een ander bestand ") + name + QStringLiteral(" in de back-upmap – back-upkopie opgeslagen als ") + savedAs;
+}
+
+QString AppLocalizationsNl::logBackupUnreachable(const QString &folder) const {
+    return QStringLiteral("Back-upmap niet bereikbaar: ") + folder + QStringLiteral(" – is de schijf aangesloten?");
+}
+
+QString AppLocalizationsNl::logBackupVerified(qint64 count) const {
+    return usesOneForm(count) ? QStringLiteral("1 back-upkopie gecontroleerd: teruggelezen van de schijf, ze komt overeen met de kopie in de doelmap")
+                              : QString::number(count) + QStringLiteral(" back-upkopieën gecontroleerd: teruggelezen van de schijf, ze komen overeen met de kopieën in de doelmap");
 }
 
 QString AppLocalizationsNl::logCancelledFinished(const QString &summary) const {
@@ -597,6 +666,10 @@ QString AppLocalizationsNl::logSkippedSourceFolder(const QString &file) const {
            QStringLiteral(": staat al in de doelmap – overgeslagen, het origineel blijft onaangeroerd.");
 }
 
+QString AppLocalizationsNl::logSourceInBackup() const {
+    return QStringLiteral("De geheugenkaart staat in de back-upmap. Kies een andere back-upmap – niets gekopieerd.");
+}
+
 QString AppLocalizationsNl::logSourceInTarget() const {
     return QStringLiteral(
         "De geheugenkaart staat in de doelmap. Kies een andere doelmap – niets gekopieerd.");
@@ -680,6 +753,10 @@ QString AppLocalizationsNl::markFoundTooltip() const {
 
 QString AppLocalizationsNl::memoryCard() const {
     return QStringLiteral("Geheugenkaart");
+}
+
+QString AppLocalizationsNl::menuChooseBackup() const {
+    return QStringLiteral("Back-upmap kiezen…");
 }
 
 QString AppLocalizationsNl::menuChooseCard() const {
@@ -800,6 +877,10 @@ QString AppLocalizationsNl::outcomeCopiedRenamed() const {
 
 QString AppLocalizationsNl::outcomeCountsCaption() const {
     return QStringLiteral("Items:");
+}
+
+QString AppLocalizationsNl::outcomeDestinationOnly() const {
+    return QStringLiteral("Alleen naar de doelmap gekopieerd");
 }
 
 QString AppLocalizationsNl::outcomeFiltered() const {
@@ -1034,10 +1115,18 @@ QString AppLocalizationsNl::summaryAltered(qint64 count) const {
     return QString::number(count) + QStringLiteral(" generaties van het ontvangstbewijs gewijzigd");
 }
 
+QString AppLocalizationsNl::summaryBackup(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" in de back-upmap");
+}
+
 QString AppLocalizationsNl::summaryCopied(qint64 count) const {
     if (usesOneForm(count))
         return QStringLiteral("1 bestand gekopieerd");
     return QString::number(count) + QStringLiteral(" bestanden gekopieerd");
+}
+
+QString AppLocalizationsNl::summaryDestinationOnly(qint64 count) const {
+    return QString::number(count) + QStringLiteral(" alleen in de doelmap");
 }
 
 QString AppLocalizationsNl::summaryDiffers(qint64 count) const {

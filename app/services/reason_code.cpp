@@ -40,6 +40,10 @@ QString reasonCodeName(ReasonCode code) {
         return QStringLiteral("cardReadsDiffer");
     case ReasonCode::cardFileChanged:
         return QStringLiteral("cardFileChanged");
+    case ReasonCode::backupFailed:
+        return QStringLiteral("backupFailed");
+    case ReasonCode::backupLost:
+        return QStringLiteral("backupLost");
     }
     return {};
 }

@@ -43,6 +43,12 @@ enum class ReasonCode {
     cardReadsDiffer,
     // Not copied: the card file's size or time changed while it was copied, twice.
     cardFileChanged,
+    // Kept in the destination, but its second copy is not in the backup folder: the copy there failed or
+    // could not be proven.
+    backupFailed,
+    // Kept in the destination, but the backup folder went away or was replaced before its second copy
+    // was in place.
+    backupLost,
 };
 
 // "notOnCard", "ratingFilter", ...; "" for none.

@@ -161,6 +161,7 @@ void HomePage::refresh() {
     enable(MenuItem::openList, idle);
     enable(MenuItem::chooseCard, idle);
     enable(MenuItem::chooseTarget, idle);
+    enable(MenuItem::chooseBackup, idle);
     enable(MenuItem::startImport, m_controller.canStart());
     enable(MenuItem::verifyFolder, idle);
     enable(MenuItem::writeReceipt, idle);

@@ -85,7 +85,8 @@ public:
         minimize,
         zoom,
         verifyFolder,
-        writeReceipt
+        writeReceipt,
+        chooseBackup
     };
     QAction *action(MenuItem item) const;
 

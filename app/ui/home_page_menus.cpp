@@ -122,6 +122,8 @@ void HomePage::buildMenus() {
         [this] { detail::runDetached(m_controller.chooseSourceFolder()); });
     add(file, MenuItem::chooseTarget, messages.menuChooseTarget(), QKeySequence(Qt::CTRL | Qt::Key_3),
         [this] { detail::runDetached(m_controller.chooseTargetFolder()); });
+    add(file, MenuItem::chooseBackup, messages.menuChooseBackup(), QKeySequence(Qt::CTRL | Qt::Key_4),
+        [this] { detail::runDetached(m_controller.chooseBackupFolder()); });
     file->addSeparator();
     add(file, MenuItem::startImport, messages.menuStartImport(), QKeySequence(Qt::CTRL | Qt::Key_Return),
         [this] { detail::runDetached(m_controller.startImport()); });

@@ -29,6 +29,8 @@ QString outcomeName(ShownOutcome shown, const AppLocalizations &messages) {
         return messages.outcomeChosenNewest();
     case ShownOutcome::copiedWithoutMetadata:
         return messages.outcomeWithoutMetadata();
+    case ShownOutcome::destinationOnly:
+        return messages.outcomeDestinationOnly();
     case ShownOutcome::missing:
         return messages.outcomeMissing();
     case ShownOutcome::notCopied:

@@ -13,8 +13,17 @@ struct OutcomeLook {
 
 // The outcomes as the window tells them apart: beyond the outcome's kind, a copy written under another
 // name, and a copy the planner chose among same-named files that nothing told apart.
-enum class ShownOutcome { copied, renamed, chosenAmong, copiedWithoutMetadata, missing, notCopied, filtered };
-inline constexpr int shownOutcomeCount = 7;
+enum class ShownOutcome {
+    copied,
+    renamed,
+    chosenAmong,
+    copiedWithoutMetadata,
+    destinationOnly,
+    missing,
+    notCopied,
+    filtered
+};
+inline constexpr int shownOutcomeCount = 8;
 
 inline ShownOutcome shownOutcome(const RowOutcome &outcome) {
     switch (outcome.kind) {
@@ -24,6 +33,8 @@ inline ShownOutcome shownOutcome(const RowOutcome &outcome) {
                                        : ShownOutcome::copied;
     case RowOutcome::Kind::copiedWithoutMetadata:
         return ShownOutcome::copiedWithoutMetadata;
+    case RowOutcome::Kind::destinationOnly:
+        return ShownOutcome::destinationOnly;
     case RowOutcome::Kind::missing:
         return ShownOutcome::missing;
     case RowOutcome::Kind::notCopied:
@@ -44,6 +55,8 @@ inline OutcomeLook outcomeLook(ShownOutcome shown) {
         return {AppTheme::Icon::callSplit, AppTheme::accent};
     case ShownOutcome::copiedWithoutMetadata:
         return {AppTheme::Icon::checkCircleOutline, AppTheme::card};
+    case ShownOutcome::destinationOnly:
+        return {AppTheme::Icon::priorityHigh, AppTheme::card};
     case ShownOutcome::missing:
         return {AppTheme::Icon::searchOff, AppTheme::error};
     case ShownOutcome::notCopied:

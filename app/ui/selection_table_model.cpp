@@ -73,6 +73,9 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     case RowOutcome::Kind::copiedWithoutMetadata:
         lines << messages.outcomeWithoutMetadata();
         break;
+    case RowOutcome::Kind::destinationOnly:
+        lines << messages.outcomeDestinationOnly();
+        break;
     case RowOutcome::Kind::missing:
         lines << messages.outcomeMissing();
         break;
@@ -91,9 +94,11 @@ QString SelectionTableModel::outcomeTooltip(const RowOutcome &outcome, const App
     if (!outcome.choice.isEmpty())
         lines << outcome.choice;
     // A copy counts only once it was read back from its disk and matched.
-    if (outcome.kind == RowOutcome::Kind::copied || outcome.kind == RowOutcome::Kind::copiedWithoutMetadata)
+    if (outcome.kind == RowOutcome::Kind::copied || outcome.kind == RowOutcome::Kind::copiedWithoutMetadata ||
+        outcome.kind == RowOutcome::Kind::destinationOnly)
         lines << messages.outcomeVerified();
-    lines << outcome.destinationPaths;
+    // Where the copies are: in the destination, and their second copies in the backup folder.
+    lines << outcome.destinationPaths << outcome.backupPaths;
     return lines.join(u'\n');
 }
 

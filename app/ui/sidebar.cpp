@@ -37,6 +37,10 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     m_target = new detail::FolderField(
         messages.targetFolder(), QStringLiteral("3"), QChar(char16_t(AppTheme::Icon::folderUpload)),
         QColor(AppTheme::destination), messages.chooseTargetPlaceholder(), content);
+    // Optional: a second copy of each photo, on another drive.
+    m_backup = new detail::FolderField(messages.backupFolder(), QStringLiteral("4"),
+                                       QChar(char16_t(AppTheme::Icon::folderOpen)), QColor(AppTheme::destination),
+                                       messages.chooseBackupPlaceholder(), content);
     m_options = new detail::OptionsCard(controller, content);
     m_exifTool = new detail::ExifToolStatus(controller, content);
     m_importArea = new detail::ImportArea(controller, content);
@@ -55,6 +59,8 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     layout->addWidget(m_subfolders);
     layout->addSpacing(10);
     layout->addWidget(m_target);
+    layout->addSpacing(6);
+    layout->addWidget(m_backup);
     layout->addSpacing(8);
     layout->addWidget(m_options);
     layout->addSpacing(6);
@@ -77,8 +83,12 @@ void Sidebar::refresh() {
     const AppLocalizations &messages = m_controller.text().messages();
     std::function<void()> chooseCard;
     std::function<void()> chooseTarget;
+    std::function<void()> chooseBackup;
+    std::function<void()> clearBackup;
     std::function<void(bool)> setRecursive;
     if (idle) {
+        chooseBackup = [this] { detail::runDetached(m_controller.chooseBackupFolder()); };
+        clearBackup = [this] { m_controller.setBackupFolder(QString()); };
         chooseCard = [this] { detail::runDetached(m_controller.chooseSourceFolder()); };
         chooseTarget = [this] { detail::runDetached(m_controller.chooseTargetFolder()); };
         setRecursive = [this](bool value) { m_controller.setRecursive(value); };
@@ -92,6 +102,8 @@ void Sidebar::refresh() {
         m_useCard->setToolTip(offered->mountPoint);
     }
     m_target->setState(m_controller.targetFolder(), std::move(chooseTarget));
+    m_backup->setClear(std::move(clearBackup), messages.clearBackupFolder());
+    m_backup->setState(m_controller.backupFolder(), std::move(chooseBackup));
     m_subfolders->setState(m_controller.recursive(), std::move(setRecursive),
                            messages.searchSubfoldersTooltip());
     m_options->refresh();

@@ -32,6 +32,7 @@ public:
     // Says that the chosen card was removed.
     QLabel *cardRemovedNote() const { return m_cardRemoved; }
     detail::FolderField *targetField() const { return m_target; }
+    detail::FolderField *backupField() const { return m_backup; }
     detail::CheckRow *subfoldersRow() const { return m_subfolders; }
     detail::OptionsCard *optionsCard() const { return m_options; }
     detail::ExifToolStatus *exifToolStatus() const { return m_exifTool; }
@@ -44,6 +45,7 @@ private:
     QPushButton *m_useCard;
     detail::CheckRow *m_subfolders;
     detail::FolderField *m_target;
+    detail::FolderField *m_backup;
     detail::OptionsCard *m_options;
     detail::ExifToolStatus *m_exifTool;
     detail::ImportArea *m_importArea;

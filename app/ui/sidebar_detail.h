@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 
@@ -50,6 +51,10 @@ public:
 
     // `path` "" shows the placeholder; an empty `onTap` makes the box ignore clicks.
     void setState(const QString &path, std::function<void()> onTap);
+    // An optional folder: a control in the box, shown while a folder is set and `onClear` is not empty,
+    // empties it. `tooltip` names what it does.
+    void setClear(std::function<void()> onClear, const QString &tooltip);
+    QToolButton *clearButton() const { return m_clear; }
 
     const QString &path() const { return m_path; }
     bool isTappable() const { return bool(m_onTap); }
@@ -67,8 +72,10 @@ private:
     QString m_placeholder;
     QString m_path;
     std::function<void()> m_onTap;
+    std::function<void()> m_onClear;
     QFrame *m_box;
     ElidedLabel *m_shown;
+    QToolButton *m_clear;
 };
 
 // A compact check box with its caption; the whole row toggles. An empty `onChanged` disables both.

@@ -72,7 +72,8 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     : QWidget(parent)
     , m_placeholder(placeholder)
     , m_box(new QFrame(this))
-    , m_shown(new ElidedLabel(m_box)) {
+    , m_shown(new ElidedLabel(m_box))
+    , m_clear(new QToolButton(m_box)) {
     m_box->setObjectName(QStringLiteral("folderBox"));
     m_box->setStyleSheet(QStringLiteral("QFrame#folderBox { background: #1B1C20; border: 1px solid #2E2F35;"
                                         " border-radius: 10px; }"
@@ -100,7 +101,21 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     boxLayout->setSpacing(10);
     boxLayout->addWidget(iconText);
     boxLayout->addWidget(m_shown, 1);
+    boxLayout->addWidget(m_clear);
     boxLayout->addWidget(more);
+    m_clear->setObjectName(QStringLiteral("clearFolder"));
+    m_clear->setIcon(AppTheme::makeIcon(AppTheme::Icon::removeCircle, QColor(AppTheme::secondary), 16));
+    m_clear->setCursor(Qt::PointingHandCursor);
+    m_clear->setAutoRaise(true);
+    m_clear->setStyleSheet(QStringLiteral("QToolButton#clearFolder { border: none; background: transparent; }"
+                                          "QToolButton#clearFolder:focus { border: 2px solid #FFB020;"
+                                          " border-radius: 6px; }"));
+    m_clear->hide();
+    connect(m_clear, &QToolButton::clicked, this, [this] {
+        // The action changes what this field shows; run a copy.
+        if (const auto onClear = m_onClear)
+            onClear();
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +140,14 @@ void FolderField::setState(const QString &path, std::function<void()> onTap) {
         m_box->setToolTip(path);
     }
     m_box->setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_clear->setVisible(!path.isEmpty() && m_onClear);
+}
+
+void FolderField::setClear(std::function<void()> onClear, const QString &tooltip) {
+    m_onClear = std::move(onClear);
+    m_clear->setToolTip(tooltip);
+    m_clear->setAccessibleName(tooltip);
+    m_clear->setVisible(!m_path.isEmpty() && m_onClear);
 }
 
 bool FolderField::eventFilter(QObject *watched, QEvent *event) {

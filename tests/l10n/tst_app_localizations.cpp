@@ -57,7 +57,7 @@ private Q_SLOTS:
         }
     }
 
-    // The catalogue has 257 keys, 141 texts and 116 messages, and the key list used above covers every
+    // The catalogue has 279 keys, 150 texts and 129 messages, and the key list used above covers every
     // member the interface declares.
     void keyCount() {
         QFile header(QStringLiteral(CORVELLA_FIXTURES "/../../app/l10n/app_localizations_members.h"));
@@ -72,8 +72,8 @@ private Q_SLOTS:
             if (match.captured(2).isEmpty())
                 ++texts;
         }
-        QCOMPARE(declared.size(), 257);
-        QCOMPARE(texts, 141);
+        QCOMPARE(declared.size(), 279);
+        QCOMPARE(texts, 150);
 
         QSet<QString> listed;
         int messages = 0;
@@ -82,8 +82,8 @@ private Q_SLOTS:
             if (!key.arguments.isEmpty())
                 ++messages;
         }
-        QCOMPARE(catalogueKeys().size(), 257);
-        QCOMPARE(messages, 116);
+        QCOMPARE(catalogueKeys().size(), 279);
+        QCOMPARE(messages, 129);
         QCOMPARE(listed, declared);
     }
 

@@ -41,6 +41,13 @@ struct CopyReport {
     // way; "" when there is none.
     QString sidecarName = {};
     QString sidecarHash = {};
+    // With a backup folder: the names of the copy and its sidecar there, each proven on the backup's disk
+    // against the hash above; "" when they are not there. `backupProblem` says why a copy kept in the
+    // destination is not in the backup folder ("" when it is, or when the run has no backup folder).
+    QString backupName = {};
+    QString backupSidecarName = {};
+    QString backupProblem = {};
+    ReasonCode backupCode = ReasonCode::none;
 
     friend bool operator==(const CopyReport &, const CopyReport &) = default;
 };

@@ -1,5 +1,6 @@
 #include "services/copy/importer.h"
 
+#include "services/copy/backup_copy.h"
 #include "services/copy/importer_detail.h"
 #include "services/volumes/folders.h"
 
@@ -45,6 +46,8 @@ QString _reason(const ExifToolResult &result, std::chrono::milliseconds limit,
 }
 
 } // namespace detail
+
+Importer::~Importer() = default;
 
 Importer::Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars,
                    TimeLimit copyTimeLimit)
@@ -101,12 +104,31 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
     }
     ImportResult result;
     std::exception_ptr error;
+    if (!report)
+        report = [](const CopyReport &) {};
+    if (m_backup) {
+        log(QStringLiteral("📦 ") + m_text.messages().logBackupPlan(m_backup->path()));
+        m_handOn = std::move(report);
+        m_backupStage = std::make_unique<BackupStage>(
+            m_backup, *m_destination, m_text, plan.copies,
+            [this](QString destinationName, QString otherPath) { return isSameShot(destinationName, otherPath); });
+        report = [stage = m_backupStage.get()](const CopyReport &copyReport) { stage->take(copyReport); };
+    }
     try {
-        if (!report)
-            report = [](const CopyReport &) {};
         result = co_await copyAll(std::move(plan), log, std::move(progress), std::move(report));
     } catch (...) {
         error = std::current_exception();
+    }
+    // The backup copies under way finish, also after a stop or an error, while ExifTool is still there
+    // to tell photos apart.
+    if (m_backupStage) {
+        co_await deliverBackups(true, log);
+        if (m_backup->flush() != 0)
+            m_backupStage->markLost(log);
+        result.backupCopied = m_backupStage->copied();
+        result.backupFailed = m_backupStage->failed();
+        result.backupLost = m_backupStage->lost();
+        m_backupStage.reset();
     }
     // Also after a stop or an error: ExifTool is told to stop and waited for.
     if (m_sessions) {
@@ -126,6 +148,11 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
     }
     m_destination.reset();
     co_return result;
+}
+
+QCoro::Task<> Importer::deliverBackups(bool all, const LogFunction &log) {
+    if (m_backupStage)
+        co_await m_backupStage->deliver(all, log, m_handOn);
 }
 
 void Importer::stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class BackupStage;
+
 namespace detail {
 struct WrittenCopy;
 struct PreparedCopy;
@@ -41,6 +43,11 @@ struct ImportResult {
     // Copies (counted in `copied`) whose rating and note reached neither the copy nor a sidecar beside
     // it: ExifTool failed, refused the name or is not there.
     qint64 withoutMetadata = 0;
+    // With a backup folder: copies (counted in `copied`) kept there too, proven on its disk, and copies
+    // kept in the destination only; whether the backup folder went away or was replaced during the run.
+    qint64 backupCopied = 0;
+    qint64 backupFailed = 0;
+    bool backupLost = false;
 
     friend bool operator==(const ImportResult &, const ImportResult &) = default;
 };
@@ -61,6 +68,7 @@ public:
     // Without ExifTool the copies are plain; sidecars need ExifTool as well as `writeSidecars`.
     Importer(std::optional<ExifTool> exifTool, AppText text, bool writeSidecars,
              TimeLimit copyTimeLimit = ExifTool::timeoutFor);
+    ~Importer();
 
     // Copies the plan into the claimed destination, logging each step, reporting what became of each planned
     // copy (`report`, when set; also for the copies a stop or a lost destination leaves out) and then the
@@ -89,6 +97,9 @@ public:
     // gets: the run writes through them instead of starting its own, and closes them at its end.
     void useSessions(std::shared_ptr<ExifToolSessions> sessions) { m_sessions = std::move(sessions); }
     bool cancelled() const { return m_cancelled; }
+    // A second copy of every kept copy goes into this claimed and probed folder (see `BackupStage`); the
+    // reports then say where, and come once both copies are settled.
+    void useBackup(std::shared_ptr<const Destination> backup) { m_backup = std::move(backup); }
 
     const std::optional<ExifTool> &exifTool() const { return m_exifTool; }
     bool writeSidecars() const { return m_writeSidecars; }
@@ -132,6 +143,12 @@ private:
     // place, nothing (and a line) when not.
     QCoro::Task<std::optional<QByteArray>> writeSidecar(PlannedCopy copy, QString finalName,
                                                         ExifTool::Session *session, LogFunction log) const;
+    // Puts the backup copies that are ready in place and hands their reports on (with `all`, waits for
+    // every one); nothing without a backup folder.
+    QCoro::Task<> deliverBackups(bool all, const LogFunction &log);
+    // Whether the file `otherPath` shows the same photo as the copy `destinationName` in the destination,
+    // by the capture tags ExifTool reads; without ExifTool, always.
+    QCoro::Task<bool> isSameShot(QString destinationName, QString otherPath) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;
 
@@ -140,6 +157,10 @@ private:
     std::shared_ptr<const Destination> m_destination;
     // Open while `run` runs, when there is an ExifTool.
     std::shared_ptr<ExifToolSessions> m_sessions;
+    std::shared_ptr<const Destination> m_backup;
+    // Set while `run` runs, with a backup folder; it takes the reports, and hands them on to `m_handOn`.
+    std::unique_ptr<BackupStage> m_backupStage;
+    ReportFunction m_handOn;
     int m_sessionCount = 0;
     AppText m_text;
     bool m_writeSidecars;

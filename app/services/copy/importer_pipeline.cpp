@@ -221,6 +221,17 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
     co_return true;
 }
 
+QCoro::Task<bool> Importer::isSameShot(QString destinationName, QString otherPath) const {
+    if (!m_sessions)
+        co_return true;
+    co_return co_await withSession<bool>(m_sessions.get(), [&](ExifTool::Session *session) -> QCoro::Task<bool> {
+        const QStringList names{destinationName, otherPath};
+        const TagReading reading = co_await session->readTags(names, detail::ShotIdentity::tags());
+        co_return detail::_sameShot(detail::ShotIdentity::of(reading, destinationName),
+                                    detail::ShotIdentity::of(reading, otherPath));
+    });
+}
+
 QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
                                             ReportFunction report) {
     const AppLocalizations &messages = m_text.messages();
@@ -298,6 +309,7 @@ QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, Pr
             if (lost)
                 break;
             started.pop_front();
+            co_await deliverBackups(false, log);
             progress(i + 1, total);
         }
     } catch (...) {

@@ -6,6 +6,7 @@
 //   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
 //             [--short-read-suffix SUFFIX] [--zero-read-suffix SUFFIX] [--faulty-opens PATTERN]
 //             [--no-times] [--refuse-times] [--fold-case] [--refuse-chars CHARS] [--type NAME]
+//             [--space BYTES]
 //
 // --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
 // ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
@@ -21,6 +22,8 @@
 // --fold-case: a name not there as written finds the entry that differs from it only in letter case.
 // --refuse-chars: new names (files, folders, links, renames) with any of CHARS fail with EINVAL.
 // --type: the mount shows as the type "fuse.NAME".
+// --space: the drive fills up: once BYTES have been written through the mount, writes fail with ENOSPC
+// (the free space it reports stays as the backing folder's).
 // Runs in the foreground, single-threaded, until unmounted.
 #define FUSE_USE_VERSION 31
 
@@ -58,6 +61,8 @@ std::set<uint64_t> shortReading;
 std::set<uint64_t> zeroReading;
 constexpr off_t shortBy = 100 * 1024;
 constexpr off_t zeroLength = 4096;
+// The bytes writes may still take; negative: no limit.
+long long spaceLeft = -1;
 bool keepNoTimes = false;
 bool refuseTimes = false;
 bool foldCase = false;
@@ -214,6 +219,11 @@ int doRead(const char *, char *buffer, size_t size, off_t offset, fuse_file_info
 }
 
 int doWrite(const char *, const char *data, size_t size, off_t offset, fuse_file_info *file) {
+    if (spaceLeft >= 0) {
+        if ((long long)size > spaceLeft)
+            return -ENOSPC;
+        spaceLeft -= (long long)size;
+    }
     struct stat info;
     if (::fstat(int(file->fh), &info) == 0 && flipped.count(info.st_ino)) {
         std::vector<char> changed(data, data + size);
@@ -356,6 +366,8 @@ int main(int argc, char *argv[]) {
             anyPattern = true;
         } else if (option == "--refuse-chars")
             refusedCharacters = argv[++i];
+        else if (option == "--space")
+            spaceLeft = std::strtoll(argv[++i], nullptr, 10);
         else if (option == "--type")
             subtype = std::string("subtype=") + argv[++i];
     }
