@@ -8,7 +8,8 @@
 
 // The arguments of the command-line program `corvella`:
 //   corvella show [--json] [--plain] LIST
-//   corvella import LIST --card DIR --target DIR [--backup DIR] [--copy-mode M] [--rating R] [--no-subfolders] [--sidecars]
+//   corvella import LIST --card DIR --target DIR [--backup DIR] [--copy-mode M] [--rating R]
+//   [--no-subfolders] [--sidecars]
 //       [--dry-run] [--no-receipt] [--eject] [--json] [--plain] [--quiet]
 //   corvella verify DIR [--read-only] [--json] [--plain] [--quiet]
 //   corvella --help | --version

@@ -87,9 +87,9 @@ void ImportEvents::start(const Options &options) {
                             {QLatin1StringView("list"), absolute(options.list)},
                             {QLatin1StringView("card"), absolute(options.card)},
                             {QLatin1StringView("target"), absolute(options.target)},
-                            {QLatin1StringView("backup"),
-                             options.backup.isEmpty() ? QJsonValue(QJsonValue::Null)
-                                                      : QJsonValue(absolute(options.backup))},
+                            {QLatin1StringView("backup"), options.backup.isEmpty()
+                                                              ? QJsonValue(QJsonValue::Null)
+                                                              : QJsonValue(absolute(options.backup))},
                             {QLatin1StringView("copyMode"), copyModeName(options.copyMode)},
                             {QLatin1StringView("recursive"), options.recursive},
                             {QLatin1StringView("sidecars"), options.sidecars},

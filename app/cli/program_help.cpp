@@ -40,10 +40,11 @@ Help makeHelp() {
          {}},
         {QStringLiteral("import"),
          {QStringLiteral("LIST"), QStringLiteral("--card DIR"), QStringLiteral("--target DIR"),
-          QStringLiteral("[--backup DIR]"), QStringLiteral("[--copy-mode MODE]"), QStringLiteral("[--rating FILTER]"),
-          QStringLiteral("[--no-subfolders]"), QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"),
-          QStringLiteral("[--no-receipt]"), QStringLiteral("[--eject]"), QStringLiteral("[--json]"),
-          QStringLiteral("[--plain]"), QStringLiteral("[--quiet]")},
+          QStringLiteral("[--backup DIR]"), QStringLiteral("[--copy-mode MODE]"),
+          QStringLiteral("[--rating FILTER]"), QStringLiteral("[--no-subfolders]"),
+          QStringLiteral("[--sidecars]"), QStringLiteral("[--dry-run]"), QStringLiteral("[--no-receipt]"),
+          QStringLiteral("[--eject]"), QStringLiteral("[--json]"), QStringLiteral("[--plain]"),
+          QStringLiteral("[--quiet]")},
          QStringLiteral(
              "Searches the memory card or folder DIR given by --card for the photos of LIST and copies "
              "them into the folder given by --target, writing each rating and note with ExifTool "
@@ -53,13 +54,14 @@ Help makeHelp() {
           {QStringLiteral("--target"), QStringLiteral("DIR"),
            QStringLiteral("the destination folder of the copies; made when it does not exist yet")},
           {QStringLiteral("--backup"), QStringLiteral("DIR"),
-           QStringLiteral("also put a second copy of every photo (and sidecar) into DIR, best on another drive: "
-                          "made from its verified copy in the destination, so the card is read once, and read "
-                          "back from DIR's drive in turn. DIR must lie neither on the card nor in or around "
-                          "the destination. Names are as in the destination; a name taken in DIR by another "
-                          "file gets the next number. An entry counts as copied, and the exit code is 0, only "
-                          "when both folders hold every copy; a backup folder that goes away ends the backup "
-                          "copies while the destination's go on")},
+           QStringLiteral(
+               "also put a second copy of every photo (and sidecar) into DIR, best on another drive: "
+               "made from its verified copy in the destination, so the card is read once, and read "
+               "back from DIR's drive in turn. DIR must lie neither on the card nor in or around "
+               "the destination. Names are as in the destination; a name taken in DIR by another "
+               "file gets the next number. An entry counts as copied, and the exit code is 0, only "
+               "when both folders hold every copy; a backup folder that goes away ends the backup "
+               "copies while the destination's go on")},
           {QStringLiteral("--copy-mode"),
            QStringLiteral("MODE"),
            QStringLiteral("rawOnly, imageOnly, auto (default) or both"),
@@ -166,7 +168,8 @@ Help makeHelp() {
               "copiedWithoutMetadata, destinationOnly (kept in the destination but not in the backup "
               "folder), missing, notCopied, filtered; planned in a dry run; null when the run ended before "
               "its plan), \"cardPaths\", \"destinationPaths\" and \"backupPaths\" (arrays: a photo may be "
-              "copied as RAW and JPEG; the backup folder's copies), \"renamed\" (a copy got a name other than its card file's), "
+              "copied as RAW and JPEG; the backup folder's copies), \"renamed\" (a copy got a name other "
+              "than its card file's), "
               "\"reason\" (a stable code or null), \"reasonText\" (the log's text in the user's "
               "language) and \"mergedInto\" (the \"index\" of the entry whose copies serve this one "
               "when the list names the same photo more than once, or null: those copies carry the "

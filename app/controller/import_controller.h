@@ -368,7 +368,8 @@ private:
     QCoro::Task<std::optional<QString>> pickFolder(const QString &stored, bool target, QString title = {});
     // Adds the generation of the files the run put in place to the folder's receipt, and logs it; the
     // path of the generation, or "" when none was written.
-    QCoro::Task<QString> writeReceiptOf(std::shared_ptr<const Destination> destination, QList<KeptFile> files);
+    QCoro::Task<QString> writeReceiptOf(std::shared_ptr<const Destination> destination,
+                                        QList<KeptFile> files);
     // The card folder chosen by the user or taken from an inserted card; the run's outcomes go with a
     // change.
     void setSourceFolder(const QString &folder);

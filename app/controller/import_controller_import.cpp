@@ -344,8 +344,9 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
         const qint64 backupNeeded = detail::neededBytes(totalBytes);
         m_lastRun.backupAvailableBytes = backupAvailable;
         if (backupAvailable && *backupAvailable < backupNeeded) {
-            refuse(RunRefusal::backupNotEnoughSpace, QStringLiteral("⛔️ "),
-                   messages.logBackupNotEnoughSpace(m_text.size(backupNeeded), m_text.size(*backupAvailable)));
+            refuse(
+                RunRefusal::backupNotEnoughSpace, QStringLiteral("⛔️ "),
+                messages.logBackupNotEnoughSpace(m_text.size(backupNeeded), m_text.size(*backupAvailable)));
             clearOutcomes();
             co_return false;
         }
@@ -414,11 +415,13 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     // The backup folder gets its own receipt, of its own copies.
     if (m_writeReceipt && !keptInBackup.isEmpty() && !result.backupLost)
         m_lastRun.backupReceipt = co_await writeReceiptOf(backup, std::move(keptInBackup));
-    // A row merged into another row's copies has no copy of its own.
+    // A row merged into another row's copies has no copy of its own. The entries are counted as the
+    // files are: those copied into the destination.
     qint64 entriesCopied = 0;
     for (const RowOutcome &outcome : std::as_const(m_outcomes)) {
         if (!outcome.mergedInto && (outcome.kind == RowOutcome::Kind::copied ||
-                                    outcome.kind == RowOutcome::Kind::copiedWithoutMetadata))
+                                    outcome.kind == RowOutcome::Kind::copiedWithoutMetadata ||
+                                    outcome.kind == RowOutcome::Kind::destinationOnly))
             ++entriesCopied;
     }
     const QString summary = detail::importSummary(result, plan, entriesCopied, messages);

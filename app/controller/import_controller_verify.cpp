@@ -66,7 +66,7 @@ QCoro::Task<bool> ImportController::chooseFolderToVerify() {
 }
 
 QCoro::Task<QString> ImportController::writeReceiptOf(std::shared_ptr<const Destination> destination,
-                                               QList<KeptFile> files) {
+                                                      QList<KeptFile> files) {
     const AppLocalizations &messages = m_text.messages();
     const QString folderName = QFileInfo(QDir::cleanPath(destination->path())).fileName();
     const ImportReceipt receipt = co_await QtConcurrent::run(

@@ -60,8 +60,8 @@ public:
     // `rowIds` are the rows whose entries the plan was built from, in the same order. `cancelReason` is
     // the reason given to copies that a stop left out. With a `backupFolder`, a row counts as copied only
     // when its copies are kept in both folders.
-    OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan, QString targetFolder,
-                     QString cancelReason, QString backupFolder = {});
+    OutcomeCollector(QList<qint64> rowIds, const ImportPlan &plan, QString targetFolder, QString cancelReason,
+                     QString backupFolder = {});
 
     // Takes the report of one planned copy; true when an outcome changed.
     bool record(const CopyReport &report);

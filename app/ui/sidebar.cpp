@@ -38,9 +38,9 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
         messages.targetFolder(), QStringLiteral("3"), QChar(char16_t(AppTheme::Icon::folderUpload)),
         QColor(AppTheme::destination), messages.chooseTargetPlaceholder(), content);
     // Optional: a second copy of each photo, on another drive.
-    m_backup = new detail::FolderField(messages.backupFolder(), QStringLiteral("4"),
-                                       QChar(char16_t(AppTheme::Icon::folderOpen)), QColor(AppTheme::destination),
-                                       messages.chooseBackupPlaceholder(), content);
+    m_backup = new detail::FolderField(
+        messages.backupFolder(), QStringLiteral("4"), QChar(char16_t(AppTheme::Icon::folderOpen)),
+        QColor(AppTheme::destination), messages.chooseBackupPlaceholder(), content, /*compact=*/true);
     m_options = new detail::OptionsCard(controller, content);
     m_exifTool = new detail::ExifToolStatus(controller, content);
     m_importArea = new detail::ImportArea(controller, content);
@@ -59,9 +59,9 @@ Sidebar::Sidebar(ImportController &controller, QWidget *parent)
     layout->addWidget(m_subfolders);
     layout->addSpacing(10);
     layout->addWidget(m_target);
-    layout->addSpacing(6);
+    layout->addSpacing(2);
     layout->addWidget(m_backup);
-    layout->addSpacing(8);
+    layout->addSpacing(4);
     layout->addWidget(m_options);
     layout->addSpacing(6);
     layout->addWidget(m_exifTool);
@@ -104,6 +104,8 @@ void Sidebar::refresh() {
     m_target->setState(m_controller.targetFolder(), std::move(chooseTarget));
     m_backup->setClear(std::move(clearBackup), messages.clearBackupFolder());
     m_backup->setState(m_controller.backupFolder(), std::move(chooseBackup));
+    // While an import runs, an empty optional folder has nothing to say: its room goes to the progress.
+    m_backup->setVisible(idle || !m_controller.backupFolder().isEmpty());
     m_subfolders->setState(m_controller.recursive(), std::move(setRecursive),
                            messages.searchSubfoldersTooltip());
     m_options->refresh();

@@ -46,8 +46,10 @@ class FolderField : public QWidget {
     Q_OBJECT
 
 public:
+    // A `compact` field is one slim line under another field, for an optional folder: the label leads its
+    // text, and the key hint sits at its end.
     FolderField(const QString &label, const QString &shortcutKey, QChar icon, QColor accent,
-                const QString &placeholder, QWidget *parent = nullptr);
+                const QString &placeholder, QWidget *parent = nullptr, bool compact = false);
 
     // `path` "" shows the placeholder; an empty `onTap` makes the box ignore clicks.
     void setState(const QString &path, std::function<void()> onTap);
@@ -69,6 +71,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString m_label;
+    bool m_compact;
     QString m_placeholder;
     QString m_path;
     std::function<void()> m_onTap;

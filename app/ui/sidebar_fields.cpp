@@ -68,8 +68,10 @@ SectionLabel::SectionLabel(const QString &label, const QString &shortcutKey, QWi
 }
 
 FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar icon, QColor accent,
-                         const QString &placeholder, QWidget *parent)
+                         const QString &placeholder, QWidget *parent, bool compact)
     : QWidget(parent)
+    , m_label(label)
+    , m_compact(compact)
     , m_placeholder(placeholder)
     , m_box(new QFrame(this))
     , m_shown(new ElidedLabel(m_box))
@@ -81,7 +83,11 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
                                         "QFrame#folderBox:focus { border: 2px solid #FFB020; }"));
     // Reached with Tab; Space or Return opens the chooser as a click does.
     m_box->setFocusPolicy(Qt::TabFocus);
-    m_box->setFixedHeight(40);
+    m_box->setFixedHeight(compact ? 22 : 40);
+    if (compact)
+        m_box->setStyleSheet(QStringLiteral("QFrame#folderBox { background: transparent; border: none; }"
+                                            "QFrame#folderBox:focus { border: 2px solid #FFB020;"
+                                            " border-radius: 6px; }"));
     m_box->installEventFilter(this);
     m_shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -90,19 +96,21 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     m_shown->setElideMode(Qt::ElideLeft);
 
     auto *iconText = new QLabel(QString(icon), m_box);
-    iconText->setFont(AppTheme::iconFont(20));
+    iconText->setFont(AppTheme::iconFont(compact ? 16 : 20));
     iconText->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(AppTheme::cssColor(accent)));
     iconText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *more = iconLabel(AppTheme::Icon::moreHoriz, 18, QColor(AppTheme::secondary), m_box);
+    auto *more = iconLabel(AppTheme::Icon::moreHoriz, compact ? 16 : 18, QColor(AppTheme::secondary), m_box);
     more->setStyleSheet(more->styleSheet() + QStringLiteral(" border: none;"));
 
     auto *boxLayout = new QHBoxLayout(m_box);
-    boxLayout->setContentsMargins(12, 0, 10, 0);
-    boxLayout->setSpacing(10);
+    boxLayout->setContentsMargins(compact ? 14 : 12, 0, compact ? 2 : 10, 0);
+    boxLayout->setSpacing(compact ? 8 : 10);
     boxLayout->addWidget(iconText);
     boxLayout->addWidget(m_shown, 1);
     boxLayout->addWidget(m_clear);
     boxLayout->addWidget(more);
+    if (compact)
+        boxLayout->addWidget(new ShortcutHint(shortcutKey, QColor::fromRgba(AppTheme::nearWhite), m_box));
     m_clear->setObjectName(QStringLiteral("clearFolder"));
     m_clear->setIcon(AppTheme::makeIcon(AppTheme::Icon::removeCircle, QColor(AppTheme::secondary), 16));
     m_clear->setCursor(Qt::PointingHandCursor);
@@ -120,7 +128,8 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(new SectionLabel(label, shortcutKey, this));
+    if (!compact)
+        layout->addWidget(new SectionLabel(label, shortcutKey, this));
     layout->addWidget(m_box);
     setState(QString(), {});
 }
@@ -128,16 +137,18 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
 void FolderField::setState(const QString &path, std::function<void()> onTap) {
     m_path = path;
     m_onTap = std::move(onTap);
+    // A compact field names itself in its line.
+    const QString lead = m_compact ? m_label + QStringLiteral(": ") : QString();
     if (path.isEmpty()) {
-        m_shown->setText(m_placeholder);
-        m_shown->setTextFont(AppTheme::textFont(13));
+        m_shown->setText(lead + m_placeholder);
+        m_shown->setTextFont(AppTheme::textFont(m_compact ? 12 : 13));
         m_shown->setColor(QColor(AppTheme::secondary));
-        m_box->setToolTip(m_placeholder);
+        m_box->setToolTip(lead + m_placeholder);
     } else {
-        m_shown->setText(_shortPath(path));
-        m_shown->setTextFont(AppTheme::monospaceFont(12.5));
+        m_shown->setText(lead + _shortPath(path));
+        m_shown->setTextFont(m_compact ? AppTheme::monospaceFont(11.5) : AppTheme::monospaceFont(12.5));
         m_shown->setColor(QColor(AppTheme::text));
-        m_box->setToolTip(path);
+        m_box->setToolTip(lead + path);
     }
     m_box->setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_clear->setVisible(!path.isEmpty() && m_onClear);

@@ -264,6 +264,14 @@ private Q_SLOTS:
                                  << "import needs --card DIR";
         QTest::newRow("no target") << QStringList{"import", "a.csv", "--card", "c"}
                                    << "import needs --target DIR";
+        QTest::newRow("backup") << QStringList{"import",   "a.csv", "--card",    "c",
+                                               "--target", "t",     "--backup=b"}
+                                << "";
+        QTest::newRow("backup without value")
+            << QStringList{"import", "a.csv", "--card", "c", "--target", "t", "--backup"}
+            << "--backup needs a folder";
+        QTest::newRow("backup on show")
+            << QStringList{"show", "a.csv", "--backup", "b"} << "unknown option for show: '--backup'";
         QTest::newRow("card without value")
             << QStringList{"import", "a.csv", "--target", "t", "--card"} << "--card needs a folder";
         QTest::newRow("bad copy mode")
@@ -449,7 +457,9 @@ private Q_SLOTS:
     // to copy, 3 when the run cannot start.
     void importExitCodes_data() {
         QTest::addColumn<QString>("rating");
-        QTest::addColumn<QString>("problem"); // "", "missing photo", "no card", "no list", "card in target"
+        // "", "missing photo", "no card", "no list", "card in target", "backup", "backup in target",
+        // "backup on card"
+        QTest::addColumn<QString>("problem");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("summary");
         QTest::newRow("all copied") << ""
@@ -475,6 +485,20 @@ private Q_SLOTS:
             << "⛔️ The memory card is inside the destination folder. "
                "Please choose a different destination "
                "folder – nothing copied.";
+        QTest::newRow("with a backup folder")
+            << ""
+            << "backup" << int(cli::exitSuccess) << "✅ Done: 3 files copied, 3 in the backup folder.";
+        QTest::newRow("backup in the destination")
+            << ""
+            << "backup in target" << int(cli::exitNotStarted)
+            << "⛔️ The backup folder must be a folder of its own: not the destination folder, not inside "
+               "it "
+               "and not around it. Please choose another backup folder – nothing copied.";
+        QTest::newRow("backup on the card")
+            << ""
+            << "backup on card" << int(cli::exitNotStarted)
+            << "⛔️ The backup folder is the memory card itself or on it. Please choose a backup folder "
+               "outside the card – nothing copied.";
     }
 
     void importExitCodes() {
@@ -495,6 +519,12 @@ private Q_SLOTS:
             options.list = path(QStringLiteral("missing.csv"));
         if (problem == QLatin1StringView("card in target"))
             options.target = m_dir->path();
+        if (problem == QLatin1StringView("backup"))
+            options.backup = path(QStringLiteral("backup"));
+        if (problem == QLatin1StringView("backup in target"))
+            options.backup = options.target + QStringLiteral("/second");
+        if (problem == QLatin1StringView("backup on card"))
+            options.backup = options.card + QStringLiteral("/second");
         Collected collected;
         QCOMPARE(QCoro::waitFor(cli::run(options, englishText(), collected.output())), exitCode);
         QCOMPARE(collected.out.last(), summary.contains(u'%') ? summary.arg(m_dir->path()) : summary);
@@ -504,6 +534,19 @@ private Q_SLOTS:
         // A run that cannot start writes nothing.
         if (exitCode == cli::exitNotStarted)
             QVERIFY(!QFileInfo::exists(path(QStringLiteral("out"))));
+        if (!options.backup.isEmpty() && exitCode == cli::exitNotStarted)
+            QVERIFY(!QFileInfo::exists(options.backup));
+        // The backup folder holds what the destination holds, each with its own receipt.
+        if (problem == QLatin1StringView("backup")) {
+            const QStringList photos =
+                QDir(options.target).entryList({QStringLiteral("*.JPG")}, QDir::Files, QDir::Name);
+            QCOMPARE(photos.size(), 3);
+            QCOMPARE(QDir(options.backup).entryList({QStringLiteral("*.JPG")}, QDir::Files, QDir::Name),
+                     photos);
+            QCOMPARE(
+                QDir(options.backup + QStringLiteral("/ascmhl")).entryList({QStringLiteral("*.mhl")}).size(),
+                1);
+        }
     }
 
     // With --json the log goes to standard error and standard output carries JSON Lines as the run goes:
@@ -563,6 +606,7 @@ private Q_SLOTS:
                                           {"outcome", "filtered"},
                                           {"cardPaths", QJsonArray()},
                                           {"destinationPaths", QJsonArray()},
+                                          {"backupPaths", QJsonArray()},
                                           {"renamed", false},
                                           {"reason", "ratingFilter"},
                                           {"reasonText", ""},
@@ -580,6 +624,7 @@ private Q_SLOTS:
                                           {"outcome", "missing"},
                                           {"cardPaths", QJsonArray()},
                                           {"destinationPaths", QJsonArray()},
+                                          {"backupPaths", QJsonArray()},
                                           {"renamed", false},
                                           {"reason", "notOnCard"},
                                           {"reasonText", "Missing: IMG_9999.JPG"},
@@ -592,6 +637,7 @@ private Q_SLOTS:
         QCOMPARE(summary.value("entries").toInt(), 4);
         QCOMPARE(summary.value("counts").toObject(), (QJsonObject{{"copied", 2},
                                                                   {"copiedWithoutMetadata", 0},
+                                                                  {"destinationOnly", 0},
                                                                   {"missing", 1},
                                                                   {"notCopied", 0},
                                                                   {"filtered", 1}}));

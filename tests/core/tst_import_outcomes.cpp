@@ -97,11 +97,11 @@ private Q_SLOTS:
                                                .reason = QStringLiteral("No such file or directory"),
                                                .reasonCode = ReasonCode::copyFailed,
                                                .renamed = false}));
-        QCOMPARE(controller().outcomeCounts(), (ImportController::OutcomeCounts{2, 1, 1, 1, 1}));
+        QCOMPARE(controller().outcomeCounts(), (ImportController::OutcomeCounts{2, 1, 0, 1, 1, 1}));
 
         // Removing a row keeps the others' outcomes and counts only the rows left.
         controller().removeRows({controller().rows().first().id});
-        QCOMPARE(controller().outcomeCounts(), (ImportController::OutcomeCounts{1, 1, 1, 1, 1}));
+        QCOMPARE(controller().outcomeCounts(), (ImportController::OutcomeCounts{1, 1, 0, 1, 1, 1}));
         QCOMPARE(outcomeOfRow(0)->kind, Kind::copied);
     }
 

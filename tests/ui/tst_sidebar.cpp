@@ -1,5 +1,6 @@
 #include "ui_fixture.h"
 
+#include "platform/file_chooser.h"
 #include "services/exiftool/exiftool.h"
 #include "support/fake_udisks.h"
 #include "support/private_bus.h"
@@ -22,6 +23,20 @@ using detail::FolderField;
 
 namespace {
 
+// Answers every folder request with `answer`, and keeps the requests.
+class AnsweringChooser : public FileChooser {
+public:
+    QString answer;
+    QList<FolderRequest> requests;
+
+    QCoro::Task<std::optional<QString>> openFile(OpenFileRequest) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> chooseFolder(FolderRequest request) override {
+        requests.append(request);
+        std::optional<QString> chosen = answer;
+        co_return chosen;
+    }
+};
+
 struct SidebarHarness : Harness {
     Sidebar sidebar{controller};
 
@@ -42,6 +57,7 @@ private slots:
     void shortPath_data();
     void shortPath();
     void folderFieldShowsPathOrPlaceholder();
+    void backupFieldChoosesAndClears();
     void pathsAndStillNeededKeepTheirSize_data();
     void pathsAndStillNeededKeepTheirSize();
     void enabledStatesPerPhase_data();
@@ -93,6 +109,39 @@ void TestSidebar::folderFieldShowsPathOrPlaceholder() {
     QCOMPARE(card->shownLabel()->text(), FolderField::_shortPath(h.path(QStringLiteral("card"))));
     QCOMPARE(card->box()->toolTip(), h.path(QStringLiteral("card")));
     QCOMPARE(h.sidebar.targetField()->path(), h.path(QStringLiteral("target")));
+}
+
+// The optional backup folder: a click chooses it, its control clears it, both kept in the settings;
+// while an import runs without one, the line makes room.
+void TestSidebar::backupFieldChoosesAndClears() {
+    SidebarHarness h;
+    AnsweringChooser chooser;
+    chooser.answer = h.path(QStringLiteral("second"));
+    h.controller.setFileChooser(&chooser);
+    h.chooseFolders();
+    FolderField *backup = h.sidebar.backupField();
+    const AppLocalizations &messages = h.controller.text().messages();
+    QCOMPARE(backup->shownLabel()->text(),
+             messages.backupFolder() + QStringLiteral(": ") + messages.chooseBackupPlaceholder());
+    QVERIFY(!backup->clearButton()->isVisibleTo(&h.sidebar));
+
+    QTest::mouseClick(backup->box(), Qt::LeftButton);
+    QTRY_COMPARE(h.controller.backupFolder(), chooser.answer);
+    QCOMPARE(chooser.requests.last().title, messages.backupFolder());
+    QCOMPARE(h.storePlugin.store()->getString(QStringLiteral("backupFolder")), chooser.answer);
+    QCOMPARE(backup->path(), chooser.answer);
+    QVERIFY(backup->clearButton()->isVisibleTo(&h.sidebar));
+    QCOMPARE(backup->clearButton()->toolTip(), messages.clearBackupFolder());
+
+    QTest::mouseClick(backup->clearButton(), Qt::LeftButton);
+    QCOMPARE(h.controller.backupFolder(), QString());
+    QCOMPARE(h.storePlugin.store()->getString(QStringLiteral("backupFolder")), QString());
+    QVERIFY(!backup->clearButton()->isVisibleTo(&h.sidebar));
+
+    h.loadRows(1);
+    QVERIFY(h.holdIn(ImportPhase::searching));
+    QVERIFY(!backup->isVisibleTo(&h.sidebar));
+    QVERIFY(h.release());
 }
 
 void TestSidebar::pathsAndStillNeededKeepTheirSize_data() {

@@ -159,11 +159,10 @@ void BackupStage::take(CopyReport report) {
         if (!kept.sidecarName.isEmpty())
             pending.temporarySidecar = Destination::temporaryName(QStringLiteral(".xmp"));
         pending.copying = QtConcurrent::run(
-            &diskWorkers(),
-            [from, to, withTime, name = kept.targetName, temporary = pending.temporaryName,
-             hash = QByteArray::fromHex(kept.contentHash.toLatin1()), sidecar = kept.sidecarName,
-             temporarySidecar = pending.temporarySidecar,
-             sidecarHash = QByteArray::fromHex(kept.sidecarHash.toLatin1())] {
+            &diskWorkers(), [from, to, withTime, name = kept.targetName, temporary = pending.temporaryName,
+                             hash = QByteArray::fromHex(kept.contentHash.toLatin1()),
+                             sidecar = kept.sidecarName, temporarySidecar = pending.temporarySidecar,
+                             sidecarHash = QByteArray::fromHex(kept.sidecarHash.toLatin1())] {
                 const BackupFileCopy photo = copyProven(from, name, to, temporary, hash, withTime);
                 BackupFileCopy beside;
                 if (photo.ok() && !sidecar.isEmpty())
@@ -206,8 +205,7 @@ void BackupStage::fail(Pending &pending, const QString &reason, ReasonCode code,
     pending.report.backupCode = code;
     ++m_failed;
     if (code != ReasonCode::backupLost)
-        log(warningMarker +
-            m_text.messages().logBackupFailed(fileNameOf(pending.report.cardPath), reason));
+        log(warningMarker + m_text.messages().logBackupFailed(fileNameOf(pending.report.cardPath), reason));
 }
 
 QCoro::Task<> BackupStage::place(Pending &pending, const LogFunction &log) {
@@ -217,7 +215,8 @@ QCoro::Task<> BackupStage::place(Pending &pending, const LogFunction &log) {
         co_return;
     const AppLocalizations &messages = m_text.messages();
     const QString lostReason = messages.logBackupLost(m_backup->path());
-    if (!pending.copying || checkLost(log)) {
+    // A copy not started was left out because the folder was gone already.
+    if (checkLost(log) || !pending.copying) {
         if (pending.copying)
             co_await *pending.copying;
         fail(pending, lostReason, ReasonCode::backupLost, log);

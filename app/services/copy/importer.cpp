@@ -109,9 +109,10 @@ QCoro::Task<ImportResult> Importer::run(ImportPlan plan, std::shared_ptr<const D
     if (m_backup) {
         log(QStringLiteral("📦 ") + m_text.messages().logBackupPlan(m_backup->path()));
         m_handOn = std::move(report);
-        m_backupStage = std::make_unique<BackupStage>(
-            m_backup, *m_destination, m_text, plan.copies,
-            [this](QString destinationName, QString otherPath) { return isSameShot(destinationName, otherPath); });
+        m_backupStage = std::make_unique<BackupStage>(m_backup, *m_destination, m_text, plan.copies,
+                                                      [this](QString destinationName, QString otherPath) {
+                                                          return isSameShot(destinationName, otherPath);
+                                                      });
         report = [stage = m_backupStage.get()](const CopyReport &copyReport) { stage->take(copyReport); };
     }
     try {

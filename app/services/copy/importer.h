@@ -147,7 +147,8 @@ private:
     // every one); nothing without a backup folder.
     QCoro::Task<> deliverBackups(bool all, const LogFunction &log);
     // Whether the file `otherPath` shows the same photo as the copy `destinationName` in the destination,
-    // by the capture tags ExifTool reads; without ExifTool, always.
+    // by the capture tags ExifTool reads; without ExifTool, never (the backup then replaces only a file of
+    // the very bytes of the copy).
     QCoro::Task<bool> isSameShot(QString destinationName, QString otherPath) const;
     // Logs that the destination is lost and marks the result so; `notCopied` copies were not started.
     void stopForLostTarget(ImportResult &result, qint64 notCopied, const LogFunction &log) const;

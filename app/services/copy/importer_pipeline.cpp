@@ -223,13 +223,14 @@ QCoro::Task<bool> Importer::finishCopy(const PlannedCopy &copy, detail::StartedC
 
 QCoro::Task<bool> Importer::isSameShot(QString destinationName, QString otherPath) const {
     if (!m_sessions)
-        co_return true;
-    co_return co_await withSession<bool>(m_sessions.get(), [&](ExifTool::Session *session) -> QCoro::Task<bool> {
-        const QStringList names{destinationName, otherPath};
-        const TagReading reading = co_await session->readTags(names, detail::ShotIdentity::tags());
-        co_return detail::_sameShot(detail::ShotIdentity::of(reading, destinationName),
-                                    detail::ShotIdentity::of(reading, otherPath));
-    });
+        co_return false;
+    co_return co_await withSession<bool>(
+        m_sessions.get(), [&](ExifTool::Session *session) -> QCoro::Task<bool> {
+            const QStringList names{destinationName, otherPath};
+            const TagReading reading = co_await session->readTags(names, detail::ShotIdentity::tags());
+            co_return detail::_sameShot(detail::ShotIdentity::of(reading, destinationName),
+                                        detail::ShotIdentity::of(reading, otherPath));
+        });
 }
 
 QCoro::Task<ImportResult> Importer::copyAll(ImportPlan plan, LogFunction log, ProgressFunction progress,
