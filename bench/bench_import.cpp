@@ -11,14 +11,21 @@
 // session per core meet their targets (JPEG at most 2.0 x `cp -p` with `sync`, RAW at most 1.5 x), 2
 // otherwise.
 //
-//   bench_import [FOLDER]    FOLDER: where the cards and the copies go (generated when they do not
-//                            exist); default: a fresh temporary folder, removed afterwards.
+// The JPEG card is also imported with a backup folder beside the destination (both on this disk), timed
+// against the same import without one (target: at most 1.6 x) and against `cp -p` into two folders and
+// `sync`; and the bytes the import with a backup reads from the card are counted through the tests'
+// counting file system (target: at most 1.05 x the photos' size), where it can be mounted.
+//
+//   bench_import [FOLDER] [--backup]    FOLDER: where the cards and the copies go (generated when they do
+//                                       not exist); default: a fresh temporary folder, removed
+//                                       afterwards. --backup: only the backup folder's figures.
 
 #include "jpeg_generator.h"
 #include "page_cache.h"
 #include "raw_generator.h"
 
 #include "l10n/localization.h"
+#include "services/copy/destination.h"
 #include "services/copy/importer.h"
 #include "services/exiftool/exiftool.h"
 #include "services/exiftool/exiftool_sessions.h"
@@ -107,13 +114,23 @@ ImportPlan makePlan(const QStringList &files) {
     return plan;
 }
 
-bool import(const ImportPlan &plan, const QString &target, const ExifTool &exifTool, int sessions) {
+// With a `backup` folder, a second copy of each goes there too.
+bool import(const ImportPlan &plan, const QString &target, const ExifTool &exifTool, int sessions,
+            const QString &backup = {}) {
     Importer importer(exifTool, AppText(*AppLocale::parse(QStringLiteral("en"))), false);
     importer.setSessionCount(sessions);
+    if (!backup.isEmpty()) {
+        QDir().mkpath(backup);
+        const Destination::Claim claim = Destination::claim(backup);
+        if (!claim.destination || !claim.destination->probeWritable())
+            return false;
+        importer.useBackup(claim.destination);
+    }
     const ImportResult result = QCoro::waitFor(importer.run(
         plan, target, [](const QString &) {}, [](qint64, qint64) {}));
-    // Every copy must have passed its check and carry its metadata.
-    return result.copied == plan.copies.size() && result.failed == 0 && result.withoutMetadata == 0;
+    // Every copy must have passed its check and carry its metadata, and be in the backup too.
+    return result.copied == plan.copies.size() && result.failed == 0 && result.withoutMetadata == 0 &&
+           (backup.isEmpty() || result.backupCopied == plan.copies.size());
 }
 
 // Times the copies of one card; true when the import with one session per core meets `target`.
@@ -175,6 +192,121 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
                           "load average after: %4")
                .arg(cores)
                .arg(targetRatio, 0, 'f', 1)
+               .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
+               .arg(loadAverage())
+        << Qt::endl;
+    return met;
+}
+
+// The bytes an import with a backup folder reads from the card, counted by the tests' file system
+// mounted over the card; none where it cannot be mounted.
+std::optional<qint64> cardBytesRead(const QString &root, const QStringList &files, const ExifTool &exifTool,
+                                    int sessions) {
+#ifdef CORVELLA_FAULTY_FS
+    const QString card = QFileInfo(files.first()).path();
+    const QString mounted = root + QStringLiteral("/counted-card");
+    const QString count = root + QStringLiteral("/counted-bytes");
+    QDir().mkpath(mounted);
+    QFile::remove(count);
+    struct stat before;
+    ::stat(QFile::encodeName(mounted).constData(), &before);
+    QProcess fuse;
+    fuse.start(QStringLiteral(CORVELLA_FAULTY_FS), {card, mounted, QStringLiteral("--count-reads"), count});
+    struct stat now = before;
+    for (int wait = 0; wait < 100 && now.st_dev == before.st_dev; ++wait) {
+        QThread::msleep(50);
+        ::stat(QFile::encodeName(mounted).constData(), &now);
+    }
+    if (now.st_dev == before.st_dev)
+        return std::nullopt;
+    QStringList through;
+    for (const QString &file : files)
+        through.append(mounted + u'/' + QFileInfo(file).fileName());
+    bench::evict(files);
+    const QString target = root + QStringLiteral("/target");
+    const QString backup = root + QStringLiteral("/backup");
+    QDir(target).removeRecursively();
+    QDir(backup).removeRecursively();
+    QDir().mkpath(target);
+    const bool done = import(makePlan(through), target, exifTool, sessions, backup);
+    runProgram(QStringLiteral("fusermount3"), {QStringLiteral("-u"), mounted});
+    fuse.waitForFinished(10'000);
+    QFile counted(count);
+    if (!done || !counted.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return counted.readAll().trimmed().toLongLong();
+#else
+    Q_UNUSED(root)
+    Q_UNUSED(files)
+    Q_UNUSED(exifTool)
+    Q_UNUSED(sessions)
+    return std::nullopt;
+#endif
+}
+
+// Times the JPEG card's import with a backup folder against the same import without one and against
+// `cp -p` into two folders with `sync`, and counts what it reads from the card; true when it meets the
+// targets.
+bool benchBackup(const QString &root, const QStringList &files, const ExifTool &exifTool) {
+    const QString cp = QStandardPaths::findExecutable(QStringLiteral("cp"));
+    const QString sync = QStandardPaths::findExecutable(QStringLiteral("sync"));
+    const QString target = root + QStringLiteral("/target");
+    const QString backup = root + QStringLiteral("/backup");
+    const ImportPlan plan = makePlan(files);
+    const int cores = ExifToolSessions::countFor(files.size());
+    const auto coldSource = [&] {
+        for (const QString &folder : {target, backup}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        bench::evict(files);
+    };
+    out << files.size()
+        << " JPEGs with a backup folder on the same disk, load average before: " << loadAverage() << Qt::endl;
+    const QList<double> twoFolders = timedRuns(coldSource, [&] {
+        QStringList copies;
+        for (const QString &folder : {target, backup}) {
+            if (!runProgram(cp, QStringList{QStringLiteral("-p")} + files + QStringList{folder}))
+                return false;
+            for (const QString &file : files)
+                copies.append(folder + u'/' + QFileInfo(file).fileName());
+        }
+        return runProgram(sync, copies);
+    });
+    const QList<double> alone = timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
+    const QList<double> withBackup =
+        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores, backup); });
+    if (twoFolders.isEmpty() || alone.isEmpty() || withBackup.isEmpty()) {
+        out << "A run failed." << Qt::endl;
+        return false;
+    }
+    qint64 photoBytes = 0;
+    for (const QString &file : files)
+        photoBytes += QFileInfo(file).size();
+    const std::optional<qint64> read = cardBytesRead(root, files, exifTool, cores);
+    for (const QString &folder : {target, backup})
+        QDir(folder).removeRecursively();
+    const double ratio = median(withBackup) / median(alone);
+    out << QStringLiteral("  cp -p into two folders, then sync: %1").arg(spread(twoFolders)) << Qt::endl;
+    out << QStringLiteral("  import without backup:             %1").arg(spread(alone)) << Qt::endl;
+    out << QStringLiteral(
+               "  import with backup:                %1  (%2 x without, %3 x cp -p twice with sync)")
+               .arg(spread(withBackup))
+               .arg(ratio, 0, 'f', 2)
+               .arg(median(withBackup) / median(twoFolders), 0, 'f', 2)
+        << Qt::endl;
+    if (read)
+        out << QStringLiteral("  read from the card: %1 bytes for %2 bytes of photos (%3 x)")
+                   .arg(*read)
+                   .arg(photoBytes)
+                   .arg(double(*read) / double(photoBytes), 0, 'f', 3)
+            << Qt::endl;
+    else
+        out << "  read from the card: not counted (the counting file system cannot be mounted here)"
+            << Qt::endl;
+    const bool met = ratio <= 1.6 && (!read || double(*read) <= 1.05 * double(photoBytes));
+    out << QStringLiteral("  targets: at most 1.6 x without backup, at most 1.05 x the photos read: %1, load "
+                          "average after: %2")
                .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
                .arg(loadAverage())
         << Qt::endl;
@@ -254,7 +386,9 @@ QStringList card(const QString &folder, const QString &pattern,
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir scratch;
-    const QString root = app.arguments().size() > 1 ? app.arguments().at(1) : scratch.path();
+    QStringList arguments = app.arguments().mid(1);
+    const bool backupOnly = arguments.removeAll(QStringLiteral("--backup")) > 0;
+    const QString root = !arguments.isEmpty() ? arguments.first() : scratch.path();
     const QStringList jpegs = card(
         root + QStringLiteral("/card-jpeg"), QStringLiteral("IMG_%1.JPG"),
         [](const QString &path, quint64 seed) { return bench::writeCameraJpeg(path, 10'000'000, seed); });
@@ -269,10 +403,13 @@ int main(int argc, char **argv) {
     out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << ", "
         << QThread::idealThreadCount() << " cores; " << runs
         << " runs each, min / median / max, source evicted from the page cache before each" << Qt::endl;
+    if (backupOnly)
+        return benchBackup(root, jpegs, *exifTool) ? 0 : 2;
     const QString target = root + QStringLiteral("/target");
     const bool jpegMet = benchCard(QStringLiteral("40 JPEGs of 10 MB"), jpegs, target, *exifTool, 2.0);
     const bool rawMet = benchCard(QStringLiteral("40 RAW-like files of 25 MB"), raws, target, *exifTool, 1.5);
+    const bool backupMet = benchBackup(root, jpegs, *exifTool);
     for (const bool existing : {false, true})
         benchStart(root, jpegs.first(), *exifTool, existing);
-    return jpegMet && rawMet ? 0 : 2;
+    return jpegMet && rawMet && backupMet ? 0 : 2;
 }

@@ -6,7 +6,7 @@
 //   faulty_fs BACKING MOUNTPOINT [--flip-suffix SUFFIX] [--flip-count N]
 //             [--short-read-suffix SUFFIX] [--zero-read-suffix SUFFIX] [--faulty-opens PATTERN]
 //             [--no-times] [--refuse-times] [--fold-case] [--refuse-chars CHARS] [--type NAME]
-//             [--space BYTES]
+//             [--space BYTES] [--count-reads FILE]
 //
 // --flip-suffix: the byte at offset 100 (or the first byte of a shorter file) of every file whose name
 // ends in SUFFIX is stored inverted. --flip-count: only in the first N such files (default: all).
@@ -24,6 +24,8 @@
 // --type: the mount shows as the type "fuse.NAME".
 // --space: the drive fills up: once BYTES have been written through the mount, writes fail with ENOSPC
 // (the free space it reports stays as the backing folder's).
+// --count-reads: when unmounted, writes into FILE how many bytes were read through the mount (what a
+// device gave, not what the page cache served).
 // Runs in the foreground, single-threaded, until unmounted.
 #define FUSE_USE_VERSION 31
 
@@ -63,6 +65,8 @@ constexpr off_t shortBy = 100 * 1024;
 constexpr off_t zeroLength = 4096;
 // The bytes writes may still take; negative: no limit.
 long long spaceLeft = -1;
+std::string countFile;
+long long bytesRead = 0;
 bool keepNoTimes = false;
 bool refuseTimes = false;
 bool foldCase = false;
@@ -209,6 +213,7 @@ int doRead(const char *, char *buffer, size_t size, off_t offset, fuse_file_info
     const ssize_t got = ::pread(int(file->fh), buffer, size, offset);
     if (got < 0)
         return fail();
+    bytesRead += got;
     if (zeroReading.count(file->fh) && ::fstat(int(file->fh), &info) == 0) {
         const off_t from = std::max<off_t>(offset, info.st_size / 2);
         const off_t to = std::min<off_t>(offset + got, info.st_size / 2 + zeroLength);
@@ -366,6 +371,8 @@ int main(int argc, char *argv[]) {
             anyPattern = true;
         } else if (option == "--refuse-chars")
             refusedCharacters = argv[++i];
+        else if (option == "--count-reads")
+            countFile = argv[++i];
         else if (option == "--space")
             spaceLeft = std::strtoll(argv[++i], nullptr, 10);
         else if (option == "--type")
@@ -397,5 +404,13 @@ int main(int argc, char *argv[]) {
     operations.chown = doChown;
     operations.statfs = doStatfs;
     operations.access = doAccess;
+    operations.destroy = [](void *) {
+        if (countFile.empty())
+            return;
+        if (FILE *file = std::fopen(countFile.c_str(), "w")) {
+            std::fprintf(file, "%lld\n", bytesRead);
+            std::fclose(file);
+        }
+    };
     return fuse_main(int(fuseArguments.size()), fuseArguments.data(), &operations, nullptr);
 }
