@@ -106,9 +106,21 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     boxLayout->setContentsMargins(compact ? 14 : 12, 0, compact ? 2 : 10, 0);
     boxLayout->setSpacing(compact ? 8 : 10);
     boxLayout->addWidget(iconText);
+    // A compact field names itself in its line, whole, before the path that may be cut.
+    if (compact) {
+        // Cut at its end where a long name and a path share a narrow line.
+        auto *caption = new ElidedLabel(label, QColor(AppTheme::secondary),
+                                        AppTheme::textFont(12, QFont::DemiBold), m_box);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        boxLayout->addWidget(caption);
+    }
     boxLayout->addWidget(m_shown, 1);
     boxLayout->addWidget(m_clear);
-    boxLayout->addWidget(more);
+    // A compact line leaves the dots out: its room goes to the path.
+    if (compact)
+        more->hide();
+    else
+        boxLayout->addWidget(more);
     if (compact)
         boxLayout->addWidget(new ShortcutHint(shortcutKey, QColor::fromRgba(AppTheme::nearWhite), m_box));
     m_clear->setObjectName(QStringLiteral("clearFolder"));
@@ -137,15 +149,15 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
 void FolderField::setState(const QString &path, std::function<void()> onTap) {
     m_path = path;
     m_onTap = std::move(onTap);
-    // A compact field names itself in its line.
+    // The tooltip of a compact field names it, as its caption does.
     const QString lead = m_compact ? m_label + QStringLiteral(": ") : QString();
     if (path.isEmpty()) {
-        m_shown->setText(lead + m_placeholder);
+        m_shown->setText(m_placeholder);
         m_shown->setTextFont(AppTheme::textFont(m_compact ? 12 : 13));
         m_shown->setColor(QColor(AppTheme::secondary));
         m_box->setToolTip(lead + m_placeholder);
     } else {
-        m_shown->setText(lead + _shortPath(path));
+        m_shown->setText(_shortPath(path));
         m_shown->setTextFont(m_compact ? AppTheme::monospaceFont(11.5) : AppTheme::monospaceFont(12.5));
         m_shown->setColor(QColor(AppTheme::text));
         m_box->setToolTip(lead + path);

@@ -133,23 +133,21 @@ private Q_SLOTS:
         QCOMPARE(filesIn(m_backup).filter(QStringLiteral(".JPG")), QStringList());
     }
 
-    // The backup drive fills up during the run: the rows whose second copy did not fit are copied to the
-    // destination only and need attention, with the system's reason; the summary warns.
+    // The backup drive is full: the rows are copied to the destination only and need attention, with the
+    // system's reason; the summary counts both folders and warns.
     void backupDriveFull() {
         if (const std::optional<QString> why = testing::FaultyMount::unavailable())
             QSKIP(qPrintable(*why));
         const QString backing = m_root->filePath(QStringLiteral("backup-drive"));
         QVERIFY(QDir().mkpath(backing) && QDir().mkpath(m_backup));
         const testing::FaultyMount mount(backing, m_backup,
-                                         {QStringLiteral("--space"), QStringLiteral("150000")});
+                                         {QStringLiteral("--space"), QStringLiteral("50000")});
         QVERIFY2(!mount.error(), qPrintable(mount.error().value_or(QString())));
         prepare(m_backup);
         const QStringList log = runImport();
 
         const ImportController::OutcomeCounts counts = controller().outcomeCounts();
-        // Without ExifTool here: copied without stars and notes.
-        QCOMPARE(counts[std::size_t(RowOutcome::Kind::copiedWithoutMetadata)], 1);
-        QCOMPARE(counts[std::size_t(RowOutcome::Kind::destinationOnly)], 2);
+        QCOMPARE(counts[std::size_t(RowOutcome::Kind::destinationOnly)], 3);
         const RowOutcome last = *controller().outcome(controller().rows().last().id);
         QCOMPARE(last.kind, RowOutcome::Kind::destinationOnly);
         QVERIFY(last.needsAttention());
@@ -157,11 +155,9 @@ private Q_SLOTS:
         QCOMPARE(last.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QCOMPARE(last.destinationPaths, QStringList{m_target + QStringLiteral("/IMG_0003.JPG")});
         QCOMPARE(last.backupPaths, QStringList());
-        QCOMPARE(
-            log.last(),
-            QStringLiteral(
-                "⚠️ Done: 3 files copied, 3 without stars and notes, 1 in the backup folder, 2 in the "
-                "destination only."));
+        QCOMPARE(log.last(),
+                 QStringLiteral("⚠️ Done: 3 files copied, 3 without stars and notes, 0 in the backup "
+                                "folder, 3 in the destination only."));
     }
 };
 

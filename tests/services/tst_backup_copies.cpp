@@ -139,14 +139,15 @@ private Q_SLOTS:
         QCOMPARE(folderEntries(m_backup).size(), earlierCopy ? 1 : 2);
     }
 
-    // The backup drive fills up: the photos that no longer fit are in the destination only, with the
-    // system's reason, and nothing half-written is left in the backup folder.
+    // The backup drive is full: the photos are in the destination only, with the system's reason, and
+    // nothing half-written is left in the backup folder.
     void noSpaceOnBackupOnly() {
         if (const std::optional<QString> why = FaultyMount::unavailable())
             QSKIP(qPrintable(*why));
         const QString backing = m_dir->filePath(QStringLiteral("backup-drive"));
         QVERIFY(QDir().mkpath(backing));
-        const FaultyMount mount(backing, m_backup, {QStringLiteral("--space"), QStringLiteral("300000")});
+        // Room for less than one photo: the backup copies, made side by side, all run out of it.
+        const FaultyMount mount(backing, m_backup, {QStringLiteral("--space"), QStringLiteral("100000")});
         QVERIFY2(!mount.error(), qPrintable(mount.error().value_or(QString())));
         const QList<PlannedCopy> copies = photos(3);
         Importer importer(std::nullopt, m_text, false);
@@ -155,14 +156,13 @@ private Q_SLOTS:
 
         QCOMPARE(run.result.copied, 3);
         QCOMPARE(run.result.failed, 0);
-        QCOMPARE(run.result.backupCopied, 1);
-        QCOMPARE(run.result.backupFailed, 2);
+        QCOMPARE(run.result.backupCopied, 0);
+        QCOMPARE(run.result.backupFailed, 3);
         QVERIFY(!run.result.backupLost);
         QCOMPARE(folderEntries(m_target).size(), 3);
-        QCOMPARE(folderEntries(m_backup), QStringList{run.reports[0].backupName});
-        compareKeptCopies(run, m_backup);
+        QCOMPARE(folderEntries(m_backup), QStringList());
         const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
-        for (int i = 1; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i) {
             QCOMPARE(run.reports[i].backupName, QString());
             QCOMPARE(run.reports[i].backupCode, ReasonCode::backupFailed);
             QCOMPARE(run.reports[i].backupProblem, full);

@@ -121,7 +121,8 @@ void TestSidebar::backupFieldChoosesAndClears() {
     h.chooseFolders();
     FolderField *backup = h.sidebar.backupField();
     const AppLocalizations &messages = h.controller.text().messages();
-    QCOMPARE(backup->shownLabel()->text(),
+    QCOMPARE(backup->shownLabel()->text(), messages.chooseBackupPlaceholder());
+    QCOMPARE(backup->box()->toolTip(),
              messages.backupFolder() + QStringLiteral(": ") + messages.chooseBackupPlaceholder());
     QVERIFY(!backup->clearButton()->isVisibleTo(&h.sidebar));
 

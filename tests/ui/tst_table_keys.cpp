@@ -168,6 +168,7 @@ private slots:
             sidebar->cardField()->box(),
             sidebar->subfoldersRow()->checkBox(),
             sidebar->targetField()->box(),
+            sidebar->backupField()->box(),
             options->modeButton(CopyMode::rawOnly),
             options->modeButton(CopyMode::imageOnly),
             options->modeButton(CopyMode::automatic),
