@@ -125,6 +125,8 @@ struct Harness {
     ImportController controller{englishText()};
     std::optional<ExifTool> exifTool;
     std::optional<qint64> availableBytes;
+    // The free space of single folders, where it differs from `availableBytes`.
+    QHash<QString, qint64> availableBytesOf;
     QStringList revealed;
     QStringList spaceQueries;
 
@@ -139,7 +141,8 @@ struct Harness {
             [this](QString folder,
                    std::shared_ptr<const Cancellation>) -> QCoro::Task<std::optional<qint64>> {
                 spaceQueries << folder;
-                std::optional<qint64> answer = availableBytes;
+                std::optional<qint64> answer =
+                    availableBytesOf.contains(folder) ? availableBytesOf.value(folder) : availableBytes;
                 co_return answer;
             });
         controller.setRevealTarget([this](QString folder) -> QCoro::Task<> {

@@ -133,6 +133,37 @@ private Q_SLOTS:
         QCOMPARE(filesIn(m_backup).filter(QStringLiteral(".JPG")), QStringList());
     }
 
+    // A backup on a drive of its own is asked for its own free space; too little there refuses the run
+    // before anything is written, though the destination's drive has room.
+    void separateBackupDriveNeedsItsOwnRoom() {
+        if (const std::optional<QString> why = testing::FaultyMount::unavailable())
+            QSKIP(qPrintable(*why));
+        const QString backing = m_root->filePath(QStringLiteral("backup-drive"));
+        QVERIFY(QDir().mkpath(backing) && QDir().mkpath(m_backup));
+        const testing::FaultyMount mount(backing, m_backup, {});
+        QVERIFY2(!mount.error(), qPrintable(mount.error().value_or(QString())));
+        prepare(m_backup);
+        const qint64 photos = 3 * 100'012;
+        m_h->availableBytes = 4 * detail::neededBytes(photos);
+        m_h->availableBytesOf.insert(m_backup, detail::neededBytes(photos) - 1);
+        const QStringList log = runImport();
+
+        QCOMPARE(m_h->spaceQueries, (QStringList{m_target, m_backup}));
+        QVERIFY(
+            !log.contains(QStringLiteral("⚠️ ") + controller().text().messages().logBackupSameDrive()));
+        QCOMPARE(controller().lastRun().refusal, RunRefusal::backupNotEnoughSpace);
+        QCOMPARE(controller().lastRun().backupAvailableBytes, detail::neededBytes(photos) - 1);
+        QVERIFY(log.last().startsWith(QStringLiteral("⛔️ ")));
+        QCOMPARE(filesIn(m_target).filter(QStringLiteral(".JPG")), QStringList());
+        QCOMPARE(filesIn(m_backup).filter(QStringLiteral(".JPG")), QStringList());
+
+        // With room enough on both drives the same run goes through, into both.
+        m_h->availableBytesOf.insert(m_backup, detail::neededBytes(photos));
+        runImport();
+        QCOMPARE(controller().lastRun().refusal, RunRefusal::none);
+        QCOMPARE(filesIn(m_backup).filter(QStringLiteral(".JPG")).size(), 3);
+    }
+
     // The backup drive is full: the rows are copied to the destination only and need attention, with the
     // system's reason; the summary counts both folders and warns.
     void backupDriveFull() {
