@@ -14,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -61,18 +60,13 @@ int copyBytes(int in, int out) {
         copied += moved;
     }
 #endif
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return 0;
-        if (const int error = writeAll(out, buffer.data(), got); error != 0)
-            return error;
-    }
+    // Elsewhere through the page-aligned read loop the copies' proof uses.
+    int error = 0;
+    const bool read = readWholeFile(in, [&](const char *data, qsizetype size, qint64) {
+        error = writeAll(out, data, size);
+        return error == 0;
+    });
+    return read ? 0 : (error != 0 ? error : errno);
 }
 
 // One copy of `name` to the new file `temporaryName`; the operating system's message on failure, when
