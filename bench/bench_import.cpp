@@ -5,11 +5,12 @@
 // followed by `sync` (a copy as durable as the import's). The import with one session per core is timed
 // once more without the read-back from the disk (CORVELLA_BENCH_NO_READBACK=1), so that its cost shows.
 // Before every run the source files are flushed and evicted from the page cache, as a memory card is never in
-// it. Every figure is the minimum, median and maximum of several runs, each into a fresh folder; ratios
-// compare medians. It also times a whole `corvella import` of one photo, from the program's start to its
-// first copy line and to its end, against `exiftool -ver`. Exits with 0 when the verified imports with one
-// session per core meet their targets (JPEG at most 2.0 x `cp -p` with `sync`, RAW at most 1.5 x), 2
-// otherwise.
+// it. The runs go in rounds, each round running every variant once, one after another, so that a ratio
+// compares runs made seconds apart; every figure is the minimum, median and maximum of the rounds, each
+// run into a fresh folder, and a ratio is the median of the rounds' ratios. It also times a whole `corvella
+// import` of one photo, from the program's start to its first copy line and to its end, against `exiftool
+// -ver`. Exits with 0 when the verified imports with one session per core meet their targets (JPEG at
+// most 2.0 x `cp -p` with `sync`, RAW at most 1.5 x), 2 otherwise.
 //
 // The JPEG card is also imported with a backup folder beside the destination (both on this disk), timed
 // against the same import without one (target: at most 1.6 x) and against `cp -p` into two folders and
@@ -50,32 +51,50 @@
 
 namespace {
 
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr int photos = 40;
 
 QTextStream out(stdout);
 
-// Wall-clock times of `runs` runs in milliseconds, sorted; `prepare` runs untimed before each. Empty
+// Times `works` in rounds of one run each, in order, every run after `prepare` (untimed): so each round's
+// runs see the disk as it is within seconds of each other, and a disk that speeds up or slows down over
+// the minutes of the benchmark shows in every work alike. `times[work][round]`, in milliseconds; empty
 // when a run fails.
-QList<double> timedRuns(const std::function<void()> &prepare, const std::function<bool()> &work) {
-    QList<double> times;
-    for (int run = 0; run < runs; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        if (!work())
-            return {};
-        times.append(timer.nsecsElapsed() / 1e6);
+QList<QList<double>> rounds(const std::function<void()> &prepare, const QList<std::function<bool()>> &works) {
+    QList<QList<double>> times(works.size());
+    for (int round = 0; round < runs; ++round) {
+        for (qsizetype work = 0; work < works.size(); ++work) {
+            prepare();
+            QElapsedTimer timer;
+            timer.start();
+            if (!works[work]())
+                return {};
+            times[work].append(timer.nsecsElapsed() / 1e6);
+        }
     }
-    std::sort(times.begin(), times.end());
     return times;
 }
 
-double median(const QList<double> &times) {
-    return times.at(times.size() / 2);
+QList<double> timedRuns(const std::function<void()> &prepare, const std::function<bool()> &work) {
+    const QList<QList<double>> times = rounds(prepare, {work});
+    return times.isEmpty() ? QList<double>() : times.first();
 }
 
-QString spread(const QList<double> &times) {
+double median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The median of the rounds' ratios `times` / `baseline`.
+double ratio(const QList<double> &times, const QList<double> &baseline) {
+    QList<double> ratios;
+    for (qsizetype round = 0; round < times.size(); ++round)
+        ratios.append(times[round] / baseline[round]);
+    return median(ratios);
+}
+
+QString spread(QList<double> times) {
+    std::sort(times.begin(), times.end());
     return QStringLiteral("%1 / %2 / %3 ms")
         .arg(times.first(), 7, 'f', 1)
         .arg(median(times), 7, 'f', 1)
@@ -149,45 +168,47 @@ bool benchCard(const QString &title, const QStringList &files, const QString &ta
     };
     const int cores = ExifToolSessions::countFor(files.size());
     out << title << ", load average before: " << loadAverage() << Qt::endl;
-    const QList<double> cpTimes = timedRuns(coldSource, copyPlain);
-    const QList<double> cpSyncTimes = timedRuns(coldSource, [&] {
-        QStringList copies{target};
-        for (const QString &file : files)
-            copies.append(target + u'/' + QFileInfo(file).fileName());
-        return copyPlain() && runProgram(sync, copies);
-    });
-    const QList<double> oneTimes = timedRuns(coldSource, [&] { return import(plan, target, exifTool, 1); });
-    const QList<double> manyTimes =
-        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
-    qputenv("CORVELLA_BENCH_NO_READBACK", "1");
-    const QList<double> unverifiedTimes =
-        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
-    qunsetenv("CORVELLA_BENCH_NO_READBACK");
+    const QList<QList<double>> times =
+        rounds(coldSource, {copyPlain,
+                            [&] {
+                                QStringList copies{target};
+                                for (const QString &file : files)
+                                    copies.append(target + u'/' + QFileInfo(file).fileName());
+                                return copyPlain() && runProgram(sync, copies);
+                            },
+                            [&] { return import(plan, target, exifTool, 1); },
+                            [&] { return import(plan, target, exifTool, cores); },
+                            [&] {
+                                qputenv("CORVELLA_BENCH_NO_READBACK", "1");
+                                const bool done = import(plan, target, exifTool, cores);
+                                qunsetenv("CORVELLA_BENCH_NO_READBACK");
+                                return done;
+                            }});
     QDir(target).removeRecursively();
-    if (cpTimes.isEmpty() || cpSyncTimes.isEmpty() || oneTimes.isEmpty() || manyTimes.isEmpty() ||
-        unverifiedTimes.isEmpty()) {
+    if (times.isEmpty()) {
         out << "A run failed." << Qt::endl;
         return false;
     }
-    const double cpMillis = median(cpTimes);
-    const double syncMillis = median(cpSyncTimes);
+    const QList<double> &cpTimes = times[0];
+    const QList<double> &cpSyncTimes = times[1];
+    const QList<double> &manyTimes = times[3];
     out << QStringLiteral("  cp -p:                       %1").arg(spread(cpTimes)) << Qt::endl;
     out << QStringLiteral("  cp -p, then sync:            %1  (%2 x cp -p)")
                .arg(spread(cpSyncTimes))
-               .arg(syncMillis / cpMillis, 0, 'f', 2)
+               .arg(ratio(cpSyncTimes, cpTimes), 0, 'f', 2)
         << Qt::endl;
     const QString manyTitle = QStringLiteral("%1 session(s)").arg(cores);
-    for (const auto &[title, times] :
-         {std::pair(QStringLiteral("1 session(s)"), oneTimes), std::pair(manyTitle, manyTimes),
-          std::pair(QString(manyTitle + QStringLiteral(", no read-back")), unverifiedTimes)}) {
+    for (const auto &[title, importTimes] :
+         {std::pair(QStringLiteral("1 session(s)"), times[2]), std::pair(manyTitle, manyTimes),
+          std::pair(QString(manyTitle + QStringLiteral(", no read-back")), times[4])}) {
         out << QStringLiteral("  import, %1 %2  (%3 x cp -p, %4 x cp -p with sync)")
                    .arg(title + u':', -29)
-                   .arg(spread(times))
-                   .arg(median(times) / cpMillis, 0, 'f', 2)
-                   .arg(median(times) / syncMillis, 0, 'f', 2)
+                   .arg(spread(importTimes))
+                   .arg(ratio(importTimes, cpTimes), 0, 'f', 2)
+                   .arg(ratio(importTimes, cpSyncTimes), 0, 'f', 2)
             << Qt::endl;
     }
-    const bool met = median(manyTimes) / syncMillis <= targetRatio;
+    const bool met = ratio(manyTimes, cpSyncTimes) <= targetRatio;
     out << QStringLiteral("  target: verified import with %1 session(s) at most %2 x cp -p with sync: %3, "
                           "load average after: %4")
                .arg(cores)
@@ -263,37 +284,41 @@ bool benchBackup(const QString &root, const QStringList &files, const ExifTool &
     };
     out << files.size()
         << " JPEGs with a backup folder on the same disk, load average before: " << loadAverage() << Qt::endl;
-    const QList<double> twoFolders = timedRuns(coldSource, [&] {
-        QStringList copies;
-        for (const QString &folder : {target, backup}) {
-            if (!runProgram(cp, QStringList{QStringLiteral("-p")} + files + QStringList{folder}))
-                return false;
-            for (const QString &file : files)
-                copies.append(folder + u'/' + QFileInfo(file).fileName());
-        }
-        return runProgram(sync, copies);
-    });
-    const QList<double> alone = timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores); });
-    const QList<double> withBackup =
-        timedRuns(coldSource, [&] { return import(plan, target, exifTool, cores, backup); });
-    if (twoFolders.isEmpty() || alone.isEmpty() || withBackup.isEmpty()) {
+    const QList<QList<double>> times =
+        rounds(coldSource,
+               {[&] {
+                    QStringList copies;
+                    for (const QString &folder : {target, backup}) {
+                        if (!runProgram(cp, QStringList{QStringLiteral("-p")} + files + QStringList{folder}))
+                            return false;
+                        for (const QString &file : files)
+                            copies.append(folder + u'/' + QFileInfo(file).fileName());
+                    }
+                    return runProgram(sync, copies);
+                },
+                [&] { return import(plan, target, exifTool, cores); },
+                [&] { return import(plan, target, exifTool, cores, backup); }});
+    if (times.isEmpty()) {
         out << "A run failed." << Qt::endl;
         return false;
     }
+    const QList<double> &twoFolders = times[0];
+    const QList<double> &alone = times[1];
+    const QList<double> &withBackup = times[2];
     qint64 photoBytes = 0;
     for (const QString &file : files)
         photoBytes += QFileInfo(file).size();
     const std::optional<qint64> read = cardBytesRead(root, files, exifTool, cores);
     for (const QString &folder : {target, backup})
         QDir(folder).removeRecursively();
-    const double ratio = median(withBackup) / median(alone);
+    const double backupRatio = ratio(withBackup, alone);
     out << QStringLiteral("  cp -p into two folders, then sync: %1").arg(spread(twoFolders)) << Qt::endl;
     out << QStringLiteral("  import without backup:             %1").arg(spread(alone)) << Qt::endl;
     out << QStringLiteral(
                "  import with backup:                %1  (%2 x without, %3 x cp -p twice with sync)")
                .arg(spread(withBackup))
-               .arg(ratio, 0, 'f', 2)
-               .arg(median(withBackup) / median(twoFolders), 0, 'f', 2)
+               .arg(backupRatio, 0, 'f', 2)
+               .arg(ratio(withBackup, twoFolders), 0, 'f', 2)
         << Qt::endl;
     if (read)
         out << QStringLiteral("  read from the card: %1 bytes for %2 bytes of photos (%3 x)")
@@ -304,7 +329,7 @@ bool benchBackup(const QString &root, const QStringList &files, const ExifTool &
     else
         out << "  read from the card: not counted (the counting file system cannot be mounted here)"
             << Qt::endl;
-    const bool met = ratio <= 1.6 && (!read || double(*read) <= 1.05 * double(photoBytes));
+    const bool met = backupRatio <= 1.6 && (!read || double(*read) <= 1.05 * double(photoBytes));
     out << QStringLiteral("  targets: at most 1.6 x without backup, at most 1.05 x the photos read: %1, load "
                           "average after: %2")
                .arg(met ? QStringLiteral("met") : QStringLiteral("NOT met"))
@@ -348,8 +373,6 @@ void benchStart(const QString &root, const QString &photo, const ExifTool &exifT
     }
     const QList<double> version =
         timedRuns([] {}, [&] { return runProgram(exifTool.path(), {QStringLiteral("-ver")}); });
-    std::sort(firstLine.begin(), firstLine.end());
-    std::sort(whole.begin(), whole.end());
     out << "Program start of `corvella import` of one 10 MB photo (cache warm) into "
         << (existing ? "an existing" : "a new") << " destination:" << Qt::endl;
     out << QStringLiteral("  exiftool -ver:               %1").arg(spread(version)) << Qt::endl;
@@ -402,7 +425,10 @@ int main(int argc, char **argv) {
     }
     out << "ExifTool " << exifTool->version() << " at " << exifTool->path() << ", "
         << QThread::idealThreadCount() << " cores; " << runs
-        << " runs each, min / median / max, source evicted from the page cache before each" << Qt::endl;
+        << " rounds (each work once per round, one after another), min / median / max, ratios as the median "
+           "of the "
+           "rounds' ratios, source evicted from the page cache before each run"
+        << Qt::endl;
     if (backupOnly)
         return benchBackup(root, jpegs, *exifTool) ? 0 : 2;
     const QString target = root + QStringLiteral("/target");
