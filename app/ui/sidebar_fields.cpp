@@ -91,9 +91,6 @@ FolderField::FolderField(const QString &label, const QString &shortcutKey, QChar
     m_box->installEventFilter(this);
     m_shown->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Paths keep the size of the texts around them; one too long for the box is cut at the left, so
-    // that the folder's own name stays in sight (the tooltip has the whole path).
-    m_shown->setElideMode(Qt::ElideLeft);
 
     auto *iconText = new QLabel(QString(icon), m_box);
     iconText->setFont(AppTheme::iconFont(compact ? 16 : 20));
@@ -151,6 +148,10 @@ void FolderField::setState(const QString &path, std::function<void()> onTap) {
     m_onTap = std::move(onTap);
     // The tooltip of a compact field names it, as its caption does.
     const QString lead = m_compact ? m_label + QStringLiteral(": ") : QString();
+    // Paths keep the size of the texts around them; one too long for the box is cut at the left, so
+    // that the folder's own name stays in sight (the tooltip has the whole path). A placeholder too long
+    // is cut at its end, as any sentence.
+    m_shown->setElideMode(path.isEmpty() ? Qt::ElideRight : Qt::ElideLeft);
     if (path.isEmpty()) {
         m_shown->setText(m_placeholder);
         m_shown->setTextFont(AppTheme::textFont(m_compact ? 12 : 13));

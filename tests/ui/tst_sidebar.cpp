@@ -125,6 +125,12 @@ void TestSidebar::backupFieldChoosesAndClears() {
     QCOMPARE(backup->box()->toolTip(),
              messages.backupFolder() + QStringLiteral(": ") + messages.chooseBackupPlaceholder());
     QVERIFY(!backup->clearButton()->isVisibleTo(&h.sidebar));
+    // The placeholder, too long for the slim line, reads from its start.
+    h.sidebar.show();
+    const QString shown = backup->shownLabel()->shownText();
+    QVERIFY2(shown.endsWith(u'…') && shown.size() > 10 &&
+                 messages.chooseBackupPlaceholder().startsWith(shown.chopped(1)),
+             qPrintable(shown));
 
     QTest::mouseClick(backup->box(), Qt::LeftButton);
     QTRY_COMPARE(h.controller.backupFolder(), chooser.answer);
