@@ -176,7 +176,8 @@ Help makeHelp() {
               "highest stars of these entries and every distinct note, and the entry shares their "
               "outcome). Reason codes: notOnCard, noFileForCopyMode, filesTaken, onlyOtherShot, "
               "ratingFilter, cancelled, copyFailed, cardFileInDestination, destinationLost, "
-              "destinationRefused, runBrokenOff, noExifTool, exifToolFailed, backupFailed, backupLost."),
+              "destinationRefused, runBrokenOff, noExifTool, exifToolFailed, formatNotWritable, damagedFile, "
+              "readBackDiffers, cardReadsDiffer, cardFileChanged, backupFailed, backupLost."),
           QStringLiteral(
               "Last comes \"summary\": \"schemaVersion\", \"dryRun\", \"ending\" (finished, planned, "
               "nothingToCopy, refused, cancelled, brokenOff), \"reason\" (why it was refused: "

@@ -8,6 +8,7 @@
 #include "core/controller_fixture.h"
 #include "services/copy/destination.h"
 #include "services/exiftool/exiftool_sessions.h"
+#include "services/reason_code.h"
 #include "support/exiftool_support.h"
 #include "support/fake_df.h"
 #include "support/fake_udisks.h"
@@ -700,6 +701,20 @@ private Q_SLOTS:
         QCOMPARE(summary.value("merged"), QJsonValue(1));
         QCOMPARE(summary.value("copied"), QJsonValue(2));
         QCOMPARE(summary.value("counts").toObject().value("copied"), QJsonValue(2));
+    }
+
+    // A script reads the reasons' codes: the description of --json names every one.
+    void helpNamesEveryReasonCode() {
+        QString text;
+        for (const cli::HelpSection &section : cli::help().sections) {
+            if (section.title == QLatin1StringView("JSON output"))
+                text = section.paragraphs.join(u' ');
+        }
+        QVERIFY(!text.isEmpty());
+        for (int code = int(ReasonCode::notOnCard); code <= int(ReasonCode::backupLost); ++code) {
+            const QString name = reasonCodeName(ReasonCode(code));
+            QVERIFY2(text.contains(name), qPrintable(name));
+        }
     }
 
     // The reasons' codes are the same in every language; their texts follow the language.
