@@ -328,28 +328,29 @@ QCoro::Task<bool> ImportController::runImport(std::shared_ptr<const Destination>
     const QueryAvailableBytes query = m_queryAvailableBytes;
     // A destination that a dry run leaves to be made will lie on the volume of its parent.
     const QString volume = m_lastRun.targetMissing ? QFileInfo(target).absolutePath() : target;
+    // True, with the run refused in the words of `tooLittle`, when the room is known and less than needed.
+    const auto refusedForRoom = [&](std::optional<qint64> room, qint64 wanted, RunRefusal refusal,
+                                    QString (AppLocalizations::*tooLittle)(const QString &, const QString &)
+                                        const) {
+        if (!room || *room >= wanted)
+            return false;
+        refuse(refusal, QStringLiteral("⛔️ "),
+               (messages.*tooLittle)(m_text.size(wanted), m_text.size(*room)));
+        clearOutcomes();
+        return true;
+    };
     const std::optional<qint64> available = co_await query(volume, m_cancellation);
     m_lastRun.neededBytes = needed;
     m_lastRun.availableBytes = available;
-    if (available && *available < needed) {
-        refuse(RunRefusal::notEnoughSpace, QStringLiteral("⛔️ "),
-               messages.logNotEnoughSpace(m_text.size(needed), m_text.size(*available)));
-        clearOutcomes();
+    if (refusedForRoom(available, needed, RunRefusal::notEnoughSpace, &AppLocalizations::logNotEnoughSpace))
         co_return false;
-    }
     if (!backupPath.isEmpty() && !sharedDrive) {
         const QString backupVolume =
             QFileInfo(backupPath).isDir() ? backupPath : QFileInfo(backupPath).absolutePath();
-        const std::optional<qint64> backupAvailable = co_await query(backupVolume, m_cancellation);
-        const qint64 backupNeeded = detail::neededBytes(totalBytes);
-        m_lastRun.backupAvailableBytes = backupAvailable;
-        if (backupAvailable && *backupAvailable < backupNeeded) {
-            refuse(
-                RunRefusal::backupNotEnoughSpace, QStringLiteral("⛔️ "),
-                messages.logBackupNotEnoughSpace(m_text.size(backupNeeded), m_text.size(*backupAvailable)));
-            clearOutcomes();
+        m_lastRun.backupAvailableBytes = co_await query(backupVolume, m_cancellation);
+        if (refusedForRoom(m_lastRun.backupAvailableBytes, detail::neededBytes(totalBytes),
+                           RunRefusal::backupNotEnoughSpace, &AppLocalizations::logBackupNotEnoughSpace))
             co_return false;
-        }
     }
     if (cancelRequested()) {
         clearOutcomes();
